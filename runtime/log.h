@@ -1,0 +1,20 @@
+#pragma once
+// The game's diagnostic log: plain lines, kept in memory for tests and the script runner,
+// echoed to stderr when asked (the desktop build does).
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+class Log {
+ public:
+  static void line(std::string_view text);
+  // Everything written since the last clear (bounded: the oldest lines drop off).
+  static const std::vector<std::string>& lines();
+  static bool contains(std::string_view text);
+  static void clear();
+  static void setEcho(bool echo);
+};
+
+}  // namespace rt

@@ -1,0 +1,76 @@
+#pragma once
+// A key-value store opened by name and kept as one JSON file in the save folder.
+// A flush is atomic (temp file, fsync, rename), so a crash mid-write leaves the old file.
+// A file that does not parse is moved aside (never deleted) and the store opens empty.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/value.h"
+
+namespace rt {
+
+class Store {
+ public:
+  Store(std::string name, std::filesystem::path file);
+
+  const std::string& name() const { return name_; }
+  const std::filesystem::path& file() const { return file_; }
+
+  bool has(const std::string& key) const;
+  // The stored value, or nullopt for a missing key (a stored null is a value).
+  std::optional<Value> get(const std::string& key) const;
+  // Typed reads: the fallback when the key is missing or holds another type.
+  bool getBool(const std::string& key, bool fallback = false) const;
+  double getNumber(const std::string& key, double fallback = 0) const;
+  std::string getText(const std::string& key, const std::string& fallback = {}) const;
+
+  void set(const std::string& key, Value value);
+  void remove(const std::string& key);
+  void clear();
+  bool empty() const { return values_.empty(); }
+  const std::map<std::string, Value>& values() const { return values_; }
+
+  bool dirty() const { return dirty_; }
+  // Writes the file now; false (with a log line) when the write failed. Nothing in memory changes.
+  bool flush();
+  // Reads the file again, dropping unflushed changes (used by tests and reload checks).
+  void reload();
+
+ private:
+  void load();
+  std::string name_;
+  std::filesystem::path file_;
+  std::map<std::string, Value> values_;
+  bool dirty_ = false;
+};
+
+// The stores of one run, by name, in one save folder.
+class StoreRegistry {
+ public:
+  explicit StoreRegistry(std::filesystem::path saveDir);
+
+  // A name is letters, digits, '_' and '-' only (never a path); a bad name is refused with a
+  // log line and nullptr.
+  static bool validName(std::string_view name);
+  Store* open(const std::string& name);
+  const std::filesystem::path& saveDir() const { return saveDir_; }
+
+  // Written at the end of each event-loop turn in which a store changed.
+  void flushDirty();
+  void flushAll();
+
+ private:
+  std::filesystem::path saveDir_;
+  std::map<std::string, std::unique_ptr<Store>> stores_;
+};
+
+// JSON form of one value: null, true/false, numbers, strings, arrays; a non-finite number is
+// written as {"number": "NaN"} / "Infinity" / "-Infinity" so it survives a round trip.
+std::string encodeValue(const Value& value);
+std::optional<Value> decodeValue(std::string_view json);
+
+}  // namespace rt
