@@ -1,0 +1,29 @@
+#pragma once
+// The seam between a level module and the shell that hosts it: the shell's root as a level sees
+// it (`theParent`). A level finds it among the ancestors of its root when it joins the stage;
+// standalone there is none, and hints, skips and the earn panel are not offered.
+namespace rt {
+
+class Clip;
+
+class LevelHost {
+ public:
+  virtual ~LevelHost() = default;
+  virtual double& coinPoint() = 0;
+  virtual double& hintPoint() = 0;
+  // Shows the balance everywhere and saves the coin fields.
+  virtual void Updatefun() = 0;
+  // Saves the rest of the progress store.
+  virtual void storeobject1() = 0;
+  // Opens the shell's earn panel.
+  virtual void purchaseEarn() = 0;
+  // The frame of the language-dependent art (always 1).
+  virtual int langvar() const = 0;
+  // The shell's loading animation, hidden by the level once it is on the stage.
+  virtual Clip* LoaderAnim() = 0;
+};
+
+// The nearest ancestor of `clip` that hosts levels, or nullptr.
+LevelHost* findLevelHost(const Clip& clip);
+
+}  // namespace rt
