@@ -10,9 +10,9 @@ namespace rt {
 namespace {
 
 // The selection halo: a few expanding translucent rounded boxes, densest next to the box.
-constexpr int kGlowLayers = 4;
+constexpr int kGlowLayers = 6;
 constexpr double kGlowSpreadPerStrength = 1.5;
-constexpr double kGlowAlphaPerStrength = 0.09;
+constexpr double kGlowAlphaPerStrength = 0.04;
 
 Colour withAlpha(Colour c, double factor) {
   const double a = std::clamp(c.a * factor, 0.0, 255.0);
@@ -149,7 +149,7 @@ void Canvas::text(const std::string& s, const Rect& box, double size, Colour c, 
 void Canvas::glow(const Rect& r, Colour c, double strength) {
   if (strength <= 0 || r.w < 0 || r.h < 0) return;
   const double spread = std::max(2.0, kGlowSpreadPerStrength * strength);
-  const Colour layer = withAlpha(c, std::clamp(kGlowAlphaPerStrength * strength, 0.05, 0.9));
+  const Colour layer = withAlpha(c, std::clamp(kGlowAlphaPerStrength * strength, 0.03, 0.6));
   for (int i = kGlowLayers; i >= 1; --i) {
     const double e = spread * i / kGlowLayers;
     fillRoundRect({r.x - e, r.y - e, r.w + 2 * e, r.h + 2 * e}, e, layer);
