@@ -1,12 +1,8 @@
-// Weak stand-ins for the store registry and the lifecycle while their files are being written;
-// the real definitions replace these at link time. Removed when both have landed.
+// Weak stand-ins for the lifecycle while its file is being written;
+// the real definitions replace these at link time. Removed when it has landed.
 #include "runtime/lifecycle.h"
-#include "runtime/store.h"
 
 namespace rt {
-__attribute__((weak)) StoreRegistry::StoreRegistry(std::filesystem::path d) : saveDir_(std::move(d)) {}
-__attribute__((weak)) void StoreRegistry::flushDirty() {}
-__attribute__((weak)) void StoreRegistry::flushAll() {}
 __attribute__((weak)) void Lifecycle::noteInput(double) {}
 __attribute__((weak)) void Lifecycle::checkIdle(double) {}
 __attribute__((weak)) void Lifecycle::releaseOwner(OwnerId) {}
