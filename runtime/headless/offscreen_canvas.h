@@ -32,6 +32,11 @@ class OffscreenCanvas : private detail::OffscreenTarget, public SdlCanvas {
   Colour pixel(int x, int y);
   // Writes the frame as a PNG; false (with a log line) when it cannot be written.
   bool savePng(const std::filesystem::path& file);
+  void clear(Colour c) override;
+
+ protected:
+  // Fills straight into the surface: SDL's own fill of narrow, unaligned boxes is slow.
+  void fillSpans(const std::vector<Span>& spans, Colour c) override;
 };
 
 }  // namespace rt

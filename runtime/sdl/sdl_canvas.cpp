@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "runtime/log.h"
-#include "runtime/outline.h"
+#include "runtime/spans.h"
 #include "runtime/stage.h"
 
 namespace rt {
@@ -31,12 +31,6 @@ void logOnce(bool& said, const std::string& line) {
 bool fontMissingSaid = false;
 bool ttfInitSaid = false;
 
-SDL_Color sdlColour(Colour c) { return {c.r, c.g, c.b, c.a}; }
-
-SDL_Vertex vertex(Point p, SDL_Color c) {
-  return {{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {0, 0}};
-}
-
 }  // namespace
 
 struct SdlCanvas::Impl {
@@ -55,8 +49,8 @@ struct SdlCanvas::Impl {
   FontFace faces[2];  // regular, bold
   std::list<CachedText> lru;  // most recently used first
   std::unordered_map<std::string, std::list<CachedText>::iterator> byKey;
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
+  std::vector<Span> spans;
+  std::vector<SDL_Rect> rects;
 
   ~Impl() {
     for (auto& t : lru) SDL_DestroyTexture(t.texture);
@@ -140,101 +134,76 @@ void SdlCanvas::clear(Colour c) {
 
 void SdlCanvas::present() { SDL_RenderPresent(renderer_); }
 
-void SdlCanvas::deviceFillRect(const Rect& r, Colour c) {
+void SdlCanvas::flush() { SDL_RenderFlush(renderer_); }
+
+// Opaque fills skip blending: the software renderer's plain fill is many times faster.
+void SdlCanvas::useColour(Colour c) {
+  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  const SDL_FRect rect{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
-                       static_cast<float>(r.h)};
-  SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void SdlCanvas::deviceFillRect(const Rect& r, Colour c) {
+  // Edges snap to whole pixels, so boxes that share an edge tile without gaps or overlaps; a
+  // box thinner than a pixel still shows as one.
+  int x0 = static_cast<int>(std::lround(r.x)), x1 = static_cast<int>(std::lround(r.x + r.w));
+  int y0 = static_cast<int>(std::lround(r.y)), y1 = static_cast<int>(std::lround(r.y + r.h));
+  if (x1 == x0) ++x1;
+  if (y1 == y0) ++y1;
+  impl_->spans.assign(1, Span{x0, y0, x1 - x0, y1 - y0});
+  fillSpans(impl_->spans, c);
+}
+
+void SdlCanvas::fillSpans(const std::vector<Span>& spans, Colour c) {
+  if (spans.empty()) return;
+  useColour(c);
+  std::vector<SDL_Rect>& rects = impl_->rects;
+  rects.clear();
+  for (const Span& s : spans) rects.push_back({s.x, s.y, s.w, s.h});
+  SDL_RenderFillRects(renderer_, rects.data(), static_cast<int>(rects.size()));
 }
 
 namespace {
-// A convex outline as a triangle fan around its centre.
-void fan(SDL_Renderer* renderer, const std::vector<Point>& outline, Point centre, Colour c,
-         std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
-  const SDL_Color colour = sdlColour(c);
-  const int n = static_cast<int>(outline.size());
-  vertices.clear();
-  indices.clear();
-  vertices.push_back(vertex(centre, colour));
-  for (const Point& p : outline) vertices.push_back(vertex(p, colour));
-  for (int i = 0; i < n; ++i) {
-    indices.push_back(0);
-    indices.push_back(1 + i);
-    indices.push_back(1 + (i + 1) % n);
-  }
-  SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                     indices.data(), static_cast<int>(indices.size()));
-}
-
-// The band between two outlines of equal length, point i of one paired with point i of the other.
-void ring(SDL_Renderer* renderer, const std::vector<Point>& outer, const std::vector<Point>& inner,
-          Colour c, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
-  const SDL_Color colour = sdlColour(c);
-  const int n = static_cast<int>(outer.size());
-  vertices.clear();
-  indices.clear();
-  for (const Point& p : outer) vertices.push_back(vertex(p, colour));
-  for (const Point& p : inner) vertices.push_back(vertex(p, colour));
-  for (int i = 0; i < n; ++i) {
-    const int j = (i + 1) % n;
-    indices.insert(indices.end(), {i, j, n + i, n + i, j, n + j});
-  }
-  SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                     indices.data(), static_cast<int>(indices.size()));
-}
-
 Rect grown(const Rect& r, double by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
 }  // namespace
 
 void SdlCanvas::deviceFillRoundRect(const Rect& r, double radius, Colour c) {
-  fan(renderer_, roundRectOutline(r, radius, cornerSteps(radius)), r.centre(), c, impl_->vertices,
-      impl_->indices);
+  shapeSpans(r, roundRectExtent(r, radius), impl_->spans);
+  fillSpans(impl_->spans, c);
 }
 
 void SdlCanvas::deviceFillEllipse(const Rect& r, Colour c) {
-  fan(renderer_, ellipseOutline(r, ellipseSegments(r)), r.centre(), c, impl_->vertices,
-      impl_->indices);
+  shapeSpans(r, ellipseExtent(r), impl_->spans);
+  fillSpans(impl_->spans, c);
 }
 
 void SdlCanvas::deviceStrokeRoundRect(const Rect& r, double radius, Colour c, double width) {
   width = std::max(width, 1.0);
   const Rect outer = grown(r, width / 2), inner = grown(r, -width / 2);
-  const int steps = cornerSteps(radius + width / 2);
-  if (inner.empty()) {
-    fan(renderer_, roundRectOutline(outer, radius + width / 2, steps), outer.centre(), c,
-        impl_->vertices, impl_->indices);
-    return;
-  }
-  ring(renderer_, roundRectOutline(outer, radius + width / 2, steps),
-       roundRectOutline(inner, std::max(0.0, radius - width / 2), steps), c, impl_->vertices,
-       impl_->indices);
+  ringSpans(outer, roundRectExtent(outer, radius + width / 2),
+            roundRectExtent(inner, std::max(0.0, radius - width / 2)), impl_->spans);
+  fillSpans(impl_->spans, c);
 }
 
 void SdlCanvas::deviceStrokeEllipse(const Rect& r, Colour c, double width) {
   width = std::max(width, 1.0);
   const Rect outer = grown(r, width / 2), inner = grown(r, -width / 2);
-  const int segments = ellipseSegments(outer);
-  if (inner.empty()) {
-    fan(renderer_, ellipseOutline(outer, segments), outer.centre(), c, impl_->vertices,
-        impl_->indices);
-    return;
-  }
-  ring(renderer_, ellipseOutline(outer, segments), ellipseOutline(inner, segments), c,
-       impl_->vertices, impl_->indices);
+  ringSpans(outer, ellipseExtent(outer), ellipseExtent(inner), impl_->spans);
+  fillSpans(impl_->spans, c);
 }
 
 void SdlCanvas::deviceLine(Point a, Point b, Colour c, double width) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double length = std::hypot(dx, dy);
   if (length <= 0) return;
-  // A thin quad: the segment pushed out by half the width on each side.
+  // The segment widened by half the width on each side: a thin quad, filled row by row.
   const double half = std::max(width, 1.0) / 2;
   const double nx = -dy / length * half, ny = dx / length * half;
-  const SDL_Color colour = sdlColour(c);
-  const SDL_Vertex quad[4] = {vertex({a.x + nx, a.y + ny}, colour), vertex({b.x + nx, b.y + ny}, colour),
-                              vertex({b.x - nx, b.y - ny}, colour), vertex({a.x - nx, a.y - ny}, colour)};
-  static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, nullptr, quad, 4, kQuad, 6);
+  std::vector<Point> quad = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny},
+                             {a.x - nx, a.y - ny}};
+  const double top = std::min(a.y, b.y) - std::abs(ny), bottom = std::max(a.y, b.y) + std::abs(ny);
+  const double left = std::min(a.x, b.x) - std::abs(nx), right = std::max(a.x, b.x) + std::abs(nx);
+  shapeSpans({left, top, right - left, bottom - top}, convexExtent(std::move(quad)), impl_->spans);
+  fillSpans(impl_->spans, c);
 }
 
 void SdlCanvas::deviceText(const std::string& s, const Rect& box, double size, Colour c, Align align,
@@ -251,7 +220,7 @@ void SdlCanvas::deviceText(const std::string& s, const Rect& box, double size, C
   std::string key = s;
   key += '\x1f';
   key += std::to_string(pixels) + (bold ? "b" : "r") + std::to_string(static_cast<int>(align)) + "/" +
-         std::to_string(wrap);
+         std::to_string(wrap) + "/" + std::to_string((c.r << 16) | (c.g << 8) | c.b);
 
   Impl& impl = *impl_;
   auto found = impl.byKey.find(key);
@@ -265,9 +234,9 @@ void SdlCanvas::deviceText(const std::string& s, const Rect& box, double size, C
     TTF_SetFontWrappedAlign(font, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                           : TTF_WRAPPED_ALIGN_CENTER);
-    // Glyphs are rendered white and tinted at draw time, so one texture serves every colour.
+    // Glyphs are made in their own colour: tinting at draw time is the software blitter's slow path.
     SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
+        TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), SDL_Color{c.r, c.g, c.b, 255}, wrap);
     if (!surface) return;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     const int w = surface->w, h = surface->h;
@@ -285,7 +254,6 @@ void SdlCanvas::deviceText(const std::string& s, const Rect& box, double size, C
   if (align == Align::Centre) x = box.x + (box.w - w) / 2;
   if (align == Align::Right) x = box.x + box.w - w;
   const double y = box.y + (box.h - h) / 2;  // vertically centred in its box
-  SDL_SetTextureColorMod(entry->texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(entry->texture, c.a);
   const SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
                       static_cast<float>(h)};

@@ -4,10 +4,15 @@
 // triangles, text with SDL_ttf; rendered text is cached. This header needs no SDL include.
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "runtime/canvas.h"
 
 struct SDL_Renderer;
+
+namespace rt {
+struct Span;
+}
 
 namespace rt {
 
@@ -33,6 +38,8 @@ class SdlCanvas : public Canvas {
 
   void clear(Colour c) override;
   void present() override;
+  // Makes the renderer finish the drawing it has queued (before reading pixels).
+  void flush();
 
   static constexpr std::size_t kTextCacheLimit = 512;
 
@@ -45,8 +52,12 @@ class SdlCanvas : public Canvas {
                   bool bold) override;
   void deviceStrokeRoundRect(const Rect& r, double radius, Colour c, double width) override;
   void deviceStrokeEllipse(const Rect& r, Colour c, double width) override;
+  // Every filled shape ends here as whole-pixel spans in one colour; a back end that can reach
+  // its pixels may fill them itself.
+  virtual void fillSpans(const std::vector<Span>& spans, Colour c);
 
  private:
+  void useColour(Colour c);
   struct Impl;
   SDL_Renderer* renderer_;
   std::unique_ptr<Impl> impl_;

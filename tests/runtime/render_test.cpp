@@ -1,6 +1,7 @@
 // What the renderer must show: shapes where they belong, hidden clips absent, alpha and glow
 // applied, text visible, and the stage stretched to the output with independent x/y scales.
 // Checks look at regions of pixels, never at whole golden images.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -286,6 +287,47 @@ TEST_F(RenderTest, MissingFontDrawsNoTextAndSaysSoOnce) {
   int said = 0;
   for (const auto& line : Log::lines()) said += line.find("font not available") != std::string::npos;
   EXPECT_LE(said, 1);
+}
+
+// The offscreen canvas fills shapes into its pixels itself; a window's canvas has SDL fill the
+// same spans. Both must give the same picture.
+TEST(CanvasParity, DirectFillsMatchTheRenderersFills) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  auto paint = [](Canvas& c) {
+    c.clear(Colour::hex(0xF0E8D8));
+    c.fillRect({10.4, 10.6, 200.2, 100.3}, kBlue);
+    c.fillRect({100, 50, 300, 200}, Colour::hex(0xD02020, 100));
+    c.fillRoundRect({420, 20, 150, 90}, 25, Colour::hex(0x20A040, 180));
+    c.fillEllipse({600, 30, 170, 120}, kGreen);
+    c.strokeEllipse({600, 200, 170, 120}, Colour::hex(0x000000, 140), 7);
+    c.strokeRoundRect({40, 300, 200, 120}, 30, kRed, 5);
+    c.strokeRect({300, 300, 120, 100}, Colour::hex(0x101010, 90), 9);
+    c.line({450, 300}, {780, 460}, Colour::hex(0x804000), 6);
+  };
+  {
+    SdlCanvas generic(renderer);
+    paint(generic);
+    generic.flush();
+  }
+  OffscreenCanvas direct;
+  paint(direct);
+
+  SDL_LockSurface(surface);
+  int differing = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 800; ++x) {
+      Colour a;
+      const Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                       y * surface->pitch)[x];
+      SDL_GetRGBA(v, surface->format, &a.r, &a.g, &a.b, &a.a);
+      if (!near(a, direct.pixel(x, y), 2)) ++differing;
+    }
+  SDL_UnlockSurface(surface);
+  EXPECT_EQ(differing, 0);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace
