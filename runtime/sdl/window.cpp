@@ -67,7 +67,7 @@ class Driver {
       const double spent = static_cast<double>(SDL_GetTicks64() - frameStart);
       if (spent < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - spent));
     }
-    runtime_.lifecycle().fire(LifecycleEvent::Exit);
+    runtime_.lifecycle().requestExit();  // fires Exit, once, unless the game already asked
     runtime_.flushStores();
   }
 

@@ -34,15 +34,31 @@ TEST(SoundLibrary, EveryIdHasAnAudiblePlaceholderThatStartsAndEndsSilent) {
   EXPECT_EQ(findRecipe("nope"), nullptr);
 }
 
+// Chooses SDL's audio driver while it lives and puts the old choice back.
+class AudioDriver {
+ public:
+  explicit AudioDriver(const char* name) {
+    if (const char* old = std::getenv("SDL_AUDIODRIVER")) saved_ = old;
+    setenv("SDL_AUDIODRIVER", name, 1);
+  }
+  ~AudioDriver() {
+    if (saved_.empty()) unsetenv("SDL_AUDIODRIVER");
+    else setenv("SDL_AUDIODRIVER", saved_.c_str(), 1);
+  }
+
+ private:
+  std::string saved_;
+};
+
 class SdlSoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     Log::clear();
     sound = std::make_unique<SdlSound>();
     if (!sound->audible()) GTEST_SKIP() << "SDL's dummy audio driver is not available";
   }
-  void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+  void TearDown() override { sound.reset(); }
+  AudioDriver driver{"dummy"};
   std::unique_ptr<SdlSound> sound;
 };
 
@@ -98,7 +114,7 @@ TEST_F(SdlSoundTest, UnknownIdIsLoggedAndSilent) {
 }
 
 TEST(SdlSoundWithoutDevice, FallsBackToSilence) {
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  AudioDriver driver("no-such-driver");
   Log::clear();
   {
     SdlSound sound;
@@ -110,7 +126,6 @@ TEST(SdlSoundWithoutDevice, FallsBackToSilence) {
     EXPECT_EQ(sound.play("nope"), kSilentChannel);
     EXPECT_TRUE(Log::contains("unknown sound: nope"));
   }
-  unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

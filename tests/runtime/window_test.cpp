@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "runtime/sdl/window.h"
 #include "runtime_fixture.h"
@@ -10,24 +11,37 @@
 namespace rt::test {
 namespace {
 
+// Sets SDL's video driver for one test and puts the old choice back.
 class WindowTest : public RuntimeTest {
  protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    if (const char* old = std::getenv("SDL_VIDEODRIVER")) saved_ = old;
+  }
   void TearDown() override {
-    unsetenv("SDL_VIDEODRIVER");
+    if (saved_.empty()) unsetenv("SDL_VIDEODRIVER");
+    else setenv("SDL_VIDEODRIVER", saved_.c_str(), 1);
     RuntimeTest::TearDown();
   }
+  void useDriver(const char* name) { setenv("SDL_VIDEODRIVER", name, 1); }
+  void countExits() {
+    runtime->lifecycle().on(LifecycleEvent::Exit, "count", [this] { ++exits; }, kShellOwner);
+  }
+  int exits = 0;
+
+ private:
+  std::string saved_;
 };
 
 TEST_F(WindowTest, NoDisplayGivesAnErrorAndTheHeadlessHint) {
-  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  useDriver("no-such-driver");
   EXPECT_EQ(runWindow(*runtime), 2);
   EXPECT_TRUE(Log::contains("--headless --script FILE"));
 }
 
 TEST_F(WindowTest, RunsTheClockAndFiresExitWhenItEnds) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  int exits = 0;
-  runtime->lifecycle().on(LifecycleEvent::Exit, "count", [&] { ++exits; }, kShellOwner);
+  useDriver("dummy");
+  countExits();
   int ran = 0;
   scheduler().delay(50, [&] { ++ran; }, kShellOwner);
   WindowOptions options;
@@ -39,12 +53,14 @@ TEST_F(WindowTest, RunsTheClockAndFiresExitWhenItEnds) {
 }
 
 TEST_F(WindowTest, ExitRequestStopsTheLoop) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  useDriver("dummy");
+  countExits();
   scheduler().delay(30, [&] { runtime->lifecycle().requestExit(); }, kShellOwner);
   WindowOptions options;
   options.runForMs = 5000;  // the request must end it long before this
   ASSERT_EQ(runWindow(*runtime, options), 0);
   EXPECT_LT(scheduler().now(), 2000);
+  EXPECT_EQ(exits, 1) << "the exit the game asked for is not fired again";
 }
 
 }  // namespace
