@@ -98,13 +98,15 @@ void PuzzleClip::buildCommonTimeline() {
 
 void PuzzleClip::enterFirstStage() {
   stop();
-  if (solved()) {
-    gotoAndStop(lastFrame());
-    return;
-  }
   const auto& stage = puzzle_.firstStage;
+  // An item target that has taken its item passes on to the page (which shows a solved puzzle's
+  // end); a cover is closed again on every visit until the puzzle is solved.
   if (stage.kind == FirstStage::ItemTarget && !stage.openFlag.empty() && context().flag(stage.openFlag)) {
     gotoAndStop(pageFrame());
+    return;
+  }
+  if (solved()) {
+    gotoAndStop(lastFrame());
     return;
   }
   rt::Clip* mc = child("mc");
