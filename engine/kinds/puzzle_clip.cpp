@@ -92,7 +92,7 @@ void PuzzleClip::buildCommonTimeline() {
   }
   if (puzzle_.skip.offered) {
     place({"skip", makeSkipButton, {}, puzzle_.page, puzzle_.page,
-           [this](rt::Clip& c) { c.setBox({w - 92, h - 44, 84, 36}); }});
+           [this](rt::Clip& c) { c.setBox({w - 92, 4, 84, 30}); }});
   }
 }
 
@@ -143,6 +143,7 @@ void PuzzleClip::offerSkip() {
   rt::Clip* skip = child("skip");
   if (!skip) return;
   skip->visible = false;
+  bringToFront(skip);  // above the puzzle's own controls
   // A solved puzzle never offers a skip.
   if (solved() || !context().hasShell() || !context().all(puzzle_.skip.condition)) return;
   skip->visible = true;
