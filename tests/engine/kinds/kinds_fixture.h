@@ -56,6 +56,14 @@ class KindsTest : public ::testing::Test {
     level->addChild(clip);
     return clip;
   }
+  template <class Kind>
+  std::shared_ptr<Kind> showNew(rt::Point at = {20, 20}) {
+    auto clip = std::make_shared<Kind>();
+    clip->x = at.x;
+    clip->y = at.y;
+    level->addChild(clip);
+    return clip;
+  }
   // Leaves the view: the clip is destroyed as a frame change would.
   void leave(rt::Clip& clip) { clip.removeAndDestroy(); }
 
