@@ -18,6 +18,8 @@ constexpr unsigned kSolved = 0x2E7D32;     // an opened lock
 constexpr unsigned kWell = 0x262A33;       // holes, empty spots
 constexpr unsigned kAccent = 0xEBCB8B;     // skip buttons, highlights
 constexpr unsigned kLink = 0x5E81AC;       // buttons that open pages
+constexpr unsigned kFlash = 0xFF8F00;      // a hotspot's flash
+constexpr unsigned kSelected = 0xFFFFFF;   // the outline of a selected tile
 
 // The colour of a piece kind (1-based); kinds repeat after eight.
 unsigned pieceColour(int kind);

@@ -33,6 +33,8 @@ rt::ClipPtr makeTile(const BoardParams& params, int frames) {
   tile->autoPlay = false;
   tile->art = [hole = params.holeFrame, faces = params.faces](const rt::Clip& c, rt::Canvas& canvas) {
     drawTile(canvas, c.localBox(), std::max(1, c.currentFrame()), hole, faces);
+    // The selection shows as an outline too, over the renderer's soft glow.
+    if (c.glow) canvas.strokeRoundRect(c.localBox(), 6, rt::Colour::hex(art::kSelected), 4);
   };
   return tile;
 }
