@@ -22,7 +22,7 @@ CompletionCoinAnimation::CompletionCoinAnimation() : rt::Clip("CompletionCoinAni
 }
 
 void CompletionCoinAnimation::draw(rt::Canvas& c) const {
-  rt::Rect box = localBox();
+  rt::Rect box{0, 0, kSize, kSize};
   // The coin rises and the caption stays: "+20 coins" for finishing the level first.
   double rise = std::min(1.0, currentFrame() / 20.0) * 40;
   c.fillRoundRect(box, 20, rt::Colour::hex(0x2E3A4E, 220));

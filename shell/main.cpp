@@ -80,15 +80,9 @@ void Main::buildTimeline() {
 }
 
 void Main::placeEverywhere() {
-  place({"adblock",
-         [] {
-           auto cover = std::make_shared<rt::Clip>();
-           cover->mouseEnabled = false;
-           cover->mouseChildren = false;
-           return cover;
-         },
-         {0, 0, 320, 50}, 1, 5});
-  place({"netcheck", [] { return std::make_shared<NetNotice>(); }, {200, 436, 400, 36}, 1, 5});
+  // The advert cover has no box and no art: it only marks where the banner's cover lies.
+  place({"adblock", [] { return std::make_shared<rt::Clip>(); }, {}, 1, 5});
+  place({"netcheck", [] { return std::make_shared<NetNotice>(); }, {200, 436, 0, 0}, 1, 5});
   place({"gamesClose_mc", [] { return std::make_shared<CloseDialog>(); },
          {CloseDialog::kShownX, CloseDialog::kParkedY, 440, 220}, 1, 5});
 }

@@ -42,7 +42,7 @@ void Main::placeGameScreen() {
   place({"spinPanel", [] { return hidden(std::make_shared<SpinPanel>()); }, {0, 0, 800, 480}, 4, 4,
          [this](rt::Clip& c) { c.childAs<SpinWheel>("spinbt")->onEnd = [this] { endspin(); }; }});
   place({"levelCompletedPlay", [] { return hidden(std::make_shared<CompletionCoinAnimation>()); },
-         {290, 120, 220, 220}, 4, 4,
+         {290, 120, 0, 0}, 4, 4,
          [this](rt::Clip& c) { static_cast<CompletionCoinAnimation&>(c).onEnd = [this] { checkMyAllOffer(); }; }});
 }
 

@@ -83,7 +83,7 @@ void Main::placeLevelSelect() {
          },
          {560, 414, 220, 50}, 3, 3});
   place({"levelCompletedPlay", [] { return hidden(std::make_shared<CompletionCoinAnimation>()); },
-         {290, 120, 220, 220}, 3, 3,
+         {290, 120, 0, 0}, 3, 3,
          [this](rt::Clip& c) { static_cast<CompletionCoinAnimation&>(c).onEnd = [this] { checkMyAllOffer(); }; }});
   place({"purchasepanel", [] { return hidden(std::make_shared<EarnPanel>()); }, {0, 0, 800, 480}, 3, 3});
   place({"spinPanel", [] { return hidden(std::make_shared<SpinPanel>()); }, {0, 0, 800, 480}, 3, 3,

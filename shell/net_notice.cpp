@@ -11,7 +11,7 @@ NetNotice::NetNotice() : rt::Clip("NetNotice") {
 }
 
 void NetNotice::draw(rt::Canvas& c) const {
-  rt::Rect box = localBox();
+  rt::Rect box{0, 0, kWidth, kHeight};
   c.fillRoundRect(box, 10, rt::Colour::hex(0xC0463A, 230));
   c.text("No network connection", box, 20, art::kWhite, rt::Align::Centre, true);
 }

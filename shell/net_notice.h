@@ -1,12 +1,13 @@
 #pragma once
-// The notice shown while the network is unreachable (`netcheck`). It only informs: it takes no
-// input, so nothing is blocked while it shows.
+// The notice shown while the network is unreachable (`netcheck`). It only informs: its box is
+// empty, so the pointer passes through to whatever lies beneath and nothing is blocked.
 #include "runtime/clip.h"
 
 namespace shell {
 
 class NetNotice : public rt::Clip {
  public:
+  static constexpr double kWidth = 400, kHeight = 36;
   NetNotice();
   void draw(rt::Canvas& canvas) const override;
 };
