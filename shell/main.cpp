@@ -82,7 +82,7 @@ void Main::buildTimeline() {
 void Main::placeEverywhere() {
   // The advert cover has no box and no art: it only marks where the banner's cover lies.
   place({"adblock", [] { return std::make_shared<rt::Clip>(); }, {}, 1, 5});
-  place({"netcheck", [] { return std::make_shared<NetNotice>(); }, {200, 436, 0, 0}, 1, 5});
+  place({"netcheck", [] { return std::make_shared<NetNotice>(); }, {250, 436, 0, 0}, 1, 5});
   place({"gamesClose_mc", [] { return std::make_shared<CloseDialog>(); },
          {CloseDialog::kShownX, CloseDialog::kParkedY, 440, 220}, 1, 5});
 }

@@ -24,8 +24,8 @@ namespace shell {
 namespace {
 
 constexpr int kButtonsPerPage = 3;
-constexpr double kFirstButtonX = 98;   // inside a page, so neighbouring pages lie off the stage
-constexpr double kButtonStep = 144;
+constexpr double kFirstButtonX = 100;  // inside a page, so neighbouring pages lie off the stage
+constexpr double kButtonStep = 142;
 
 // The outer `dragger` holds the strip, also named `dragger`, which holds `S1` to `S15`.
 rt::ClipPtr makeStrip() {

@@ -7,7 +7,7 @@ namespace shell {
 
 class NetNotice : public rt::Clip {
  public:
-  static constexpr double kWidth = 400, kHeight = 36;
+  static constexpr double kWidth = 300, kHeight = 36;
   NetNotice();
   void draw(rt::Canvas& canvas) const override;
 };

@@ -194,14 +194,18 @@ TEST_F(NetworkTest, NetworkChangeStartsANewMonitorAndTheOldOneFallsSilent) {
 }
 
 TEST_F(NetworkTest, NoticeShowsOnEveryScreenAndBlocksNothing) {
-  setting("other.game.page", "https://example.org/other");
   reach(Screen::LevelSelect);
   rt::fireServiceEvent(runtime->services(), "network", "down");
   ASSERT_TRUE(shown("netcheck"));
-  // The rate link lies partly under the notice: a tap there still reaches it.
-  runtime->stage().pointerDown(220, 450);
-  runtime->stage().pointerUp(220, 450);
-  EXPECT_EQ(fakes.urls->opened, (std::vector<std::string>{"https://example.org/other"}));
+  // Whatever lies under the notice still takes the tap.
+  auto beneath = std::make_shared<rt::Clip>();
+  beneath->setBox({250, 436, 300, 36});
+  int taps = 0;
+  beneath->on(rt::PointerType::Click, "probe", [&taps](rt::PointerEvent&) { ++taps; });
+  main->addChildAt(beneath, 0);
+  runtime->stage().pointerDown(400, 450);
+  runtime->stage().pointerUp(400, 450);
+  EXPECT_EQ(taps, 1);
   startLevel(1);
   EXPECT_TRUE(shown("netcheck"));
   EXPECT_NE(hosted(), nullptr);
