@@ -17,6 +17,19 @@ CloseDialog::CloseDialog() : rt::Clip("CloseDialog") {
   ShellButton::add(*this, "no_btn", "No", {20, 30, 150, 56}, art::kGood);
 }
 
+void CloseDialog::show(int face) {
+  gotoAndStop(face);
+  x = kShownX;
+  y = kShownY;
+  visible = true;
+}
+
+void CloseDialog::park() {
+  x = kShownX;
+  y = kParkedY;
+  visible = false;
+}
+
 void CloseDialog::draw(rt::Canvas& c) const {
   rt::Rect box = localBox();
   art::panel(c, box, currentFrame() == 2 ? "Leave this level?" : "Leave the game?");

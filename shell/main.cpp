@@ -84,7 +84,8 @@ void Main::placeEverywhere() {
   place({"adblock", [] { return std::make_shared<rt::Clip>(); }, {}, 1, 5});
   place({"netcheck", [] { return std::make_shared<NetNotice>(); }, {250, 436, 0, 0}, 1, 5});
   place({"gamesClose_mc", [] { return std::make_shared<CloseDialog>(); },
-         {CloseDialog::kShownX, CloseDialog::kParkedY, 440, 220}, 1, 5});
+         {CloseDialog::kShownX, CloseDialog::kParkedY, 440, 220}, 1, 5,
+         [](rt::Clip& c) { static_cast<CloseDialog&>(c).park(); }});
 }
 
 void Main::placePlayAgain() {
@@ -168,11 +169,9 @@ void Main::handleKeys(int keyCode, bool& preventDefault) {
   rt::Log::line(std::to_string(keyCode));
   rt::Log::line(std::to_string(rt::kBackKey));
   if (keyCode != rt::kBackKey) return;
-  rt::Clip* dialog = child("gamesClose_mc");
+  auto* dialog = childAs<CloseDialog>("gamesClose_mc");
   if (!dialog) return;
-  dialog->gotoAndStop(screen() == "game" ? 2 : 1);
-  dialog->x = CloseDialog::kShownX;
-  dialog->y = CloseDialog::kShownY;
+  dialog->show(screen() == "game" ? 2 : 1);
   bringToFront(dialog);
   dialog->child("yes_btn")->on(rt::PointerType::Release, "yesFunclose1", [this](rt::PointerEvent&) { yesFunclose1(); });
   dialog->child("no_btn")->on(rt::PointerType::Release, "noFunclose1", [this](rt::PointerEvent&) { noFunclose1(); });
@@ -182,14 +181,14 @@ void Main::handleKeys(int keyCode, bool& preventDefault) {
 void Main::yesFunclose1() {
   if (screen() == "game") {
     leaveLevel();
-    child("gamesClose_mc")->y = CloseDialog::kParkedY;
+    childAs<CloseDialog>("gamesClose_mc")->park();
     gotoAndStop("level");
   } else {
     rt_.lifecycle().requestExit();
   }
 }
 
-void Main::noFunclose1() { child("gamesClose_mc")->y = CloseDialog::kParkedY; }
+void Main::noFunclose1() { childAs<CloseDialog>("gamesClose_mc")->park(); }
 
 // ---- network notice
 

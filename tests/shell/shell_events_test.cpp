@@ -37,6 +37,7 @@ const BackCase kBackCases[] = {{"splash", Screen::Splash, 1},
 TEST_P(BackKeyTest, BackKeyAsksFirstAndNeverClosesByItself) {
   reach(GetParam().screen);
   EXPECT_EQ(dialog()->y, CloseDialog::kParkedY) << "the dialog starts below the stage";
+  EXPECT_FALSE(dialog()->visible);
   rt::Log::clear();
   EXPECT_TRUE(runtime->stage().key(rt::kBackKey)) << "the system's own reaction is suppressed";
   EXPECT_EQ(rt::Log::lines(), (std::vector<std::string>{"back--", std::to_string(rt::kBackKey),
@@ -44,6 +45,7 @@ TEST_P(BackKeyTest, BackKeyAsksFirstAndNeverClosesByItself) {
   EXPECT_EQ(dialog()->currentFrame(), GetParam().face);
   EXPECT_EQ(dialog()->x, 400);
   EXPECT_EQ(dialog()->y, 260);
+  EXPECT_TRUE(shown("gamesClose_mc.yes_btn"));
   EXPECT_FALSE(runtime->lifecycle().exitRequested());
 }
 
@@ -53,6 +55,7 @@ TEST_P(BackKeyTest, NoParksTheDialogAndChangesNothing) {
   backKey();
   tap("gamesClose_mc.no_btn");
   EXPECT_EQ(dialog()->y, CloseDialog::kParkedY);
+  EXPECT_FALSE(shown("gamesClose_mc"));
   EXPECT_EQ(main->screen(), screen);
   EXPECT_FALSE(runtime->lifecycle().exitRequested());
 }
