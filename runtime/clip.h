@@ -168,6 +168,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
  private:
   friend class Stage;
+  friend class Runtime;
   struct Listener {
     PointerType type;
     std::string name;

@@ -21,7 +21,7 @@ namespace rt {
 struct RuntimeOptions {
   std::filesystem::path saveDir;
   std::unique_ptr<Sound> sound;   // default: RecordingSound
-  Services services;              // default: Services::fakes() when empty
+  Services services;              // a service left empty counts as not supported
   int dayOfMonth = 0;             // 0: today's, from the system clock
 };
 
@@ -67,8 +67,7 @@ class Runtime {
 
  private:
   void frameTick();
-  std::unique_ptr<Stage> stageHolder_;
-  Stage* stage_;
+  std::shared_ptr<Stage> stage_;
   Scheduler scheduler_;
   std::unique_ptr<StoreRegistry> stores_;
   std::unique_ptr<Sound> sound_;

@@ -24,6 +24,8 @@ class Sound {
   virtual void stopOwner(OwnerId owner) = 0;
   virtual bool playing(Channel channel) const = 0;
   virtual bool known(const std::string& id) const;
+  // kNoOwner stands for the owner of the code running now (a module's script, the shell).
+  static OwnerId resolveOwner(OwnerId owner);
   // The library: the ids the game plays. Back ends may synthesise a short placeholder for each.
   static const std::vector<std::string>& library();
 };

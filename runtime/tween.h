@@ -28,6 +28,7 @@ class Tween {
   // Tick hook: the runtime calls it every frame tick.
   static void updateAll(double nowMs);
   static std::size_t active();
+  static void clearAll();  // a runtime ending drops every tween
 };
 
 }  // namespace rt

@@ -1,0 +1,118 @@
+#include <string>
+#include <vector>
+
+#include "runtime/scheduler.h"
+#include "runtime/timer.h"
+#include "runtime_fixture.h"
+
+namespace rt::test {
+namespace {
+
+class SchedulerTest : public RuntimeTest {
+ protected:
+  std::function<void()> note(std::string s) {
+    return [this, s] { trace.push_back(s); };
+  }
+  std::vector<std::string> trace;
+};
+
+TEST_F(SchedulerTest, RunsByTimeThenCreationOrder) {
+  scheduler().delay(30, note("c30"), kShellOwner);
+  scheduler().delay(10, note("a10"), kShellOwner);
+  scheduler().delay(10, note("b10"), kShellOwner);
+  scheduler().delay(20, note("x20"), kShellOwner);
+  scheduler().advance(100);
+  EXPECT_EQ(trace, (std::vector<std::string>{"a10", "b10", "x20", "c30"}));
+  EXPECT_DOUBLE_EQ(scheduler().now(), 100);
+}
+
+TEST_F(SchedulerTest, ZeroDelayRunsOnTheNextTurnNotInsideTheCaller) {
+  scheduler().delay(0, [&] {
+    trace.push_back("outer");
+    scheduler().delay(0, note("inner"), kShellOwner);
+    trace.push_back("outer-end");
+  }, kShellOwner);
+  EXPECT_TRUE(trace.empty());
+  scheduler().advance(0);
+  EXPECT_EQ(trace, (std::vector<std::string>{"outer", "outer-end", "inner"}));
+}
+
+TEST_F(SchedulerTest, IntervalsRepeatUntilCancelled) {
+  int n = 0;
+  TaskId id = scheduler().interval(100, [&] { ++n; }, kShellOwner);
+  scheduler().advance(350);
+  EXPECT_EQ(n, 3);
+  scheduler().cancel(id);
+  scheduler().advance(1000);
+  EXPECT_EQ(n, 3);
+  EXPECT_FALSE(scheduler().pending(id));
+}
+
+TEST_F(SchedulerTest, CancellingAnOwnerDropsOnlyItsSteps) {
+  scheduler().delay(10, note("shell"), kShellOwner);
+  scheduler().delay(10, note("module"), 9);
+  scheduler().interval(10, note("module-interval"), 9);
+  scheduler().everyFrame(note("module-frame"), 9);
+  scheduler().cancelOwner(9);
+  scheduler().advance(200);
+  EXPECT_EQ(trace, (std::vector<std::string>{"shell"}));
+}
+
+TEST_F(SchedulerTest, StepsAnchoredToADestroyedClipNeverRunButDataStepsDo) {
+  auto lamp = box("lamp", {0, 0, 10, 10});
+  scheduler().delay(50, note("display"), kShellOwner, lamp->weak_from_this());
+  scheduler().delay(50, note("data"), kShellOwner);
+  lamp->removeAndDestroy();
+  scheduler().advance(100);
+  EXPECT_EQ(trace, (std::vector<std::string>{"data"}));
+}
+
+TEST_F(SchedulerTest, FrameTicksComeAfterTasksDueAtTheSameTime) {
+  scheduler().everyFrame(note("frame"), kShellOwner);
+  scheduler().delay(1000.0 / kFrameRate, note("task"), kShellOwner);
+  scheduler().advance(1000.0 / kFrameRate);
+  EXPECT_EQ(trace, (std::vector<std::string>{"task", "frame"}));
+  scheduler().advance(1000);
+  EXPECT_EQ(scheduler().ticks(), 25u);
+}
+
+TEST_F(SchedulerTest, EndlessZeroDelayChainIsCutOff) {
+  std::function<void()> again = [&] { scheduler().delay(0, again, kShellOwner); };
+  scheduler().delay(0, again, kShellOwner);
+  scheduler().advance(10);
+  EXPECT_TRUE(Log::contains("endless chain"));
+}
+
+TEST_F(SchedulerTest, PendingDelaysExcludeRepeatingSteps) {
+  scheduler().interval(1000, [] {}, kShellOwner);
+  scheduler().everyFrame([] {}, kShellOwner);
+  EXPECT_FALSE(scheduler().hasPendingDelays());
+  scheduler().delay(5, [] {}, kShellOwner);
+  EXPECT_TRUE(scheduler().hasPendingDelays());
+  scheduler().advance(5);
+  EXPECT_FALSE(scheduler().hasPendingDelays());
+}
+
+TEST_F(SchedulerTest, TimerCountsStopsAndCompletes) {
+  Timer clock(1000);
+  int ticks = 0;
+  clock.onTick = [&] { ++ticks; };
+  clock.start();
+  scheduler().advance(3500);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(clock.currentCount(), 3);
+  clock.stop();
+  scheduler().advance(3000);
+  EXPECT_EQ(ticks, 3);
+  Timer once(200, 2);
+  bool done = false;
+  once.onComplete = [&] { done = true; };
+  once.start();
+  scheduler().advance(1000);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(once.currentCount(), 2);
+  EXPECT_FALSE(once.running());
+}
+
+}  // namespace
+}  // namespace rt::test
