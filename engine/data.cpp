@@ -73,6 +73,11 @@ const rt::Value& Data::get(std::string_view name) const {
   return m ? m->value : kNull;
 }
 
+const rt::Value& Data::initial(std::string_view name) const {
+  const Member* m = find(name);
+  return m ? m->initial : kNull;
+}
+
 double Data::number(std::string_view name) const { return get(name).asNumber(0); }
 std::string Data::text(std::string_view name) const { return get(name).asText(); }
 const rt::List& Data::layout(std::string_view name) const { return get(name).asList(); }

@@ -29,6 +29,7 @@ class Data {
   bool flag(std::string_view name) const;
   // The member's value; null for a name that is no member.
   const rt::Value& get(std::string_view name) const;
+  const rt::Value& initial(std::string_view name) const;  // the member's default
   double number(std::string_view name) const;
   std::string text(std::string_view name) const;
   const rt::List& layout(std::string_view name) const;
