@@ -28,6 +28,8 @@ class Store {
   double getNumber(const std::string& key, double fallback = 0) const;
   std::string getText(const std::string& key, const std::string& fallback = {}) const;
 
+  // Each change marks the store dirty only when it really changes something. A value nested
+  // deeper than kMaxDepth lists is refused with a log line (it could not be read back).
   void set(const std::string& key, Value value);
   void remove(const std::string& key);
   void clear();
@@ -35,17 +37,27 @@ class Store {
   const std::map<std::string, Value>& values() const { return values_; }
 
   bool dirty() const { return dirty_; }
-  // Writes the file now; false (with a log line) when the write failed. Nothing in memory changes.
+  // Writes the file now; false (with a log line) when the write failed. Nothing in memory changes,
+  // the store stays dirty and the old file stays as it was.
   bool flush();
   // Reads the file again, dropping unflushed changes (used by tests and reload checks).
   void reload();
 
+  static constexpr int kMaxDepth = 64;
+
  private:
   void load();
+  bool moveAside(const std::string& why);
+  void reportFailure(const std::string& message);
+
   std::string name_;
   std::filesystem::path file_;
   std::map<std::string, Value> values_;
   bool dirty_ = false;
+  // Set when the file on disk could not be read or moved aside: writing would destroy it.
+  std::string keepFileReason_;
+  // The last flush failure, logged once rather than on every retry.
+  std::string lastFailure_;
 };
 
 // The stores of one run, by name, in one save folder.
@@ -61,6 +73,8 @@ class StoreRegistry {
 
   // Written at the end of each event-loop turn in which a store changed.
   void flushDirty();
+  // Exit and deactivate: every store with unsaved changes (including those whose last flush
+  // failed) is written.
   void flushAll();
 
  private:
@@ -70,6 +84,8 @@ class StoreRegistry {
 
 // JSON form of one value: null, true/false, numbers, strings, arrays; a non-finite number is
 // written as {"number": "NaN"} / "Infinity" / "-Infinity" so it survives a round trip.
+// Any other object is not a value. A text that is not valid UTF-8 is written with U+FFFD in
+// place of the bad bytes. encodeValue gives "" for a value nested deeper than Store::kMaxDepth.
 std::string encodeValue(const Value& value);
 std::optional<Value> decodeValue(std::string_view json);
 

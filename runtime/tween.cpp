@@ -10,10 +10,10 @@ namespace {
 
 struct Running {
   ClipWeak clip;
-  double start, duration;
+  double start = 0, duration = 0;
   std::vector<std::pair<TweenProp, double>> from;
   std::vector<TweenTarget> targets;
-  TaskId finish;
+  TaskId finish = 0;
 };
 
 std::list<Running>& running() {

@@ -1,0 +1,86 @@
+// Store flush cost: the whole of a level-sized store, and the end-of-turn write of one change.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "runtime/store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kKeys = 300;
+
+class BenchDir {
+ public:
+  BenchDir() {
+    std::string pattern = (fs::temp_directory_path() / "escape-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    path_ = pattern;
+  }
+  ~BenchDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// Flags, counters, labels, layouts and the odd NaN, as a level store holds them.
+void fillMixed(rt::Store& store) {
+  for (int i = 0; i < kKeys; ++i) {
+    std::string key = "obj_hit" + std::to_string(i);
+    switch (i % 5) {
+      case 0: store.set(key, i % 2 == 0); break;
+      case 1: store.set(key, i * 1.5); break;
+      case 2: store.set(key, "main" + std::to_string(i % 7)); break;
+      case 3: store.set(key, rt::List{i, i + 1, i + 2, "piece", true}); break;
+      default: store.set(key, i % 10 == 4 ? std::nan("") : -i); break;
+    }
+  }
+}
+
+void BM_Flush300Keys(benchmark::State& state) {
+  BenchDir dir;
+  rt::Store store("bench", dir.path() / "bench.json");
+  fillMixed(store);
+  for (auto _ : state) {
+    if (!store.flush()) state.SkipWithError("flush failed");
+  }
+}
+BENCHMARK(BM_Flush300Keys)->Unit(benchmark::kMicrosecond);
+
+void BM_SetOneKeyThenFlushDirty(benchmark::State& state) {
+  BenchDir dir;
+  rt::StoreRegistry stores(dir.path());
+  rt::Store* store = stores.open("bench");
+  fillMixed(*store);
+  stores.flushDirty();
+  int turn = 0;
+  for (auto _ : state) {
+    store->set("obj_hit7", ++turn);
+    stores.flushDirty();
+  }
+  if (store->dirty()) state.SkipWithError("flush failed");
+}
+BENCHMARK(BM_SetOneKeyThenFlushDirty)->Unit(benchmark::kMicrosecond);
+
+// The same store's encoding alone, to separate the JSON work from the disk.
+void BM_Encode300Keys(benchmark::State& state) {
+  BenchDir dir;
+  rt::Store store("bench", dir.path() / "bench.json");
+  fillMixed(store);
+  for (auto _ : state) {
+    std::size_t bytes = 0;
+    for (const auto& [key, value] : store.values()) bytes += rt::encodeValue(value).size();
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+BENCHMARK(BM_Encode300Keys)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

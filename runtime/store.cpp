@@ -1,0 +1,448 @@
+#include "runtime/store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "runtime/log.h"
+
+namespace rt {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::size_t kMaxNameLength = 64;
+constexpr int kMaxAsideAttempts = 10000;
+
+// A name or key as it can go into one log line: control bytes escaped, long ones cut.
+std::string printable(std::string_view text) {
+  std::string out;
+  for (unsigned char c : text.substr(0, 80)) {
+    if (c < 0x20 || c == 0x7f || c == '"' || c == '\\') {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02x", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (text.size() > 80) out += "...";
+  return out;
+}
+
+std::string errnoText() { return std::strerror(errno); }
+
+// How many lists deep a value goes (a scalar is 0).
+int depthOf(const Value& value) {
+  if (!value.isList()) return 0;
+  int deepest = 0;
+  for (const auto& item : value.asList()) deepest = std::max(deepest, depthOf(item));
+  return deepest + 1;
+}
+
+// Two values are the same for dirty tracking when writing one over the other changes nothing on
+// disk: NaN matches NaN, but 0 and -0 differ.
+bool identical(const Value& a, const Value& b) {
+  if (a.data.index() != b.data.index()) return false;
+  if (a.isNumber()) {
+    double x = a.asNumber(), y = b.asNumber();
+    if (std::isnan(x) || std::isnan(y)) return std::isnan(x) && std::isnan(y);
+    return x == y && std::signbit(x) == std::signbit(y);
+  }
+  if (a.isList()) {
+    const auto& l = a.asList();
+    const auto& r = b.asList();
+    if (l.size() != r.size()) return false;
+    for (std::size_t i = 0; i < l.size(); ++i)
+      if (!identical(l[i], r[i])) return false;
+    return true;
+  }
+  return a == b;
+}
+
+Json toJson(const Value& value) {
+  struct Visitor {
+    Json operator()(std::monostate) const { return nullptr; }
+    Json operator()(bool b) const { return b; }
+    Json operator()(double d) const {
+      if (std::isnan(d)) return {{"number", "NaN"}};
+      if (std::isinf(d)) return {{"number", d > 0 ? "Infinity" : "-Infinity"}};
+      return d;
+    }
+    Json operator()(const std::string& s) const { return s; }
+    Json operator()(const List& list) const {
+      Json out = Json::array();
+      for (const auto& item : list) out.push_back(std::visit(*this, item.data));
+      return out;
+    }
+  };
+  return std::visit(Visitor{}, value.data);
+}
+
+std::optional<Value> fromJson(const Json& json, int depth) {
+  switch (json.type()) {
+    case Json::value_t::null:
+      return Value();
+    case Json::value_t::boolean:
+      return Value(json.get<bool>());
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float:
+      return Value(json.get<double>());
+    case Json::value_t::string:
+      return Value(json.get<std::string>());
+    case Json::value_t::array: {
+      if (depth >= Store::kMaxDepth) return std::nullopt;
+      List list;
+      list.reserve(json.size());
+      for (const auto& item : json) {
+        auto value = fromJson(item, depth + 1);
+        if (!value) return std::nullopt;
+        list.push_back(std::move(*value));
+      }
+      return Value(std::move(list));
+    }
+    case Json::value_t::object: {
+      // The only object is the wrapper of a number JSON cannot spell.
+      if (json.size() != 1 || !json.contains("number") || !json["number"].is_string())
+        return std::nullopt;
+      const auto& spelled = json["number"].get_ref<const std::string&>();
+      if (spelled == "NaN") return Value(std::nan(""));
+      if (spelled == "Infinity") return Value(HUGE_VAL);
+      if (spelled == "-Infinity") return Value(-HUGE_VAL);
+      return std::nullopt;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+// Dumps as UTF-8; bad bytes in a text become U+FFFD (reported through *replaced) rather than
+// making the whole store unwritable.
+std::string dumpJson(const Json& json, int indent, bool* replaced) {
+  try {
+    return json.dump(indent, ' ', false, Json::error_handler_t::strict);
+  } catch (const Json::type_error&) {
+    if (replaced) *replaced = true;
+    return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+  }
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+bool fsyncFolder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// Renames without ever replacing an existing file; false with errno set when it did not happen.
+bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+  // A file system without the flag: check first (nothing else writes in the save folder).
+  std::error_code ec;
+  if (std::filesystem::exists(to, ec) || ec) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+enum class ReadResult { Missing, Read, Failed };
+
+ReadResult readFile(const std::filesystem::path& file, std::string& out, std::string& why) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return ReadResult::Missing;
+    why = errnoText();
+    return ReadResult::Failed;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    why = "not a regular file";
+    ::close(fd);
+    return ReadResult::Failed;
+  }
+  out.clear();
+  out.reserve(static_cast<std::size_t>(info.st_size));
+  char buf[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      why = errnoText();
+      ::close(fd);
+      return ReadResult::Failed;
+    }
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return ReadResult::Read;
+}
+
+}  // namespace
+
+std::string encodeValue(const Value& value) {
+  if (depthOf(value) > Store::kMaxDepth) return {};
+  return dumpJson(toJson(value), -1, nullptr);
+}
+
+std::optional<Value> decodeValue(std::string_view json) {
+  Json parsed = Json::parse(json.begin(), json.end(), nullptr, false);
+  if (parsed.is_discarded()) return std::nullopt;
+  return fromJson(parsed, 0);
+}
+
+// ---- Store ----
+
+Store::Store(std::string name, std::filesystem::path file)
+    : name_(std::move(name)), file_(std::move(file)) {
+  load();
+}
+
+bool Store::has(const std::string& key) const { return values_.count(key) != 0; }
+
+std::optional<Value> Store::get(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+bool Store::getBool(const std::string& key, bool fallback) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? fallback : it->second.asBool(fallback);
+}
+
+double Store::getNumber(const std::string& key, double fallback) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? fallback : it->second.asNumber(fallback);
+}
+
+std::string Store::getText(const std::string& key, const std::string& fallback) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? fallback : it->second.asText(fallback);
+}
+
+void Store::set(const std::string& key, Value value) {
+  if (depthOf(value) > kMaxDepth) {
+    Log::line("store \"" + name_ + "\": value of key \"" + printable(key) + "\" nests deeper than " +
+              std::to_string(kMaxDepth) + " lists; not stored");
+    return;
+  }
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    values_.emplace(key, std::move(value));
+  } else if (!identical(it->second, value)) {
+    it->second = std::move(value);
+  } else {
+    return;
+  }
+  dirty_ = true;
+}
+
+void Store::remove(const std::string& key) {
+  if (values_.erase(key) != 0) dirty_ = true;
+}
+
+void Store::clear() {
+  if (values_.empty()) return;
+  values_.clear();
+  dirty_ = true;
+}
+
+void Store::reload() { load(); }
+
+void Store::load() {
+  values_.clear();
+  dirty_ = false;
+  keepFileReason_.clear();
+
+  std::string text, why;
+  switch (readFile(file_, text, why)) {
+    case ReadResult::Missing:
+      return;
+    case ReadResult::Failed:
+      keepFileReason_ = file_.string() + " could not be read (" + why + ")";
+      Log::line("store \"" + name_ + "\": " + keepFileReason_ + "; opening empty, the file is kept");
+      return;
+    case ReadResult::Read:
+      break;
+  }
+
+  Json parsed = Json::parse(text, nullptr, false);
+  std::map<std::string, Value> loaded;
+  std::string damage;
+  if (parsed.is_discarded()) {
+    damage = "not valid JSON";
+  } else if (!parsed.is_object()) {
+    damage = "not a JSON object";
+  } else {
+    for (const auto& [key, json] : parsed.items()) {
+      auto value = fromJson(json, 0);
+      if (!value) {
+        damage = "key \"" + printable(key) + "\" holds no storable value";
+        break;
+      }
+      loaded.emplace(key, std::move(*value));
+    }
+  }
+  if (damage.empty()) {
+    values_ = std::move(loaded);
+    return;
+  }
+  if (!moveAside(damage)) {
+    keepFileReason_ = file_.string() + " does not parse and could not be moved aside";
+  }
+}
+
+// Moves a damaged file to the first free "<file>.damaged-N" so that it is kept for inspection and
+// the next flush cannot overwrite it.
+bool Store::moveAside(const std::string& why) {
+  for (int n = 1; n <= kMaxAsideAttempts; ++n) {
+    std::filesystem::path aside = file_;
+    aside += ".damaged-" + std::to_string(n);
+    if (renameNoReplace(file_, aside)) {
+      fsyncFolder(file_.parent_path());
+      Log::line("store \"" + name_ + "\": " + file_.string() + " does not parse (" + why +
+                "); moved aside to " + aside.string() + ", opening empty");
+      return true;
+    }
+    if (errno != EEXIST) {
+      Log::line("store \"" + name_ + "\": " + file_.string() + " does not parse (" + why +
+                ") and could not be moved to " + aside.string() + " (" + errnoText() +
+                "); opening empty, the file is kept and not written");
+      return false;
+    }
+  }
+  Log::line("store \"" + name_ + "\": " + file_.string() + " does not parse (" + why +
+            ") and every name to move it aside is taken; opening empty, the file is kept and not "
+            "written");
+  return false;
+}
+
+void Store::reportFailure(const std::string& message) {
+  // A store that keeps failing is retried every turn; one line per distinct failure is enough.
+  if (message != lastFailure_) Log::line(message);
+  lastFailure_ = message;
+}
+
+bool Store::flush() {
+  const std::string prefix = "store \"" + name_ + "\": could not save " + file_.string();
+  if (!keepFileReason_.empty()) {
+    reportFailure(prefix + " (" + keepFileReason_ + ")");
+    return false;
+  }
+
+  Json object = Json::object();
+  for (const auto& [key, value] : values_) object[key] = toJson(value);
+  bool replaced = false;
+  std::string text = dumpJson(object, 1, &replaced);
+  text += '\n';
+  if (replaced)
+    Log::line("store \"" + name_ + "\": a text is not valid UTF-8; its bad bytes are saved as U+FFFD");
+
+  const auto folder = file_.parent_path();
+  if (!folder.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+      reportFailure(prefix + " (cannot create folder " + folder.string() + ": " + ec.message() + ")");
+      return false;
+    }
+  }
+
+  std::filesystem::path temp = file_;
+  temp += ".tmp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) {
+    reportFailure(prefix + " (cannot create " + temp.string() + ": " + errnoText() + ")");
+    return false;
+  }
+  if (!writeAll(fd, text) || ::fsync(fd) != 0) {
+    std::string why = errnoText();
+    ::close(fd);
+    ::unlink(temp.c_str());
+    reportFailure(prefix + " (writing " + temp.string() + ": " + why + ")");
+    return false;
+  }
+  if (::close(fd) != 0) {
+    std::string why = errnoText();
+    ::unlink(temp.c_str());
+    reportFailure(prefix + " (writing " + temp.string() + ": " + why + ")");
+    return false;
+  }
+  if (::rename(temp.c_str(), file_.c_str()) != 0) {
+    std::string why = errnoText();
+    ::unlink(temp.c_str());
+    reportFailure(prefix + " (replacing it: " + why + ")");
+    return false;
+  }
+  // The new file is in place, but only the folder's fsync makes the rename itself durable; stay
+  // dirty so the next turn tries again.
+  if (!fsyncFolder(folder)) {
+    reportFailure(prefix + " (syncing folder " + folder.string() + ": " + errnoText() + ")");
+    return false;
+  }
+
+  if (!lastFailure_.empty()) Log::line("store \"" + name_ + "\": saved again to " + file_.string());
+  lastFailure_.clear();
+  dirty_ = false;
+  return true;
+}
+
+// ---- StoreRegistry ----
+
+StoreRegistry::StoreRegistry(std::filesystem::path saveDir) : saveDir_(std::move(saveDir)) {}
+
+bool StoreRegistry::validName(std::string_view name) {
+  if (name.empty() || name.size() > kMaxNameLength) return false;
+  for (char c : name) {
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '_' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+Store* StoreRegistry::open(const std::string& name) {
+  if (!validName(name)) {
+    Log::line("store \"" + printable(name) +
+              "\": refused, a store name is 1 to 64 letters, digits, '_' or '-'");
+    return nullptr;
+  }
+  auto it = stores_.find(name);
+  if (it == stores_.end()) {
+    auto store = std::make_unique<Store>(name, saveDir_ / (name + ".json"));
+    it = stores_.emplace(name, std::move(store)).first;
+  }
+  return it->second.get();
+}
+
+void StoreRegistry::flushDirty() {
+  for (auto& [name, store] : stores_)
+    if (store->dirty()) store->flush();
+}
+
+void StoreRegistry::flushAll() { flushDirty(); }
+
+}  // namespace rt
