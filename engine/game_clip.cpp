@@ -25,11 +25,13 @@ namespace {
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
+// Light text: the engine's texts stand over the dark frame around the places.
 rt::ClipMaker textMaker(double size, bool bold = false) {
   return [size, bold] {
     auto t = std::make_shared<rt::TextField>();
     t->fontSize = size;
     t->bold = bold;
+    t->colour = 0xF4EFE3;
     t->mouseEnabled = false;
     return t;
   };
