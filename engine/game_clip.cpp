@@ -200,7 +200,7 @@ void GameClip::tolvaneClick() {
   playsound("but1");
   if (!rt::Runtime::exists()) return;
   auto& rtm = rt::Runtime::current();
-  std::string url = rtm.settings().get("maker_site");
+  std::string url = rtm.settings().get("site.page");
   if (!url.empty() && rtm.services().urls) rtm.services().urls->open(url);
 }
 
