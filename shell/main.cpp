@@ -147,6 +147,14 @@ void Main::stopMusic() { rt_.sound().stop(music_); }
 
 void Main::stopAllSounds() { rt_.sound().stopAll(); }
 
+void Main::levelMusic(bool on) {
+  if (screen() != "game") return;  // the music plays only on the game screen
+  if (!on)
+    stopMusic();
+  else if (!muteVar)
+    startMusic();
+}
+
 // ---- lifecycle
 
 void Main::userIdele() {

@@ -60,6 +60,9 @@ class Main : public rt::Clip, public rt::LevelHost {
   void purchaseEarn() override;
   int langvar() const override { return langvar_; }
   rt::Clip* LoaderAnim() override { return child("LoaderAnim"); }
+  // The level's music button and its resume from pause: off stops the music, on starts it again
+  // from its start unless the shell is muted.
+  void levelMusic(bool on) override;
 
   // ---- progress (mirrored in "room1")
   Progress progress;

@@ -32,9 +32,10 @@ void Main::placeGameScreen() {
   place({"LoaderAnim", [] { return std::make_shared<LoadingAnimation>(); }, {0, 0, 800, 480}, 4, 4});
   place({"totalcoins", [] { return std::make_shared<BalanceText>(); }, {560, 16, 224, 44}, 4, 4});
   place({"mc", [] { return std::make_shared<rt::Clip>(); }, {0, 0, 0, 0}, 4, 4});
-  place({"walkthrough_bt", [] { return std::make_shared<WalkthroughOfferButton>(); }, {80, 4, 120, 36}, 4, 4,
+  // The shell's two buttons stand in the level's top row, right of its clock, left of its bar.
+  place({"walkthrough_bt", [] { return std::make_shared<WalkthroughOfferButton>(); }, {492, 4, 124, 34}, 4, 4,
          [this](rt::Clip& c) { static_cast<WalkthroughOfferButton&>(c).onPress = [this] { walkthrough_Func(); }; }});
-  place({"Menu_bt", [] { return std::make_shared<ShellButton>("Menu", art::kButton, 16); }, {4, 4, 72, 36}, 4, 4});
+  place({"Menu_bt", [] { return std::make_shared<ShellButton>("Menu", art::kButton, 16); }, {622, 4, 84, 34}, 4, 4});
   place({"optionPanel", [] { return hidden(std::make_shared<OptionPanel>()); }, {0, 0, 800, 480}, 4, 4,
          [this](rt::Clip& c) { static_cast<OptionPanel&>(c).onEarn = [this] { earn_btfun(); }; }});
   place({"walkpanel", [] { return hidden(std::make_shared<WalkPanel>()); }, {0, 0, 800, 480}, 4, 4});

@@ -333,6 +333,23 @@ TEST_F(OptionPanelTest, EarnButtonClosesThePanelAndOpensTheEarnPanel) {
 
 // ---- music by screen
 
+TEST_F(ShellTest, LevelsMusicButtonGovernsTheShellsMusic) {
+  bootToLevelSelect();
+  main->levelMusic(true);
+  EXPECT_EQ(musicPlaying(), 0) << "no music off the game screen";
+  startLevel(1);
+  rt::LevelHost* host = rt::findLevelHost(*hosted());
+  host->levelMusic(false);
+  EXPECT_EQ(musicPlaying(), 0);
+  host->levelMusic(true);
+  host->levelMusic(true);
+  EXPECT_EQ(musicPlaying(), 1);
+  main->muteVar = true;
+  host->levelMusic(false);
+  host->levelMusic(true);
+  EXPECT_EQ(musicPlaying(), 0) << "the shell's mute wins";
+}
+
 TEST_F(ShellTest, MusicPlaysOnlyOnTheGameScreenAsOneEndlessCopy) {
   bootToLevelSelect();
   EXPECT_EQ(musicPlaying(), 0);
