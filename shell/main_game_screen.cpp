@@ -30,7 +30,8 @@ rt::ClipPtr hidden(rt::ClipPtr clip) {
 
 void Main::placeGameScreen() {
   place({"LoaderAnim", [] { return std::make_shared<LoadingAnimation>(); }, {0, 0, 800, 480}, 4, 4});
-  place({"totalcoins", [] { return std::make_shared<BalanceText>(); }, {560, 16, 224, 44}, 4, 4});
+  // The balance shows under the loading text; the level covers both once it is on the stage.
+  place({"totalcoins", [] { return std::make_shared<BalanceText>(); }, {288, 290, 224, 44}, 4, 4});
   place({"mc", [] { return std::make_shared<rt::Clip>(); }, {0, 0, 0, 0}, 4, 4});
   // The shell's two buttons stand in the level's top row, right of its clock, left of its bar.
   place({"walkthrough_bt", [] { return std::make_shared<WalkthroughOfferButton>(); }, {492, 4, 124, 34}, 4, 4,
