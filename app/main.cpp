@@ -79,7 +79,8 @@ bool loadSettings(rt::Settings& settings, const Options& options, const fs::path
     return true;
   }
   std::error_code ec;
-  if (fs::is_regular_file(saveDir / "settings.json", ec)) settings.loadFile(saveDir / "settings.json");
+  fs::path inSaveDir = saveDir / "settings.json";
+  if (fs::is_regular_file(inSaveDir, ec)) settings.loadFile(inSaveDir);
   return true;
 }
 
@@ -144,7 +145,8 @@ int main(int argc, char** argv) {
   cli.add_option("--save-dir", options.saveDir,
                  "Where the stores are kept (headless runs: a fresh temporary folder)");
   cli.add_option("--screenshot", options.screenshot, "Write a PNG of the stage when the run ends");
-  cli.add_option("--settings", options.settings, "A JSON file of settings")->check(CLI::ExistingFile);
+  cli.add_option("--settings", options.settings, "A JSON file of settings")
+      ->check(CLI::ExistingFile);
   cli.add_option("--level", options.level, "Run level N alone, without the shell")
       ->check(CLI::Range(1, 15));
   cli.add_option("--day", options.day, "The device's day of the month")->check(CLI::Range(1, 31));

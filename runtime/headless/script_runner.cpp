@@ -420,6 +420,9 @@ std::string describe(const Value& v) {
 // ---------------------------------------------------------------------------------------------
 // Playing the script
 
+// What `go` has learnt: for each visited scene, its buttons and the scene each leads to.
+using Exits = std::map<std::string, std::map<std::string, std::string>>;
+
 class Session {
  public:
   Session(GameHooks& hooks, std::ostream& out, const std::string& file,
@@ -602,7 +605,7 @@ class Session {
         fail(std::string(name) + " did not leave " + inQuotes(hooks_.label()));
     }
     // Walk the scene buttons, learning the map as scenes are visited.
-    std::map<std::string, std::map<std::string, std::string>> exits;  // scene -> button -> scene
+    Exits exits;
     std::set<std::pair<std::string, std::string>> dead;                // taps that led nowhere
     for (int taps = 0; hooks_.label() != target; ++taps) {
       std::string here = hooks_.label();
@@ -633,8 +636,8 @@ class Session {
 
   // The button to tap first on the shortest known way to `target`, or else to the nearest scene
   // not yet visited; "" when neither exists.
-  static std::string firstHop(const std::map<std::string, std::map<std::string, std::string>>& exits,
-                              const std::string& from, const std::string& target) {
+  static std::string firstHop(const Exits& exits, const std::string& from,
+                              const std::string& target) {
     std::map<std::string, std::string> via;  // scene -> first button on the way there
     std::deque<std::string> queue{from};
     via[from] = "";
@@ -688,12 +691,14 @@ class Session {
     switch (cmd.verb) {
       case Verb::ExpectLabel: {
         std::string label = hooks_.label();
-        check(label == cmd.a, label.empty() ? "no level runs" : "the game clip shows " + inQuotes(label));
+        check(label == cmd.a, label.empty() ? "no level runs, or no label here"
+                                            : "the game clip shows " + inQuotes(label));
         break;
       }
       case Verb::ExpectScreen: {
         std::string screen = hooks_.screen();
-        check(screen == cmd.a, screen.empty() ? "no shell runs" : "the shell shows " + inQuotes(screen));
+        check(screen == cmd.a, screen.empty() ? "no shell runs, or no label here"
+                                              : "the shell shows " + inQuotes(screen));
         break;
       }
       case Verb::ExpectFlag: {

@@ -108,8 +108,9 @@ TEST_F(GameHooksTest, ScriptRunsAgainstTheLiveHooks) {
   LiveGameHooks hooks(registry);
   std::ostringstream out;
   rt::ScriptRunner runner(hooks, out);
-  int code = runner.run("start level 2\nexpect label main7\nexpect item 3 2\nexpect flag open5 true\n",
-                        "live.script");
+  const char* script =
+      "start level 2\nexpect label main7\nexpect item 3 2\nexpect flag open5 true\n";
+  int code = runner.run(script, "live.script");
   EXPECT_EQ(code, 0) << out.str();
   EXPECT_EQ(out.str(), "3 passed, 0 failed\n");
 }

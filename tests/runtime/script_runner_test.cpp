@@ -99,7 +99,8 @@ class FixtureHooks : public GameHooks {
     auto locked = clip("lockedDoor", {200, 100, 50, 80});
     locked->setFrames(2);
     locked->setScript(1, [d = locked.get()] { d->stop(); });
-    locked->on(PointerType::Click, "open", [d = locked.get()](PointerEvent&) { d->gotoAndStop(2); });
+    locked->on(PointerType::Click, "open",
+               [d = locked.get()](PointerEvent&) { d->gotoAndStop(2); });
     locked->mouseEnabled = false;
     gameClip->addChild(locked);
 
@@ -216,12 +217,14 @@ TEST_F(ScriptRunnerTest, ScriptsGiveTheirExitCodeAndReport) {
        {"t.script:1: error: usage: tap PATH [xN]", "0 passed, 0 failed"}},
       {"seed after start", "start shell\nseed prefs a 1\n", 2,
        {"t.script:2: error: seed must come before start", "0 passed, 0 failed"}},
-      {"missing path stops the run", "start shell\nexpect label main1\ntap nowhere\nexpect label x\n",
-       2, {"t.script:3: error: no visible clip named \"nowhere\"", "1 passed, 0 failed"}},
+      {"missing path stops the run",
+       "start shell\nexpect label main1\ntap nowhere\nexpect label x\n", 2,
+       {"t.script:3: error: no visible clip named \"nowhere\"", "1 passed, 0 failed"}},
       {"missing child of a path", "start shell\ntap door.knob\n", 2,
        {"t.script:2: error: gameMc.door has no child path \"knob\"", "0 passed, 0 failed"}},
       {"a hidden clip's children are not found", "start shell\ntap shelf.vase\n", 2,
-       {"t.script:2: error: no visible clip named \"shelf\" (for shelf.vase)", "0 passed, 0 failed"}},
+       {"t.script:2: error: no visible clip named \"shelf\" (for shelf.vase)",
+        "0 passed, 0 failed"}},
       {"ambiguous path lists both clips", "start shell\ntap twin\n", 2,
        {"t.script:2: error: \"twin\" is ambiguous: left.twin, right.twin", "0 passed, 0 failed"}},
       {"a dotted path picks one twin", "start shell\ntap left.twin\nexpect visible right.twin\n", 0,
@@ -238,7 +241,8 @@ TEST_F(ScriptRunnerTest, ScriptsGiveTheirExitCodeAndReport) {
       {"expect hidden: absent, hidden and hidden by a parent",
        "start shell\nexpect hidden ghost\nexpect hidden note\nexpect hidden shelf.vase\n"
        "expect visible note\n",
-       1, {"t.script:5: failed: expect visible note (no visible clip answers)", "3 passed, 1 failed"}},
+       1,
+       {"t.script:5: failed: expect visible note (no visible clip answers)", "3 passed, 1 failed"}},
       {"expect visible of twins fails naming both", "start shell\nexpect visible twin\n", 1,
        {"t.script:2: failed: expect visible twin (several answer: left.twin, right.twin)",
         "0 passed, 1 failed"}},
