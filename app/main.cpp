@@ -14,6 +14,8 @@
 #include "runtime/headless/script_runner.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
+#include "runtime/sdl/sdl_sound.h"
+#include "runtime/sdl/window.h"
 
 namespace fs = std::filesystem;
 
@@ -129,9 +131,45 @@ int runHeadless(const Options& options) {
 }
 
 int runWindowed(const Options& options) {
-  (void)options;
-  std::cerr << "escape: the window is not built yet; use --headless --script FILE\n";
-  return kUsageError;
+  fs::path saveDir;
+  if (!options.saveDir.empty()) {
+    saveDir = options.saveDir;
+  } else if (auto found = defaultSaveDir()) {
+    saveDir = *found;
+  } else {
+    std::cerr << "escape: no save folder (HOME is not set): give one with --save-dir DIR\n";
+    return kUsageError;
+  }
+  std::error_code ec;
+  fs::create_directories(saveDir, ec);
+  if (ec) {
+    std::cerr << "escape: cannot make the save folder " << saveDir << ": " << ec.message() << "\n";
+    return kUsageError;
+  }
+
+  rt::RuntimeOptions runtimeOptions;
+  runtimeOptions.saveDir = saveDir;
+  runtimeOptions.sound = std::make_unique<rt::SdlSound>();
+  runtimeOptions.services = rt::Services::desktop();
+  runtimeOptions.dayOfMonth = options.day;
+  rt::Runtime runtime(std::move(runtimeOptions));
+  if (!loadSettings(runtime.settings(), options, saveDir)) return kUsageError;
+  rt::Log::setEcho(true);  // the desktop build shows its log on stderr
+
+  app::LiveGameHooks hooks;
+  rt::BootTarget target{options.level == 0, options.level};
+  if (std::string why = hooks.boot(target); !why.empty()) {
+    std::cerr << "escape: " << why << "\n";
+    return kUsageError;
+  }
+  int code = rt::runWindow(runtime);
+  if (!options.screenshot.empty()) {
+    if (std::string why = rt::ScriptRunner::saveScreenshot(options.screenshot); !why.empty()) {
+      std::cerr << "escape: screenshot " << options.screenshot << ": " << why << "\n";
+      if (code == 0) code = kUsageError;
+    }
+  }
+  return code;
 }
 
 }  // namespace
@@ -150,7 +188,8 @@ int main(int argc, char** argv) {
   cli.add_option("--level", options.level, "Run level N alone, without the shell")
       ->check(CLI::Range(1, 15));
   cli.add_option("--day", options.day, "The device's day of the month")->check(CLI::Range(1, 31));
-  cli.add_flag("--verbose", options.verbose, "Echo the game's log to stderr");
+  cli.add_flag("--verbose", options.verbose,
+               "Echo the game's log to stderr (the window always does)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

@@ -9,7 +9,9 @@
 #include <set>
 #include <vector>
 
+#include "runtime/canvas.h"
 #include "runtime/clip.h"
+#include "runtime/headless/offscreen_canvas.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
 #include "runtime/services_fake.h"
@@ -773,7 +775,17 @@ class Session {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(GameHooks& hooks, std::ostream& out) : hooks_(hooks), out_(out) {}
+ScriptRunner::ScriptRunner(GameHooks& hooks, std::ostream& out)
+    : screenshot(&ScriptRunner::saveScreenshot), hooks_(hooks), out_(out) {}
+
+std::string ScriptRunner::saveScreenshot(const std::string& file) {
+  OffscreenCanvas canvas;
+  canvas.clear(Colour::hex(kStageBackground));
+  renderTree(Runtime::current().stage(), canvas);
+  if (canvas.savePng(file)) return "";
+  // The canvas has said why in the log.
+  return Log::lines().empty() ? "cannot write it" : Log::lines().back();
+}
 
 int ScriptRunner::run(std::string_view script, const std::string& fileName) {
   passed_ = failed_ = 0;

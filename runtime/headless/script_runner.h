@@ -59,9 +59,12 @@ class ScriptRunner {
   int passed() const { return passed_; }
   int failed() const { return failed_; }
 
-  // Writes the stage as a PNG; returns why it could not ("" when it did). Defaults to the
-  // offscreen canvas; tests may replace it.
+  // Writes the stage as a PNG; returns why it could not ("" when it did). Defaults to
+  // saveScreenshot; tests may replace it.
   std::function<std::string(const std::string& file)> screenshot;
+
+  // Draws the current runtime's stage on the offscreen canvas and writes it as a PNG.
+  static std::string saveScreenshot(const std::string& file);
 
  private:
   GameHooks& hooks_;

@@ -118,6 +118,12 @@ TEST_F(CommandLineTest, HeadlessRunKeepsNothingUnlessASaveFolderIsGiven) {
   EXPECT_EQ(kept.code, 0) << kept.output;
   EXPECT_TRUE(fs::exists(saves / "prefs.json"));
 
+  fs::path shot = root / "end.png";
+  Finished pictured =
+      runEscape({"--headless", "--script", seed, "--screenshot", shot.string()}, tmp);
+  EXPECT_EQ(pictured.code, 0) << pictured.output;
+  EXPECT_GT(fs::file_size(shot), 0u);
+
   // The store written by the first run is read by the next one in the same folder.
   std::string check = script("check.script", "expect store prefs a 1\n");
   Finished again = runEscape({"--headless", "--script", check, "--save-dir", saves.string()}, tmp);

@@ -1,10 +1,14 @@
 #include "runtime/headless/script_runner.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "runtime/canvas.h"
 #include "runtime/services_fake.h"
 #include "runtime/text_field.h"
 #include "runtime/timer.h"
@@ -352,6 +356,42 @@ TEST_F(ScriptRunnerTest, ScreenshotIsTakenWhereTheScriptSays) {
   Outcome got = run("start shell\nscreenshot out/shot.png\n");
   EXPECT_EQ(got.code, 0);
   EXPECT_EQ(shots, std::vector<std::string>{"out/shot.png"});
+}
+
+// The colour of one pixel of a PNG file; nullopt when it cannot be read.
+std::optional<Colour> pixelOf(const std::string& file, int x, int y) {
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) return std::nullopt;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return std::nullopt;
+  const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+  Colour c{row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
+  SDL_FreeSurface(rgba);
+  return c;
+}
+
+TEST_F(ScriptRunnerTest, ScreenshotDrawsTheStageIntoAPng) {
+  auto red = box("red", {20, 20, 60, 40});
+  red->art = [](const Clip& c, Canvas& canvas) {
+    canvas.fillRect(c.localBox(), Colour::hex(0xD02020));
+  };
+  std::string file = (dir / "shot.png").string();
+  std::ostringstream out;
+  ScriptRunner runner(hooks, out);
+  EXPECT_EQ(runner.run("start shell\nscreenshot " + file + "\n", "t.script"), 0) << out.str();
+  auto inside = pixelOf(file, 50, 40);
+  auto outside = pixelOf(file, 300, 250);
+  ASSERT_TRUE(inside && outside);
+  EXPECT_GT(inside->r, 150);
+  EXPECT_LT(inside->g, 80);
+  EXPECT_GT(outside->g, 200);  // the white stage
+
+  std::ostringstream bad;
+  ScriptRunner again(hooks, bad);
+  std::string nowhere = (dir / "no-such-folder" / "x.png").string();
+  EXPECT_EQ(again.run("screenshot " + nowhere + "\n", "t.script"), 2);
+  EXPECT_EQ(bad.str().rfind("t.script:1: error: screenshot " + nowhere + ": ", 0), 0u) << bad.str();
 }
 
 }  // namespace
