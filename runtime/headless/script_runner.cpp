@@ -149,9 +149,9 @@ Command parseExpect(const Words& w, Command cmd) {
   if (w.size() < 2) throw ScriptError{"usage: expect WHAT ..."};
   const std::string& what = w[1];
   if (what == "label" || what == "screen") {
-    needWords(w, 2, 3, "expect label L | expect screen S");
+    needWords(w, 3, 3, "expect label L | expect screen S");
     cmd.verb = what == "label" ? Verb::ExpectLabel : Verb::ExpectScreen;
-    cmd.a = w.size() == 3 ? w[2] : "";
+    cmd.a = w[2];
   } else if (what == "flag") {
     needWords(w, 4, 4, "expect flag NAME true|false");
     if (w[3] != "true" && w[3] != "false")
@@ -608,7 +608,7 @@ class Session {
     }
     // Walk the scene buttons, learning the map as scenes are visited.
     Exits exits;
-    std::set<std::pair<std::string, std::string>> dead;                // taps that led nowhere
+    std::set<std::pair<std::string, std::string>> dead;  // taps that led nowhere
     for (int taps = 0; hooks_.label() != target; ++taps) {
       std::string here = hooks_.label();
       if (here.empty()) fail("no level runs");

@@ -34,6 +34,7 @@ class FixtureHooks : public GameHooks {
   std::map<int, int> items{{7, 1}};
   std::optional<double> coinBalance = 40;
   bool busy = false;
+  bool curtain = false;  // a clip over the right-hand scene buttons
   std::unique_ptr<ReachabilityMonitor> monitor;
   Clip* game = nullptr;
   Clip* slot = nullptr;
@@ -151,6 +152,8 @@ class FixtureHooks : public GameHooks {
       if (flags["lifted"]) flags["dropped"] = true;
     });
     gameClip->addChild(bin);
+
+    if (curtain) stage.addChild(clip("curtain", {690, 290, 80, 60}));
 
     stage.onKey("back", [this](int code, bool& prevent) {
       flags["back"] = code == kBackKey;
@@ -330,6 +333,16 @@ TEST_F(ScriptRunnerTest, ScriptsGiveTheirExitCodeAndReport) {
     EXPECT_EQ(got.code, c.code) << c.what;
     EXPECT_EQ(got.lines, c.lines) << c.what;
   }
+}
+
+TEST_F(ScriptRunnerTest, GoTapsOnlyButtonsAFingerCanReach) {
+  hooks.curtain = true;  // covers main2's button on main1 and main3's on main2
+  Outcome got = run("start shell\ngo main3\n");
+  EXPECT_EQ(got.code, 2);
+  EXPECT_EQ(got.lines, (std::vector<std::string>{
+                           "t.script:2: error: go main3: cannot reach it from main1: no visible "
+                           "scene button leads there (scenes visited: main1)",
+                           "0 passed, 0 failed"}));
 }
 
 TEST_F(ScriptRunnerTest, SettleLeavesIntervalsRunningAndStopsSoon) {
