@@ -1,16 +1,20 @@
 #include "app/game_hooks.h"
 
+#include "engine/data.h"
+#include "engine/game_clip.h"
+#include "engine/inventory.h"
+#include "engine/inventory_bar.h"
 #include "runtime/level_host.h"
 #include "runtime/runtime.h"
 
 namespace app {
 namespace {
 
-rt::LevelProbe* findProbe(rt::Clip& clip) {
+engine::GameClip* findGame(rt::Clip& clip) {
   for (const auto& child : clip.children()) {
     if (child->destroyed()) continue;
-    if (auto* p = dynamic_cast<rt::LevelProbe*>(child.get())) return p;
-    if (auto* p = findProbe(*child)) return p;
+    if (auto* g = dynamic_cast<engine::GameClip*>(child.get())) return g;
+    if (auto* g = findGame(*child)) return g;
   }
   return nullptr;
 }
@@ -59,11 +63,11 @@ std::string LiveGameHooks::bootLevel(int level) {
   return error;
 }
 
-rt::LevelProbe* LiveGameHooks::probe() const { return findProbe(rt::Runtime::current().stage()); }
+engine::GameClip* LiveGameHooks::game() const { return findGame(rt::Runtime::current().stage()); }
 
 std::string LiveGameHooks::label() const {
-  auto* p = probe();
-  return p ? p->gameLabel() : "";
+  auto* g = game();
+  return g ? g->currentLabel() : "";
 }
 
 std::string LiveGameHooks::screen() const {
@@ -71,13 +75,15 @@ std::string LiveGameHooks::screen() const {
 }
 
 std::optional<bool> LiveGameHooks::flag(const std::string& name) const {
-  auto* p = probe();
-  return p ? p->probeFlag(name) : std::nullopt;
+  auto* g = game();
+  if (!g || !g->data().has(name) || g->data().type(name) != engine::MemberType::Flag)
+    return std::nullopt;
+  return g->data().flag(name);
 }
 
 int LiveGameHooks::itemCount(int item) const {
-  auto* p = probe();
-  return p ? p->probeItemCount(item) : 0;
+  auto* g = game();
+  return g ? g->inventory().units(item) : 0;
 }
 
 std::optional<double> LiveGameHooks::coins() const {
@@ -87,14 +93,26 @@ std::optional<double> LiveGameHooks::coins() const {
   return host->coinPoint();
 }
 
+// Pages the bar as the player's arrows would, until the slot holding the item is shown.
 rt::Clip* LiveGameHooks::pressSlotOf(int item) {
-  auto* p = probe();
-  return p ? p->probeSlotOf(item) : nullptr;
+  auto* g = game();
+  if (!g) return nullptr;
+  engine::Inventory& inventory = g->inventory();
+  int n = inventory.getspace(item);
+  if (n == 0) return nullptr;
+  const int page = (n - 1) / engine::InventoryBar::kPerPage;
+  for (int turns = 0; turns < engine::InventoryBar::kSlots && inventory.invcnt != page; ++turns) {
+    int before = inventory.invcnt;
+    if (inventory.invcnt < page) inventory.down_Fun();
+    else inventory.up_Fun();
+    if (inventory.invcnt == before) break;  // the bar does not page further
+  }
+  return g->bar() ? g->bar()->slot(n) : nullptr;
 }
 
 bool LiveGameHooks::settled() const {
-  auto* p = probe();
-  return !p || p->probeSettled();
+  auto* g = game();
+  return !g || !g->inventory().flying();
 }
 
 }  // namespace app

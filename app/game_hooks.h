@@ -1,14 +1,17 @@
 #pragma once
 // The script runner's view of the real game: boots the shell or one level module from the boot
-// registry, and answers from what is on the stage: the shell's root (its label, its coins) and the
-// running level (found through its LevelProbe, hosted by the shell or alone).
+// registry, and answers from what is on the stage: the shell's root (its screen, its coins) and
+// the running level's game clip (hosted by the shell or alone).
 #include <memory>
 #include <string>
 
 #include "app/boot_registry.h"
-#include "runtime/headless/level_probe.h"
 #include "runtime/headless/script_runner.h"
 #include "runtime/module_loader.h"
+
+namespace engine {
+class GameClip;
+}
 
 namespace app {
 
@@ -29,7 +32,7 @@ class LiveGameHooks : public rt::GameHooks {
  private:
   std::string bootShell();
   std::string bootLevel(int level);
-  rt::LevelProbe* probe() const;
+  engine::GameClip* game() const;  // the running level's game clip, or nullptr
 
   const BootRegistry& registry_;
   rt::ClipPtr shell_;
