@@ -20,7 +20,7 @@ namespace {
 
 // Bottom to top: the order the shell's children keep whatever screen placed them.
 const char* const kDepthOrder[] = {
-    "intro",       "LoaderAnim", "totalcoins",   "mc",         "dragger",        "prevlevel",
+    "intro",       "LoaderAnim", "totalcoins",   "mc",         "pagetext",  "dragger",  "prevlevel",
     "nextlevel",   "earn_bt",    "ratelink",     "storelink",  "walkthrough_bt", "Menu_bt",
     "playag",      "more_btn",   "optionPanel",  "walkpanel",  "purchasepanel",  "spinPanel",
     "levelCompletedPlay",        "adblock",      "netcheck",   "gamesClose_mc"};
@@ -240,7 +240,6 @@ void Main::draw(rt::Canvas& c) const {
     case 3:
       c.fillRect(box, rt::Colour::hex(0x27405E));
       c.text("Choose a level", {24, 18, 400, 44}, 34, art::kPanelEdge, rt::Align::Left, true);
-      c.text("Page " + std::to_string(aa) + " / " + std::to_string(kPages), {300, 330, 200, 30}, 20, art::kPaper);
       break;
     case 4:
       c.fillRect(box, art::kInk);

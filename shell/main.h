@@ -185,6 +185,7 @@ class Main : public rt::Clip, public rt::LevelHost {
   // the balance as text, in every balance field
   void showBalance();
   rt::Clip* strip() const;  // the level strip (dragger.dragger)
+  void showPage();          // the page number under the strip
   rt::Clip* panelChild(const char* panel, const char* name) const;
 
   rt::Runtime& rt_;

@@ -63,6 +63,15 @@ rt::ClipPtr hidden(rt::ClipPtr clip) {
 
 void Main::placeLevelSelect() {
   place({"dragger", makeStrip, {98, 150, kPageWidth, 170}, 3, 3});
+  place({"pagetext",
+         [] {
+           auto page = std::make_shared<rt::TextField>();
+           page->fontSize = 20;
+           page->colour = 0xF4EFE4;
+           page->mouseEnabled = false;
+           return page;
+         },
+         {300, 330, 200, 30}, 3, 3});
   place({"prevlevel", [] { return std::make_shared<ShellButton>("<", art::kButton, 32); }, {22, 196, 64, 76}, 3, 3});
   place({"nextlevel", [] { return std::make_shared<ShellButton>(">", art::kButton, 32); }, {714, 196, 64, 76}, 3, 3});
   place({"totalcoins", [] { return std::make_shared<BalanceText>(); }, {560, 16, 224, 44}, 3, 3});
@@ -105,6 +114,7 @@ void Main::levelSelectEntry() {
   child("levelCompletedPlay")->visible = false;
   strip()->x = xp;
   res();
+  showPage();
   rt_.scheduler().delay(0, [this] { delay1(); }, rt::kShellOwner, child("dragger")->self());
   showBalance();
   rt::Clip* earn = child("earn_bt");
@@ -175,6 +185,7 @@ void Main::prevFun() {
   rt::Clip* s = strip();
   if (!s || aa <= 1) return;
   aa -= 1;
+  showPage();
   slideTo(*this, *s, *child("prevlevel"), *child("nextlevel"), -kPageWidth * (aa - 1));
 }
 
@@ -182,7 +193,13 @@ void Main::nextlevelFun() {
   rt::Clip* s = strip();
   if (!s || aa >= kPages) return;
   aa += 1;
+  showPage();
   slideTo(*this, *s, *child("prevlevel"), *child("nextlevel"), -kPageWidth * (aa - 1));
+}
+
+void Main::showPage() {
+  if (auto* page = childAs<rt::TextField>("pagetext"))
+    page->text = "Page " + std::to_string(aa) + " / " + std::to_string(kPages);
 }
 
 // ---- a tap on a level
