@@ -20,10 +20,13 @@ namespace {
 
 // Bottom to top: the order the shell's children keep whatever screen placed them.
 const char* const kDepthOrder[] = {
-    "intro",       "LoaderAnim", "totalcoins",   "mc",         "pagetext",  "dragger",  "prevlevel",
-    "nextlevel",   "earn_bt",    "ratelink",     "storelink",  "walkthrough_bt", "Menu_bt",
-    "playag",      "more_btn",   "optionPanel",  "walkpanel",  "purchasepanel",  "spinPanel",
-    "levelCompletedPlay",        "adblock",      "netcheck",   "gamesClose_mc"};
+    // screens
+    "intro", "LoaderAnim", "totalcoins", "mc", "pagetext", "dragger", "prevlevel", "nextlevel", "earn_bt",
+    "ratelink", "storelink", "walkthrough_bt", "Menu_bt", "playag", "more_btn",
+    // panels
+    "optionPanel", "walkpanel", "purchasepanel", "spinPanel", "levelCompletedPlay",
+    // over every screen
+    "adblock", "netcheck", "gamesClose_mc"};
 
 }  // namespace
 
