@@ -21,6 +21,9 @@ class LevelHost {
   virtual int langvar() const = 0;
   // The shell's loading animation, hidden by the level once it is on the stage.
   virtual Clip* LoaderAnim() = 0;
+  // The level's music button and a resume from pause: off stops the shell's background music,
+  // on restarts it unless the shell is muted.
+  virtual void levelMusic(bool /*on*/) {}
 };
 
 // The nearest ancestor of `clip` that hosts levels, or nullptr.

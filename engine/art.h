@@ -1,0 +1,34 @@
+#pragma once
+// The engine's simple art: boxes, captions and panels drawn with the canvas primitives, so that
+// every clip of a level can be read from the screen alone.
+#include <string>
+
+#include "runtime/canvas.h"
+
+namespace engine::art {
+
+inline const rt::Colour kInk = rt::Colour::hex(0x202020);
+inline const rt::Colour kPaper = rt::Colour::hex(0xF4EFE3);
+inline const rt::Colour kButton = rt::Colour::hex(0x3A6EA5);
+inline const rt::Colour kButtonText = rt::Colour::hex(0xFFFFFF);
+inline const rt::Colour kPanel = rt::Colour::hex(0xFFFBEF);
+inline const rt::Colour kShade = rt::Colour::hex(0x000000, 150);
+inline const rt::Colour kWood = rt::Colour::hex(0x8B5A2B);
+inline const rt::Colour kOpen = rt::Colour::hex(0x5E8C4A);
+inline const rt::Colour kItem = rt::Colour::hex(0xE8C547);
+inline const rt::Colour kSlot = rt::Colour::hex(0x4A4A4A);
+inline const rt::Colour kGold = rt::Colour::hex(0xF2B900);
+inline const rt::Colour kDim = rt::Colour::hex(0x9A9A9A);
+
+// A rounded button with a centred caption.
+void button(rt::Canvas& c, const rt::Rect& box, const std::string& caption,
+            rt::Colour fill = kButton, rt::Colour ink = kButtonText);
+// A framed panel with a title along its top.
+void panel(rt::Canvas& c, const rt::Rect& box, const std::string& title);
+// A caption inside a box.
+void label(rt::Canvas& c, const rt::Rect& box, const std::string& text, double size = 16,
+           rt::Colour ink = kInk, bool bold = false);
+// An item as the player sees it: a tag with its name.
+void item(rt::Canvas& c, const rt::Rect& box, const std::string& name);
+
+}  // namespace engine::art

@@ -1,0 +1,25 @@
+#include "engine/condition.h"
+
+#include "engine/data.h"
+
+namespace engine {
+
+Condition Condition::range(const std::string& prefix, int first, int last, const std::string& suffix) {
+  Condition c;
+  for (int i = first; i <= last; ++i) c.flags.push_back(Data::compose(prefix, i, suffix));
+  return c;
+}
+
+Condition Condition::operator&&(const Condition& more) const {
+  Condition c = *this;
+  c.flags.insert(c.flags.end(), more.flags.begin(), more.flags.end());
+  return c;
+}
+
+bool Condition::holds(const Data& data) const {
+  for (const auto& f : flags)
+    if (!data.flag(f)) return false;
+  return true;
+}
+
+}  // namespace engine

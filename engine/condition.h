@@ -1,0 +1,28 @@
+#pragma once
+// A condition of the level tables: a conjunction of state-store flags, each tested for true.
+// An empty condition always holds.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Data;
+
+struct Condition {
+  std::vector<std::string> flags;
+
+  Condition() = default;
+  Condition(std::initializer_list<std::string> all) : flags(all) {}
+  Condition(const char* one) : flags{one} {}
+  Condition(std::string one) : flags{std::move(one)} {}
+
+  // prefix + first .. prefix + last, all true ("obj_hit", 16, 19).
+  static Condition range(const std::string& prefix, int first, int last, const std::string& suffix = {});
+  Condition operator&&(const Condition& more) const;
+
+  bool empty() const { return flags.empty(); }
+  bool holds(const Data& data) const;
+};
+
+}  // namespace engine

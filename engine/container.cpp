@@ -1,0 +1,76 @@
+#include "engine/container.h"
+
+#include "engine/art.h"
+#include "engine/data.h"
+#include "engine/level_access.h"
+#include "engine/pickup.h"
+
+namespace engine {
+
+Container::Container(ContainerParams p) : rt::Clip("Container"), params_(std::move(p)) {
+  autoPlay = false;
+  int last = std::max(2, params_.frames);
+  setFrames(last);
+  params_.frames = last;
+  place({"mc", [] {
+           auto mc = std::make_shared<rt::Clip>("ContainerPart");
+           mc->buttonMode = true;
+           return mc;
+         }, params_.tap, 1, last - 1, {}});
+  for (auto c : params_.contents) {
+    c.from = c.to = last;
+    place(std::move(c));
+  }
+  setScript(1, [this] { enter(); });
+  setScript(last, [this] { opened(); });
+}
+
+void Container::enter() {
+  stop();
+  if (rt::Clip* mc = child("mc")) {
+    if (mc->w <= 0) mc->setBox({0, 0, w, h});
+    mc->buttonMode = true;
+    mc->on(rt::PointerType::Click, "movefun" + (params_.flag.size() > 4 ? params_.flag.substr(4) : params_.flag), [this](rt::PointerEvent&) { movefun(); });
+  }
+  LevelAccess* level = findLevel(*this);
+  if (level && level->data().flag(params_.flag)) gotoAndStop(totalFrames());
+}
+
+void Container::movefun() {
+  LevelAccess* level = findLevel(*this);
+  if (!level) return;
+  level->playsound("draw");
+  level->setFlag(params_.flag);
+  play();
+}
+
+void Container::opened() {
+  stop();
+  LevelAccess* level = findLevel(*this);
+  if (!level) return;
+  level->enabletrue();
+  hideTakenPickups(*this, level->data());
+}
+
+void Container::draw(rt::Canvas& canvas) const {
+  rt::Rect box = localBox();
+  double t = totalFrames() > 1 ? (currentFrame() - 1.0) / (totalFrames() - 1.0) : 1;
+  if (t >= 1) {
+    canvas.fillRoundRect(box, 6, rt::Colour::hex(0x3B2A1A));
+    canvas.strokeRoundRect(box, 6, art::kOpen, 3);
+    canvas.text(params_.caption + " (open)", {box.x, box.y + 2, box.w, 20}, 13, art::kButtonText);
+    return;
+  }
+  canvas.fillRoundRect(box, 6, art::kWood);
+  canvas.strokeRoundRect(box, 6, art::kInk, 2);
+  // The opening: a lid sliding away.
+  if (t > 0) canvas.fillRect({box.x, box.y, box.w * t, box.h}, rt::Colour::hex(0x3B2A1A));
+  canvas.text(params_.caption.empty() ? "Closed" : params_.caption, box, 15, art::kButtonText, rt::Align::Centre, true);
+}
+
+rt::Placement container(rt::Rect box, ContainerParams params) {
+  std::string name = params.flag;
+  return {name, [params] { return std::make_shared<Container>(params); }, box, 1, 1, {}};
+}
+
+}  // namespace engine

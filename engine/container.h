@@ -1,0 +1,37 @@
+#pragma once
+// A container (drawer, lid, cover, door): frame 1 closed, the last frame open. A tap on its part
+// `mc` sets its open flag (saved) and plays the opening; entering with the flag set shows it open
+// at once. The last frame holds its contents and hides the pick-ups already taken.
+#include <string>
+#include <vector>
+
+#include "runtime/clip.h"
+
+namespace engine {
+
+struct ContainerParams {
+  std::string flag;                    // "open"N
+  int frames = 8;                      // the opening runs from frame 2 to the last frame
+  rt::Rect tap{0, 0, 0, 0};            // the part the player taps (empty: the whole box)
+  std::vector<rt::Placement> contents; // on the last frame: pick-ups, a scene or view button
+  std::string caption;                 // what it is ("Drawer")
+};
+
+class Container : public rt::Clip {
+ public:
+  explicit Container(ContainerParams params);
+  const ContainerParams& params() const { return params_; }
+  bool open() const { return currentFrame() == totalFrames(); }
+  void draw(rt::Canvas& canvas) const override;
+
+ private:
+  void enter();
+  void movefun();
+  void opened();
+  ContainerParams params_;
+};
+
+// The placement of a container, named after its flag.
+rt::Placement container(rt::Rect box, ContainerParams params);
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/exit_clip.h"
+
+#include "engine/art.h"
+#include "engine/data.h"
+#include "engine/level_access.h"
+
+namespace engine {
+
+ExitClip::ExitClip(ExitParams p) : rt::Clip("ExitClip"), params_(std::move(p)) {
+  autoPlay = false;
+  params_.frames = std::max(4, params_.frames);
+  setFrames(params_.frames);
+  setScript(1, [this] { enter(); });
+  if (params_.locksInput)
+    for (int f : {2, 3})
+      setScript(f, [this] {
+        if (LevelAccess* level = findLevel(*this)) level->enablefalse();
+      });
+  setScript(params_.frames, [this] { done(); });
+}
+
+void ExitClip::enter() {
+  stop();
+  LevelAccess* level = findLevel(*this);
+  if (!level) return;
+  Data& data = level->data();
+  bool played = !params_.played.empty() && data.flag(params_.played);
+  if (!params_.trigger.empty() && data.flag(params_.trigger)) {
+    if (!played) {
+      level->setFlag(params_.played);
+      gotoAndPlay(2);
+    } else {
+      gotoAndStop(totalFrames());
+    }
+  } else if (params_.trigger.empty() && played) {
+    gotoAndStop(totalFrames());
+  }
+}
+
+void ExitClip::done() {
+  stop();
+  LevelAccess* level = findLevel(*this);
+  if (!level) return;
+  level->enabletrue();
+  level->levelComplete();
+}
+
+void ExitClip::draw(rt::Canvas& canvas) const {
+  rt::Rect box = localBox();
+  int f = currentFrame();
+  bool open = f == totalFrames();
+  canvas.fillRoundRect(box, 8, open ? rt::Colour::hex(0xFFF3B0) : rt::Colour::hex(0x4B3621));
+  canvas.strokeRoundRect(box, 8, art::kInk, 2);
+  std::string state = open ? " (open)" : f > 1 ? " opening..." : " (locked)";
+  canvas.text(params_.caption + state, box, 15, open ? art::kInk : art::kButtonText, rt::Align::Centre, true);
+}
+
+rt::Placement exitClip(rt::Rect box, ExitParams params) {
+  std::string name = params.played.empty() ? "exit1" : params.played;
+  return {name, [params] { return std::make_shared<ExitClip>(params); }, box, 1, 1, {}};
+}
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+// The game clip (`gameMc`): the level's engine and its map of places. Its timeline holds the start
+// screen (frame 1), the set-up frame "game" (frame 2), the scenes `main`N, the zoom views `zoom`N,
+// the inner views `iner`K and the end frame "end", laid out by the level's frame layout. Moving
+// from place to place is going to a label and stopping there; a tap is routed by the instance name
+// of the clip under the pointer.
+#include <memory>
+#include <string>
+
+#include "engine/data.h"
+#include "engine/level_access.h"
+#include "engine/level_spec.h"
+#include "runtime/clip.h"
+#include "runtime/scheduler.h"
+#include "runtime/store.h"
+
+namespace engine {
+
+class Inventory;
+class DragDrop;
+class PlayControls;
+class Hints;
+class LevelRoot;
+class InventoryBar;
+
+class GameClip : public rt::Clip, public LevelAccess {
+ public:
+  explicit GameClip(std::shared_ptr<const LevelSpec> spec);
+  ~GameClip() override;
+
+  const LevelSpec& spec() const { return *spec_; }
+  std::shared_ptr<const LevelSpec> specPtr() const { return spec_; }
+  Inventory& inventory() { return *inventory_; }
+  DragDrop& dragDrop() { return *dragDrop_; }
+  PlayControls& controls() { return *controls_; }
+  Hints& hints() { return *hints_; }
+  LevelRoot* root() const;
+  InventoryBar* bar() const;
+
+  // ---- fields the rules name
+  rt::Store* sharedobj = nullptr;  // the level store, opened by the start screen
+  std::string backstr;             // where `backbtn` returns
+  rt::TaskId tId1 = 0;             // an interval the back and close buttons cancel
+  double timeCount = 0;            // seconds played
+  double gameScore = 0;
+
+  // ---- frame scripts and handlers
+  void startScreen();
+  void playfun();
+  void continuefun();
+  void tolvaneClick();
+  void setupFrame();
+  void startfun();
+  void zoomfun(rt::PointerEvent& event);
+  void sceneFrame(int n);
+  void viewFrame(int n);
+  void innerFrame(int k);
+  void endFrame();
+
+  // The label play resumes at: the stored one when it is a place of the level, else "main1".
+  std::string resumeLabel() const;
+  bool isPlace(const std::string& label) const;
+  bool saved() const { return sharedobj && sharedobj->has("saved"); }
+  // Shows or hides `hint_btn` by a place's hint rule (hidden without a hint page).
+  void applyHintRule(const std::string& label, const HintRule& rule);
+
+  // ---- LevelAccess
+  Data& data() override { return *data_; }
+  void save(const std::string& key, const rt::Value& value) override;
+  void playsound(const std::string& id) override;
+  void enablefalse() override { data_->enablefalse(); }
+  void enabletrue() override { data_->enabletrue(); }
+  rt::Clip& gameClip() override { return *this; }
+  void gotoLabel(const std::string& label) override;
+  void levelComplete() override;
+  bool holds(int item) const override;
+  void visiblefalse(int item) override;
+  void rearrange1() override;
+  bool clickFunction(int item, const std::string& flag) override;
+  rt::LevelHost* theParent() override;
+  void offerSkip(rt::Clip& puzzle, SkipWin win) override;
+  rt::OwnerId owner() const override { return rt::Clip::owner(); }
+
+ protected:
+  void onDestroy() override;
+
+ private:
+  void buildTimeline();
+  void placeStartScreen();
+  void placeLevel();
+  void placeHud();
+  void writeResume(const std::string& label);
+
+  std::shared_ptr<const LevelSpec> spec_;
+  std::unique_ptr<Data> data_;
+  std::unique_ptr<rt::Store> scratch_;  // used only when the store name is refused
+  std::unique_ptr<Inventory> inventory_;
+  std::unique_ptr<DragDrop> dragDrop_;
+  std::unique_ptr<PlayControls> controls_;
+  std::unique_ptr<Hints> hints_;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/pickup.h"
+
+#include "engine/art.h"
+
+namespace engine {
+
+Pickup::Pickup(std::string c) : rt::Clip("Pickup"), caption(std::move(c)) {
+  buttonMode = true;
+  mouseChildren = false;
+}
+
+void Pickup::draw(rt::Canvas& canvas) const { art::item(canvas, localBox(), caption); }
+
+rt::Placement pickup(int objectNumber, rt::Rect box, const std::string& caption) {
+  return {"object" + std::to_string(objectNumber), [caption] { return std::make_shared<Pickup>(caption); }, box, 1, 1, {}};
+}
+
+}  // namespace engine
+
+#include <cctype>
+
+#include "engine/data.h"
+
+namespace engine {
+
+void hideTakenPickups(rt::Clip& holder, const Data& data) {
+  for (const auto& c : holder.children()) {
+    const std::string& n = c->name();
+    if (n.size() <= 6 || n.compare(0, 6, "object") != 0) continue;
+    bool digits = true;
+    for (std::size_t i = 6; i < n.size(); ++i) digits &= std::isdigit(static_cast<unsigned char>(n[i])) != 0;
+    if (digits && data.flag("obj_taken" + n.substr(6))) c->visible = false;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/socket_target.h"
+
+#include "engine/art.h"
+#include "engine/data.h"
+#include "engine/level_access.h"
+#include "engine/pickup.h"
+#include "engine/socket.h"
+
+namespace engine {
+
+SocketTarget::SocketTarget(SocketTargetParams p) : rt::Clip("SocketTarget"), params_(std::move(p)) {
+  autoPlay = false;
+  int last = std::max(2, params_.frames);
+  params_.frames = last;
+  setFrames(last);
+  for (int k = 1; k <= params_.sockets; ++k) {
+    rt::Rect box = k <= static_cast<int>(params_.socketBoxes.size())
+                       ? params_.socketBoxes[k - 1]
+                       : rt::Rect{10.0 + (k - 1) * 50, 30, 40, 40};
+    std::string caption = params_.socketCaption;
+    place({"s" + std::to_string(k), [caption] { return std::make_shared<Socket>(caption); }, box, 1, last, {}});
+  }
+  for (auto c : params_.contents) {
+    c.from = c.to = last;
+    place(std::move(c));
+  }
+  setScript(1, [this] { enter(); });
+  setScript(last, [this] { opened(); });
+}
+
+void SocketTarget::enter() {
+  stop();
+  LevelAccess* level = findLevel(*this);
+  if (!level) return;
+  bool all = true;
+  for (int k = 1; k <= params_.sockets; ++k) {
+    bool set = level->data().flag(Data::compose("obj_hit", params_.firstFlag + k - 1));
+    rt::Clip* s = child("s" + std::to_string(k));
+    if (set && s) s->gotoAndStop(s->totalFrames());
+    all &= set;
+  }
+  if (all) gotoAndStop(totalFrames());
+}
+
+void SocketTarget::opened() {
+  stop();
+  LevelAccess* level = findLevel(*this);
+  if (!level) return;
+  level->enabletrue();
+  hideTakenPickups(*this, level->data());
+}
+
+void SocketTarget::draw(rt::Canvas& canvas) const {
+  rt::Rect box = localBox();
+  bool open = currentFrame() == totalFrames();
+  canvas.fillRoundRect(box, 6, open ? rt::Colour::hex(0x2F4F2F) : rt::Colour::hex(0x55606E));
+  canvas.strokeRoundRect(box, 6, art::kInk, 2);
+  canvas.text(params_.caption + (open ? " (open)" : ""), {box.x, box.y + 2, box.w, 22}, 14, art::kButtonText,
+              rt::Align::Centre, true);
+}
+
+rt::Placement socketTarget(const std::string& name, rt::Rect box, SocketTargetParams params) {
+  return {name, [params] { return std::make_shared<SocketTarget>(params); }, box, 1, 1, {}};
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// A socket target (`zm`N with sockets `s1`..`s`K): socket k belongs to the flag
+// obj_hit(firstFlag + k - 1). Drop rules fill the sockets and open the target once all are set;
+// entering shows every filled socket, and the open state at once when all are filled.
+#include <string>
+#include <vector>
+
+#include "runtime/clip.h"
+
+namespace engine {
+
+struct SocketTargetParams {
+  int sockets = 2;
+  int firstFlag = 1;
+  int frames = 2;
+  std::vector<rt::Rect> socketBoxes;    // one per socket (empty: laid out in a row)
+  std::vector<rt::Placement> contents;  // on the last frame
+  std::string caption;
+  std::string socketCaption;            // what a filled socket holds
+};
+
+class SocketTarget : public rt::Clip {
+ public:
+  explicit SocketTarget(SocketTargetParams params);
+  const SocketTargetParams& params() const { return params_; }
+  void draw(rt::Canvas& canvas) const override;
+
+ private:
+  void enter();
+  void opened();
+  SocketTargetParams params_;
+};
+
+rt::Placement socketTarget(const std::string& name, rt::Rect box, SocketTargetParams params);
+
+}  // namespace engine
