@@ -75,13 +75,15 @@ TileBoard::TileBoard(std::string kind, BoardParams params)
   setScript(page, [this] { enterPage(); });
 }
 
-int TileBoard::frames() const {
-  if (params_.contentFrames > 0) return params_.contentFrames;
-  int highest = std::max(1, params_.holeFrame);
-  for (int f : params_.start) highest = std::max(highest, f);
-  for (int f : params_.goal) highest = std::max(highest, f);
+int TileBoard::frameCount(const BoardParams& params) {
+  if (params.contentFrames > 0) return params.contentFrames;
+  int highest = std::max(1, params.holeFrame);
+  for (int f : params.start) highest = std::max(highest, f);
+  for (int f : params.goal) highest = std::max(highest, f);
   return highest;
 }
+
+int TileBoard::frames() const { return frameCount(params_); }
 
 rt::Clip* TileBoard::cell(int number) const {
   rt::Clip* mc = child("mc");
@@ -125,10 +127,10 @@ std::optional<std::vector<int>> TileBoard::readLayout(const BoardParams& params,
     const rt::Value& v = list[k];
     if (!v.isNumber()) return std::nullopt;
     const double f = v.asNumber();
-    if (!std::isfinite(f) || f != std::floor(f)) return std::nullopt;
+    if (!std::isfinite(f) || f != std::floor(f) || f < 1 || f > frameCount(params)) return std::nullopt;
     frames.push_back(static_cast<int>(f));
   }
-  // Moves only exchange cells, so a layout holds exactly the start layout's pieces.
+  if (!params.fixedPieces) return frames;
   std::vector<int> have = frames, want = params.start;
   want.resize(params.cells, 1);
   std::sort(have.begin(), have.end());
@@ -182,6 +184,7 @@ void TileBoard::enterPage() {
   startfun(frames);
   if (rt::Clip* b = blocker()) b->visible = false;
   if (showSolvedIfDone()) return;
+  if (params_.hooks.afterEntry) params_.hooks.afterEntry(*this);
   offerSkip();
 }
 
@@ -257,6 +260,7 @@ void TileBoard::startMove(int selected, int tapped) {
     }
     for (const auto& weak : {fromWeak, toWeak})
       if (rt::ClipPtr c = weak.lock()) c->visible = true;
+    if (params_.hooks.afterMove) params_.hooks.afterMove(*this);
   });
   // Runs right after the picture above (same time, made later), and also without the board.
   rt::Runtime::current().scheduler().delay(
@@ -281,6 +285,12 @@ void TileBoard::truefunData(rt::ClipWeak board, ContextRef ref, const BoardParam
                             std::vector<int> layout) {
   PuzzleContext* ctx = ref.get();
   if (!ctx) return;
+  // A board still shown saves what it shows (a hook may have changed a cell); one that has left
+  // saves the layout its move made.
+  if (rt::ClipPtr shown = board.lock(); shown && !shown->destroyed()) {
+    std::vector<int> live = static_cast<TileBoard&>(*shown).layout();
+    if (!live.empty()) layout = std::move(live);
+  }
   if (params.saved.saved())
     ctx->saveState(params.saved.layout, layoutList(ctx->state(params.saved.layout), layout));
   if (!goalMet(params, layout) || !ctx->all(params.puzzle.prerequisites)) return;

@@ -2,13 +2,14 @@
 
 #include "engine/kinds/kind_art.h"
 #include "engine/kinds/link_opening.h"
+#include "engine/kinds/page_settings.h"
 #include "runtime/canvas.h"
 
 namespace engine {
 
 WalkthroughButtonParams WalkthroughButtonParams::forLevel(int level) {
   WalkthroughButtonParams params;
-  params.settingKey = "level.walkthrough." + std::to_string(level);
+  params.settingKey = page::walkthrough(level);
   return params;
 }
 
