@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace engine::art {
+namespace engine::kind_art {
 
 unsigned pieceColour(int kind) {
   static constexpr unsigned palette[] = {0xD08770, 0x88C0D0, 0xA3BE8C, 0xB48EAD,
@@ -42,4 +42,4 @@ double fitSize(const rt::Rect& r, std::size_t chars) {
   return std::max(8.0, std::min(byHeight, byWidth));
 }
 
-}  // namespace engine::art
+}  // namespace engine::kind_art

@@ -6,6 +6,7 @@
 // What the context promises:
 //  - It is a clip, and it outlives every kind placed under it and every skip offer it opens (both
 //    go when the level module is unloaded).
+// The engine's game clip serves as a context as it stands: contextOf() wraps its LevelAccess.
 //  - A state write goes to `Data` and, in the same step, to the level store under the same key.
 //  - Everything runs on the one game thread.
 #include <functional>
@@ -46,14 +47,16 @@ class PuzzleContext {
 
   // ---- the paid skip
   struct SkipRequest {
-    std::string solvedFlag;     // the puzzle's own flag: a solved puzzle is never charged
-    std::function<void()> win;  // the puzzle's skip win, run after the charge
+    rt::Clip* puzzle = nullptr; // the puzzle that opens the offer
+    std::string solvedFlag;     // its solved flag: a puzzle solved meanwhile should not be charged
+    // The skip win, run once after the charge: it records the win in any case and shows it only
+    // while the puzzle is still on the stage.
+    std::function<void()> win;
   };
   // Opens the level root's skip offer for one puzzle. The offer shows the balance and its confirm
   // face (25 coins or more) or its earn face. It holds one pending request: opening replaces it,
-  // closing or "earn" clears it. On confirm the engine tests the balance and the solved flag
-  // again, plays "but2", hides the offer, charges 25 coins (`Updatefun`, `storeobject1`) and
-  // only then runs `win`, once.
+  // closing or "earn" clears it. On confirm the engine tests the balance again, plays "but2",
+  // hides the offer, charges 25 coins (`Updatefun`, `storeobject1`) and only then runs `win`.
   virtual void openSkipOffer(SkipRequest request) = 0;
 
   // ---- outside pages
@@ -67,8 +70,8 @@ class PuzzleContext {
   bool all(const Flags& flags) const;
 };
 
-// The context of a clip: itself or its nearest ancestor that implements PuzzleContext, or
-// nullptr when the clip stands outside any level.
+// The context of a clip: itself or its nearest ancestor that implements PuzzleContext (or the
+// engine's LevelAccess, seen through a PuzzleContext), or nullptr outside any level.
 PuzzleContext* contextOf(const rt::Clip& clip);
 
 // Stands in where a kind is shown outside a level (a gallery, a screenshot): reads give false,

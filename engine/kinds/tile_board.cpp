@@ -18,13 +18,13 @@ constexpr int kDefaultLayoutEntries = 65;  // "" then 64 ones
 void drawTile(rt::Canvas& canvas, const rt::Rect& r, int frame, int holeFrame,
               const std::vector<std::string>& faces) {
   if (holeFrame > 0 && frame >= holeFrame) {
-    canvas.fillRoundRect(r, 6, rt::Colour::hex(art::kWell));
-    canvas.strokeRoundRect(r, 6, rt::Colour::hex(art::kPanelEdge), 2);
+    canvas.fillRoundRect(r, 6, rt::Colour::hex(kind_art::kWell));
+    canvas.strokeRoundRect(r, 6, rt::Colour::hex(kind_art::kPanelEdge), 2);
     return;
   }
   const std::string face = frame >= 1 && frame <= static_cast<int>(faces.size()) ? faces[frame - 1]
                                                                                  : std::to_string(frame);
-  art::key(canvas, r, face, art::pieceColour(frame));
+  kind_art::key(canvas, r, face, kind_art::pieceColour(frame));
 }
 
 rt::ClipPtr makeTile(const BoardParams& params, int frames) {
@@ -34,7 +34,7 @@ rt::ClipPtr makeTile(const BoardParams& params, int frames) {
   tile->art = [hole = params.holeFrame, faces = params.faces](const rt::Clip& c, rt::Canvas& canvas) {
     drawTile(canvas, c.localBox(), std::max(1, c.currentFrame()), hole, faces);
     // The selection shows as an outline too, over the renderer's soft glow.
-    if (c.glow) canvas.strokeRoundRect(c.localBox(), 6, rt::Colour::hex(art::kSelected), 4);
+    if (c.glow) canvas.strokeRoundRect(c.localBox(), 6, rt::Colour::hex(kind_art::kSelected), 4);
   };
   return tile;
 }
@@ -329,7 +329,7 @@ void TileBoard::showSkipWin() {
 
 void TileBoard::draw(rt::Canvas& canvas) const {
   drawCommon(canvas);
-  if (onPage()) art::caption(canvas, {0, 6, w, 26}, slides() ? "Slide the pieces" : "Swap the tiles", 18);
+  if (onPage()) kind_art::caption(canvas, {0, 6, w, 26}, slides() ? "Slide the pieces" : "Swap the tiles", 18);
 }
 
 }  // namespace engine

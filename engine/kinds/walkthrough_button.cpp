@@ -23,7 +23,7 @@ WalkthroughButton::WalkthroughButton(WalkthroughButtonParams params)
            auto b = std::make_shared<rt::Clip>("LinkFace");
            b->buttonMode = true;
            b->art = [caption](const rt::Clip& c, rt::Canvas& canvas) {
-             art::key(canvas, c.localBox(), caption, art::kLink, art::kLightInk);
+             kind_art::key(canvas, c.localBox(), caption, kind_art::kLink, kind_art::kLightInk);
            };
            return b;
          },

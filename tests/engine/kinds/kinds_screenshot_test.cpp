@@ -71,24 +71,24 @@ TEST_F(KindsScreenshotTest, DialLockShowsItsDigitsThenItsOpening) {
   for (int i = 0; i < 3; ++i) tap(*lock->dial(2));
   shoot("dial_lock_unsolved");
   EXPECT_GT(dark(inner(bounds(*lock->dial(2)), 8)), 30);  // the digit "4"
-  EXPECT_GT(count(inner(bounds(*lock->dial(1)), 8), art::kKey), 100);
-  EXPECT_EQ(count(bounds(*lock), art::kSolved), 0);
+  EXPECT_GT(count(inner(bounds(*lock->dial(1)), 8), kind_art::kKey), 100);
+  EXPECT_EQ(count(bounds(*lock), kind_art::kSolved), 0);
 
   for (int i = 1; i <= 3; ++i)
     for (int f = lock->dial(i)->currentFrame(); f < params.dials[i - 1].accepted.front(); ++f) tap(*lock->dial(i));
   advance(200);
   shoot("dial_lock_solved");
-  EXPECT_GT(count(bounds(*lock), art::kSolved), 10000);
-  EXPECT_GT(count(bounds(*lock->child("object11")), art::kAccent), 1000);
+  EXPECT_GT(count(bounds(*lock), kind_art::kSolved), 10000);
+  EXPECT_GT(count(bounds(*lock->child("object11")), kind_art::kAccent), 1000);
 }
 
 TEST_F(KindsScreenshotTest, TapSwitchShowsItsPosition) {
   auto sw = show<TapSwitch>(level1TapSwitch());
   shoot("tap_switch_off");
-  EXPECT_EQ(count(bounds(*sw->button()), art::kSolved), 0);
+  EXPECT_EQ(count(bounds(*sw->button()), kind_art::kSolved), 0);
   tap(*sw->button());
   shoot("tap_switch_on");
-  EXPECT_GT(count(bounds(*sw->button()), art::kSolved), 500);
+  EXPECT_GT(count(bounds(*sw->button()), kind_art::kSolved), 500);
 }
 
 TEST_F(KindsScreenshotTest, SequenceLockShowsItsButtonsThenItsOpening) {
@@ -99,27 +99,27 @@ TEST_F(KindsScreenshotTest, SequenceLockShowsItsButtonsThenItsOpening) {
   for (int b = 1; b <= 6; ++b) tap(*lock->button(b));
   advance(200);
   shoot("sequence_lock_solved");
-  EXPECT_GT(count(bounds(*lock), art::kSolved), 10000);
+  EXPECT_GT(count(bounds(*lock), kind_art::kSolved), 10000);
 }
 
 TEST_F(KindsScreenshotTest, KeypadShowsItsReaderItsTypedDigitsAndItsOpenFace) {
   auto pad = show<CodeKeypad>(level1Keypad());
   shoot("keypad_reader");
-  EXPECT_GT(count(bounds(*pad), art::kWell), 2000);
+  EXPECT_GT(count(bounds(*pad), kind_art::kWell), 2000);
   leave(*pad);
   level->set("obj_hit4");
   level->set("obj_taken3");
   pad = show<CodeKeypad>(level1Keypad());
   for (int d : {3, 4, 6}) tap(*pad->digitKey(d));
   shoot("keypad_page");
-  EXPECT_GT(count(bounds(*pad->child("txt")), art::kAccent, 40), 50);  // "346"
+  EXPECT_GT(count(bounds(*pad->child("txt")), kind_art::kAccent, 40), 50);  // "346"
   EXPECT_GT(dark(inner(bounds(*pad->digitKey(7)), 8)), 20);
   for (int d : {8, 5}) tap(*pad->digitKey(d));
   tap(*pad->child("ENTERR"));
   leave(*pad);
   pad = show<CodeKeypad>(level1Keypad());
   shoot("keypad_solved");
-  EXPECT_GT(count(bounds(*pad), art::kSolved), 10000);
+  EXPECT_GT(count(bounds(*pad), kind_art::kSolved), 10000);
 }
 
 TEST_F(KindsScreenshotTest, SwapBoardShowsItsTilesAndItsSelectionGlow) {
@@ -127,7 +127,7 @@ TEST_F(KindsScreenshotTest, SwapBoardShowsItsTilesAndItsSelectionGlow) {
   shoot("swap_board_unselected");
   const rt::Rect cell = bounds(*board->cell(5));
   const int before = brightness(static_cast<int>(cell.x) - 3, static_cast<int>(cell.y + cell.h / 2));
-  EXPECT_GT(count(inner(cell, 6), art::pieceColour(4)), 500);  // a5 holds tile 4
+  EXPECT_GT(count(inner(cell, 6), kind_art::pieceColour(4)), 500);  // a5 holds tile 4
   tap(*board->cell(5));
   shoot("swap_board_selected");
   const int after = brightness(static_cast<int>(cell.x) - 3, static_cast<int>(cell.y + cell.h / 2));
@@ -141,16 +141,16 @@ TEST_F(KindsScreenshotTest, SwapBoardShowsItsTilesAndItsSelectionGlow) {
   advance(800);
   playFrames(8);
   shoot("swap_board_solved");
-  EXPECT_GT(count(bounds(*board), art::kSolved), 10000);
-  EXPECT_GT(count(bounds(*board->child("object3")), art::kAccent), 1000);
+  EXPECT_GT(count(bounds(*board), kind_art::kSolved), 10000);
+  EXPECT_GT(count(bounds(*board->child("object3")), kind_art::kAccent), 1000);
 }
 
 TEST_F(KindsScreenshotTest, SlideBoardShowsPiecesAndHoles) {
   auto board = show<SlideBoard>(level1SlideBoard(true));
   level->shell = true;
   shoot("slide_board_unsolved");
-  EXPECT_GT(count(inner(bounds(*board->cell(5)), 4), art::kWell), 1000);       // a hole
-  EXPECT_GT(count(inner(bounds(*board->cell(1)), 6), art::pieceColour(2)), 500);  // piece 2
+  EXPECT_GT(count(inner(bounds(*board->cell(5)), 4), kind_art::kWell), 1000);       // a hole
+  EXPECT_GT(count(inner(bounds(*board->cell(1)), 6), kind_art::pieceColour(2)), 500);  // piece 2
   for (auto [piece, hole] : slideBoardSolution()) {
     tap(*board->cell(piece));
     tap(*board->cell(hole));
@@ -158,14 +158,14 @@ TEST_F(KindsScreenshotTest, SlideBoardShowsPiecesAndHoles) {
   }
   advance(800);
   shoot("slide_board_solved");
-  EXPECT_GT(count(bounds(*board), art::kSolved), 10000);
+  EXPECT_GT(count(bounds(*board), kind_art::kSolved), 10000);
 }
 
 TEST_F(KindsScreenshotTest, SkipButtonIsDrawnInsideTheShell) {
   level->shell = true;
   auto board = show<SlideBoard>(level1SlideBoard(true));
   shoot("slide_board_skip_copy");
-  EXPECT_GT(count(bounds(*board->child("skip")), art::kAccent), 500);
+  EXPECT_GT(count(bounds(*board->child("skip")), kind_art::kAccent), 500);
 }
 
 TEST_F(KindsScreenshotTest, DragPlacementShowsPiecesSpotsAndItsOpening) {
@@ -173,11 +173,11 @@ TEST_F(KindsScreenshotTest, DragPlacementShowsPiecesSpotsAndItsOpening) {
   auto tray = show<DragPlacement>(level1DragPlacement());
   for (int k = 1; k <= 3; ++k) drag(*tray->piece(k), centre(*tray->spot(k)));
   shoot("drag_placement_unsolved");
-  EXPECT_GT(count(bounds(*tray->piece(1)), art::kAccent), 500);
-  EXPECT_GT(count(bounds(*tray->spot(5)), art::kWell), 500);
+  EXPECT_GT(count(bounds(*tray->piece(1)), kind_art::kAccent), 500);
+  EXPECT_GT(count(bounds(*tray->spot(5)), kind_art::kWell), 500);
   for (int k = 4; k <= 8; ++k) drag(*tray->piece(k), centre(*tray->spot(k)));
   shoot("drag_placement_solved");
-  EXPECT_GT(count(bounds(*tray), art::kSolved), 10000);
+  EXPECT_GT(count(bounds(*tray), kind_art::kSolved), 10000);
 }
 
 TEST_F(KindsScreenshotTest, RevealButtonFlashesItsHighlights) {
@@ -187,11 +187,11 @@ TEST_F(KindsScreenshotTest, RevealButtonFlashesItsHighlights) {
   level->addChild(highlight);
   auto button = show<HotspotRevealButton>(HotspotRevealParams{"open36", {{"zom5"}}});
   shoot("reveal_idle");
-  EXPECT_EQ(count(bounds(*highlight), art::kFlash), 0);
+  EXPECT_EQ(count(bounds(*highlight), kind_art::kFlash), 0);
   tap(*button->child("mc"));
   playFrames(3);
   shoot("reveal_flashing");
-  EXPECT_GT(count({290, 190, 100, 100}, art::kFlash, 40), 300);
+  EXPECT_GT(count({290, 190, 100, 100}, kind_art::kFlash, 40), 300);
 }
 
 TEST_F(KindsScreenshotTest, PropsAndLinksAreDrawn) {
@@ -208,12 +208,12 @@ TEST_F(KindsScreenshotTest, PropsAndLinksAreDrawn) {
   anim->gotoAndPlay(2);
   playFrames(5);
   shoot("props_and_links");
-  EXPECT_GT(count(bounds(*anim), art::kAccent), 300);  // the finished bar
+  EXPECT_GT(count(bounds(*anim), kind_art::kAccent), 300);  // the finished bar
   EXPECT_GT(dark(inner(bounds(*plain), 6)), 20);       // "Door"
-  EXPECT_GT(count(bounds(*panel), art::kPanelEdge), 5000);
+  EXPECT_GT(count(bounds(*panel), kind_art::kPanelEdge), 5000);
   EXPECT_GT(dark(bounds(*lang)), 100);                 // "Escape"
   for (const rt::Clip* c : std::initializer_list<const rt::Clip*>{walk.get(), social.get(), link.get()})
-    EXPECT_GT(count(bounds(*c), art::kLink), 300) << c->kind();
+    EXPECT_GT(count(bounds(*c), kind_art::kLink), 300) << c->kind();
 }
 
 }  // namespace
