@@ -15,6 +15,7 @@ PuzzleContext& contextFor(const rt::Clip& clip) {
 OneTimePanel::OneTimePanel(OneTimePanelParams params) : rt::Clip("OneTimePanel"), params_(std::move(params)) {
   w = params_.width;
   h = params_.height;
+  if (!params_.flag.empty()) setName(params_.flag);
   const std::string label = params_.button;
   place({"btn",
          [label] {
