@@ -1,12 +1,12 @@
 #pragma once
 // The one door through which the shared puzzle and display kinds reach their level. A kind finds
-// its context by walking up its ancestors to the first clip that implements PuzzleContext (the
-// level's game clip or its root); it never names the engine's classes.
+// its context by walking up its ancestors to the first clip that implements PuzzleContext; the
+// engine's game clip serves as it stands (contextOf() sees its LevelAccess through a
+// PuzzleContext), and tests use a fake level.
 //
 // What the context promises:
 //  - It is a clip, and it outlives every kind placed under it and every skip offer it opens (both
 //    go when the level module is unloaded).
-// The engine's game clip serves as a context as it stands: contextOf() wraps its LevelAccess.
 //  - A state write goes to `Data` and, in the same step, to the level store under the same key.
 //  - Everything runs on the one game thread.
 #include <functional>
