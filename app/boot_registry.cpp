@@ -16,6 +16,12 @@ const BootRegistry::LevelFactory* BootRegistry::level(int level) const {
   return it == levels_.end() ? nullptr : &it->second;
 }
 
+std::vector<int> BootRegistry::levels() const {
+  std::vector<int> numbers;
+  for (const auto& [level, factory] : levels_) numbers.push_back(level);
+  return numbers;
+}
+
 std::string BootRegistry::modulePath(int level) { return "swf/level" + std::to_string(level); }
 
 void BootRegistry::installModules(rt::ModuleRegistry& modules) const {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "runtime/clip.h"
 #include "runtime/module_loader.h"
@@ -26,6 +27,8 @@ class BootRegistry {
 
   const ShellFactory* shell() const { return shell_ ? &shell_ : nullptr; }
   const LevelFactory* level(int level) const;
+  // The numbers of the registered levels, in order.
+  std::vector<int> levels() const;
 
   // The module path a level is loaded by ("swf/level" + number).
   static std::string modulePath(int level);

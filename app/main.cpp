@@ -1,6 +1,7 @@
 // The escape command: the desktop window, or a headless play-through of a script.
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "app/boot_registry.h"
 #include "app/game_hooks.h"
+#include "app/random_player.h"
 #include "runtime/headless/script_runner.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
@@ -32,6 +34,8 @@ struct Options {
   int level = 0;
   int day = 0;
   bool verbose = false;
+  int randomSteps = 0;        // --random-play N: N random steps instead of a script
+  std::uint64_t seed = 1;
 };
 
 // $XDG_DATA_HOME/escape, else ~/.local/share/escape; nullopt when neither can be found.
@@ -130,6 +134,40 @@ int runHeadless(const Options& options) {
   return code;
 }
 
+// A seeded random play of the shell or one level; 0 when every invariant held, 1 when one broke.
+int runRandomPlay(const Options& options) {
+  std::optional<TemporaryFolder> scratch;
+  fs::path saveDir = options.saveDir;
+  if (saveDir.empty()) {
+    scratch.emplace();
+    if (scratch->path().empty()) {
+      std::cerr << "escape: cannot make a temporary save folder\n";
+      return kUsageError;
+    }
+    saveDir = scratch->path();
+  }
+  std::error_code ec;
+  fs::create_directories(saveDir, ec);
+
+  rt::RuntimeOptions runtimeOptions;
+  runtimeOptions.saveDir = saveDir;
+  runtimeOptions.services = rt::Services::fakes();
+  runtimeOptions.dayOfMonth = options.day;
+  rt::Runtime runtime(std::move(runtimeOptions));
+  if (!loadSettings(runtime.settings(), options, saveDir)) return kUsageError;
+  app::RandomPlayOptions play;
+  play.seed = options.seed;
+  play.steps = options.randomSteps;
+  play.target = rt::BootTarget{options.level == 0, options.level};
+  app::RandomPlayReport report;
+  {
+    app::RandomPlayer player(app::BootRegistry::global(), play);
+    report = player.run();
+  }
+  std::cout << report.summary(play);
+  return report.ok() ? 0 : 1;
+}
+
 int runWindowed(const Options& options) {
   fs::path saveDir;
   if (!options.saveDir.empty()) {
@@ -188,6 +226,10 @@ int main(int argc, char** argv) {
   cli.add_option("--level", options.level, "Run level N alone, without the shell")
       ->check(CLI::Range(1, 15));
   cli.add_option("--day", options.day, "The device's day of the month")->check(CLI::Range(1, 31));
+  cli.add_option("--random-play", options.randomSteps,
+                 "Headless: play N seeded random steps, checking the game's invariants after each")
+      ->check(CLI::Range(1, 100000000));
+  cli.add_option("--seed", options.seed, "The seed of --random-play (default 1)");
   cli.add_flag("--verbose", options.verbose,
                "Echo the game's log to stderr (the window always does)");
   try {
@@ -200,6 +242,12 @@ int main(int argc, char** argv) {
   }
 
   if (options.verbose) rt::Log::setEcho(true);
+  const bool randomPlay = options.randomSteps > 0;
+  if (randomPlay && (!options.headless || !options.script.empty())) {
+    std::cerr << "escape: --random-play plays headless and without a script: --headless --random-play N\n";
+    return kUsageError;
+  }
+  if (randomPlay) return runRandomPlay(options);
   if (options.headless && options.script.empty()) {
     std::cerr << "escape: --headless needs a script to play: --script FILE\n";
     return kUsageError;

@@ -134,7 +134,9 @@ void Scheduler::advance(double ms) {
   // A chain of 0-ms delays that never ends is cut off rather than hanging the game.
   double lastTime = now_;
   long sameTimeTurns = 0;
+  bool turned = false;
   while (runOne(target)) {
+    turned = true;
     if (now_ != lastTime) {
       lastTime = now_;
       sameTimeTurns = 0;
@@ -143,6 +145,8 @@ void Scheduler::advance(double ms) {
       break;
     }
   }
+  // A turn with nothing due still ends like any other: input handled in it reaches the stores.
+  if (!turned && onTurnEnd) onTurnEnd();
   now_ = std::max(now_, target);
 }
 

@@ -37,6 +37,19 @@ TEST_F(SchedulerTest, ZeroDelayRunsOnTheNextTurnNotInsideTheCaller) {
   EXPECT_EQ(trace, (std::vector<std::string>{"outer", "outer-end", "inner"}));
 }
 
+// A tap handled with nothing due is a loop turn of its own: what it stored reaches disk when the
+// turn ends, not at the next frame tick.
+TEST_F(SchedulerTest, AnIdleTurnStillEndsWithTheStoresFlushed) {
+  Store* store = runtime->stores().open("turns");
+  auto c = box("target", {0, 0, 100, 100});
+  c->on(PointerType::Click, "take", [store](PointerEvent&) { store->set("taken", Value(true)); });
+  tapAt(50, 50);
+  scheduler().advance(0);
+  EXPECT_FALSE(store->dirty());
+  Store onDisk("copy", store->file());
+  EXPECT_TRUE(onDisk.getBool("taken"));
+}
+
 TEST_F(SchedulerTest, IntervalsRepeatUntilCancelled) {
   int n = 0;
   TaskId id = scheduler().interval(100, [&] { ++n; }, kShellOwner);

@@ -1,0 +1,377 @@
+#include "app/random_player.h"
+
+#include <cstdlib>
+#include <exception>
+#include <sstream>
+#include <system_error>
+
+#include "engine/game_clip.h"
+#include "engine/inventory_bar.h"
+#include "runtime/runtime.h"
+#include "runtime/stage.h"
+#include "shell/main.h"
+
+namespace fs = std::filesystem;
+
+namespace app {
+namespace {
+
+constexpr std::size_t kRecentSteps = 12;
+constexpr double kStageW = 800, kStageH = 480;
+
+fs::path makeScratch() {
+  std::string pattern = (fs::temp_directory_path() / "escape-random-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+template <class Fn>
+void forEachShown(rt::Clip& clip, Fn&& fn) {
+  for (const auto& child : clip.children()) {
+    if (!child->visible || child->destroyed()) continue;
+    fn(*child);
+    forEachShown(*child, fn);
+  }
+}
+
+// A clip a player would aim at: a routed name or one that listens to the pointer.
+bool interesting(const rt::Clip& c) {
+  const std::string& n = c.name();
+  return startsWith(n, "main") || startsWith(n, "zoom") || startsWith(n, "object") || n == "backbtn" ||
+         n == "closeBtn1" || c.buttonMode || c.hasListeners(rt::PointerType::Click) ||
+         c.hasListeners(rt::PointerType::Press) || c.hasListeners(rt::PointerType::Release);
+}
+
+// An invariant that broke inside a step of several turns.
+struct Broken : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+bool onStageArea(const rt::Point& p) { return p.x >= 0 && p.y >= 0 && p.x < kStageW && p.y < kStageH; }
+
+const char* actionName(int a) {
+  static const char* names[] = {"tap clip", "tap point", "drag", "idle", "back key", "leave and continue",
+                                "deactivate", "idle event"};
+  return names[a];
+}
+
+// The place the level stands on, for the step log.
+std::string where() {
+  engine::GameClip* game = findGameClip(rt::Runtime::current().stage());
+  if (!game) return "";
+  return " [" + (game->currentLabel().empty() ? "frame " + std::to_string(game->currentFrame())
+                                               : game->currentLabel()) + "]";
+}
+
+}  // namespace
+
+std::string RandomPlayReport::summary(const RandomPlayOptions& options) const {
+  std::ostringstream out;
+  out << "random play of " << (options.target.shell ? std::string("the shell")
+                                                    : "level " + std::to_string(options.target.level))
+      << ", seed " << options.seed << ": " << steps << " steps";
+  if (ok()) {
+    out << ", every invariant held (";
+    bool first = true;
+    for (const auto& [name, count] : actions) {
+      out << (first ? "" : ", ") << count << " " << name;
+      first = false;
+    }
+    out << ")\n";
+    return out.str();
+  }
+  out << ", then: " << fault << "\nthe last steps:\n";
+  for (const auto& line : recent) out << "  " << line << "\n";
+  return out.str();
+}
+
+RandomPlayer::RandomPlayer(const BootRegistry& registry, RandomPlayOptions options)
+    : registry_(registry),
+      options_(options),
+      rng_(options.seed),
+      scratch_(makeScratch()),
+      invariants_(scratch_) {}
+
+RandomPlayer::~RandomPlayer() {
+  loader_.reset();
+  if (shell_) shell_->removeAndDestroy();
+  std::error_code ec;
+  if (!scratch_.empty()) fs::remove_all(scratch_, ec);
+}
+
+int RandomPlayer::number(int lo, int hi) {
+  return lo + static_cast<int>(rng_() % static_cast<std::uint64_t>(hi - lo + 1));
+}
+
+void RandomPlayer::turn() { rt::Runtime::current().scheduler().advance(0); }
+
+RandomPlayReport RandomPlayer::run() {
+  RandomPlayReport report;
+  if (scratch_.empty()) {
+    report.fault = "cannot make a scratch folder";
+    return report;
+  }
+  if (std::string why = boot(); !why.empty()) {
+    report.fault = "cannot start: " + why;
+    return report;
+  }
+  for (int i = 1; i <= options_.steps; ++i) {
+    Action action = pick();
+    std::string what;
+    try {
+      what = step(action);
+    } catch (const Broken& e) {
+      report.fault = e.what();
+    } catch (const std::exception& e) {
+      report.fault = std::string("a step threw: ") + e.what();
+    }
+    report.steps = i;
+    report.recent.push_back(std::to_string(i) + ": " + what + where());
+    if (report.recent.size() > kRecentSteps) report.recent.erase(report.recent.begin());
+    ++report.actions[actionName(static_cast<int>(action))];
+    if (report.fault.empty()) {
+      if (std::string why = invariants_.check(); !why.empty()) report.fault = why;
+    }
+    if (!report.fault.empty()) break;
+  }
+  return report;
+}
+
+// ------------------------------------------------------------------ booting
+
+std::string RandomPlayer::boot() {
+  auto& runtime = rt::Runtime::current();
+  registry_.installModules(runtime.modules());
+  if (!options_.target.shell) return loadLevel();
+  const auto* factory = registry_.shell();
+  if (!factory) return "the shell is not built";
+  rt::Runtime::OwnerScope as(rt::kShellOwner);
+  shell_ = (*factory)();
+  if (!shell_) return "the shell built nothing";
+  runtime.stage().addChild(shell_);
+  turn();
+  return "";
+}
+
+std::string RandomPlayer::loadLevel() {
+  const int level = options_.target.level;
+  if (!registry_.level(level)) return "level " + std::to_string(level) + " is not built";
+  auto& runtime = rt::Runtime::current();
+  loader_ = std::make_unique<rt::Loader>();
+  rt::ClipPtr root;
+  std::string error;
+  loader_->onComplete = [&root](rt::ClipPtr r) { root = std::move(r); };
+  loader_->onIOError = [&error](const std::string& message) { error = message; };
+  if (!loader_->load(BootRegistry::modulePath(level))) return loader_->errorMessage;
+  for (int turns = 0; turns < 100 && !root && error.empty(); ++turns) turn();
+  loader_->onComplete = nullptr;
+  loader_->onIOError = nullptr;
+  if (!error.empty()) return error;
+  if (!root) return "level " + std::to_string(level) + " did not finish loading";
+  runtime.stage().addChild(root);
+  turn();
+  return "";
+}
+
+// ------------------------------------------------------------------ steps
+
+RandomPlayer::Action RandomPlayer::pick() {
+  // Weights out of 100, most of them the taps and drags of play.
+  int r = number(0, 99);
+  if (r < 42) return Action::TapClip;
+  if (r < 54) return Action::TapPoint;
+  if (r < 72) return Action::Drag;
+  if (r < 84) return Action::Idle;
+  if (r < 89) return Action::BackKey;
+  if (r < 92) return Action::LeaveAndContinue;
+  if (r < 97) return Action::Deactivate;
+  return Action::IdleEvent;
+}
+
+std::string RandomPlayer::step(Action action) {
+  auto& runtime = rt::Runtime::current();
+  std::string what;
+  switch (action) {
+    case Action::TapClip: what = tapClip(); break;
+    case Action::TapPoint: what = tapPoint(); break;
+    case Action::Drag: what = drag(); break;
+    case Action::Idle: what = idle(); break;
+    case Action::BackKey:
+      runtime.stage().key(rt::kBackKey);
+      turn();
+      what = "back key";
+      break;
+    case Action::LeaveAndContinue: what = leaveAndContinue(); break;
+    case Action::Deactivate: what = deactivate(); break;
+    case Action::IdleEvent:
+      runtime.lifecycle().fire(rt::LifecycleEvent::Idle);
+      turn();
+      runtime.lifecycle().fire(rt::LifecycleEvent::Present);
+      turn();
+      what = "idle, then present";
+      break;
+  }
+  // A little time after most steps, so that taps also land while things move.
+  static const double pauses[] = {0, 0, 10, 42, 100, 250};
+  runtime.advance(pauses[number(0, 5)]);
+  return what;
+}
+
+void RandomPlayer::tapAt(double x, double y) {
+  auto& stage = rt::Runtime::current().stage();
+  stage.pointerDown(x, y);
+  stage.pointerUp(x, y);
+  turn();
+}
+
+rt::Clip* RandomPlayer::randomClip(bool wanted) {
+  std::vector<rt::Clip*> clips;
+  forEachShown(rt::Runtime::current().stage(), [&](rt::Clip& c) {
+    if (c.w <= 0 || c.h <= 0) return;
+    if (!onStageArea(c.stageBounds().centre())) return;
+    if (!wanted || interesting(c)) clips.push_back(&c);
+  });
+  if (clips.empty()) return nullptr;
+  return clips[static_cast<std::size_t>(number(0, static_cast<int>(clips.size()) - 1))];
+}
+
+rt::Clip* RandomPlayer::shownNamed(const std::string& name) {
+  rt::Clip* found = nullptr;
+  forEachShown(rt::Runtime::current().stage(), [&](rt::Clip& c) {
+    if (!found && c.name() == name) found = &c;
+  });
+  return found;
+}
+
+std::string RandomPlayer::tapClip() {
+  rt::Clip* c = randomClip(number(0, 9) < 8);
+  if (!c) return tapPoint();
+  std::string path = c->path();
+  rt::Point p = c->stageBounds().centre();
+  tapAt(p.x, p.y);
+  return "tap " + path;
+}
+
+std::string RandomPlayer::tapPoint() {
+  double x = number(0, static_cast<int>(kStageW) - 1), y = number(0, static_cast<int>(kStageH) - 1);
+  tapAt(x, y);
+  return "tap at " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
+}
+
+std::string RandomPlayer::drag() {
+  auto& stage = rt::Runtime::current().stage();
+  engine::GameClip* game = findGameClip(stage);
+  engine::InventoryBar* bar = game ? game->bar() : nullptr;
+  std::vector<engine::InventorySlot*> filled;
+  if (bar)
+    for (int n = 1; n <= engine::InventoryBar::kSlots; ++n)
+      if (auto* s = bar->slot(n); s && s->free == 1 && s->shownOnStage()) filled.push_back(s);
+  if (filled.empty()) return tapClip();
+  engine::InventorySlot* slot = filled[static_cast<std::size_t>(number(0, static_cast<int>(filled.size()) - 1))];
+  std::string from = "slot " + std::to_string(slot->number) + " (item " + std::to_string(slot->objectId) + ")";
+  rt::Point a = slot->stageBounds().centre();
+  stage.pointerDown(a.x, a.y);
+  turn();
+  rt::Clip* target = randomClip(number(0, 9) < 7);
+  std::string to = target ? target->path() : "nowhere";
+  rt::Point b = target ? target->stageBounds().centre()
+                       : rt::Point{static_cast<double>(number(0, 799)), static_cast<double>(number(0, 479))};
+  stage.pointerMove((a.x + b.x) / 2, (a.y + b.y) / 2);
+  turn();
+  stage.pointerMove(b.x, b.y);
+  turn();
+  if (number(0, 9) == 0) {
+    stage.pointerLeave();
+    stage.pointerUp(b.x, b.y);
+    turn();
+    return "drag " + from + " off the stage";
+  }
+  stage.pointerUp(b.x, b.y);
+  turn();
+  return "drag " + from + " to " + to;
+}
+
+std::string RandomPlayer::idle() {
+  static const double spans[] = {0, 41.7, 100, 500, 1500, 5000};
+  double ms = spans[number(0, 5)];
+  rt::Runtime::current().advance(ms);
+  return "wait " + std::to_string(static_cast<int>(ms)) + " ms";
+}
+
+std::string RandomPlayer::deactivate() {
+  auto& runtime = rt::Runtime::current();
+  runtime.lifecycle().fire(rt::LifecycleEvent::Deactivate);
+  turn();
+  runtime.advance(number(0, 3) * 1000);
+  runtime.lifecycle().fire(rt::LifecycleEvent::Activate);
+  turn();
+  return "deactivate, then activate";
+}
+
+// Leaves the level (unloads the module alone, or goes to level select in the shell), comes back
+// with "continue", and checks that the flags came back as they were.
+std::string RandomPlayer::leaveAndContinue() {
+  auto& runtime = rt::Runtime::current();
+  engine::GameClip* game = findGameClip(runtime.stage());
+  if (!game) return tapClip();
+  const std::string label = game->currentLabel();
+  const bool playing = game->bar() && (startsWith(label, "main") || startsWith(label, "zoom") ||
+                                       startsWith(label, "iner"));
+  const bool saved = game->saved();
+  const std::string resume = game->data().currentlabel();
+  PlayInvariants::Flags before = PlayInvariants::flagsOf(*game);
+
+  if (options_.target.shell) {
+    std::string why = leaveHostedLevel();
+    if (!why.empty()) return why;
+  } else {
+    loader_->unload();
+    if (std::string why = loadLevel(); !why.empty()) throw std::runtime_error("reloading: " + why);
+  }
+  invariants_.forgetLevel();
+  game = findGameClip(runtime.stage());
+  if (!game) return "left the level; it did not come back";
+  rt::Clip* button = shownNamed(saved ? "continue_btn" : "play_btn");
+  if (!button) {
+    if (saved) throw Broken("left a saved level; its start screen shows no continue_btn");
+    return "left the level; no play button";
+  }
+  rt::Point p = button->stageBounds().centre();
+  tapAt(p.x, p.y);
+  runtime.advance(10);
+  if (!playing || !saved) return "left " + label + " and started again";
+
+  PlayInvariants::Flags expected = PlayInvariants::restoredFlags(*game, before);
+  PlayInvariants::Flags after = PlayInvariants::flagsOf(*game);
+  for (const auto& [name, on] : expected)
+    if (after[name] != on)
+      throw Broken("flag " + name + " was " + (on ? "true" : "false") +
+                               " before leaving and is " + (on ? "false" : "true") + " after continue");
+  const std::string back = game->isPlace(resume) ? resume : "main1";
+  if (game->currentLabel() != back)
+    throw Broken("left " + label + " (resume label " + resume + ") and continued on " + game->currentLabel());
+  return "left " + label + " and continued";
+}
+
+// The shell's way out of a level: the menu, then level select; then the level's own button.
+std::string RandomPlayer::leaveHostedLevel() {
+  auto& runtime = rt::Runtime::current();
+  auto* main = dynamic_cast<shell::Main*>(shell_.get());
+  if (!main) return "no shell";
+  const int level = main->lev;
+  rt::Clip* menu = shownNamed("Menu_bt");
+  if (!menu) return tapClip();
+  tapAt(menu->stageBounds().centre().x, menu->stageBounds().centre().y);
+  rt::Clip* select = shownNamed("levelSelect");
+  if (!select) return "pressed Menu_bt; no levelSelect";
+  tapAt(select->stageBounds().centre().x, select->stageBounds().centre().y);
+  runtime.advance(100);
+  if (main->screen() != "level") return "left by the menu; the shell shows " + main->screen();
+  main->continuefun(level);
+  for (int turns = 0; turns < 20 && !findGameClip(runtime.stage()); ++turns) runtime.advance(50);
+  return "";
+}
+
+}  // namespace app

@@ -1,0 +1,76 @@
+#pragma once
+// A seeded random player: boots the shell or one level alone on the current runtime and plays
+// thousands of random steps (taps on stage points and on visible clips, drags from inventory
+// slots, the back key, leaving and continuing the level, idle time, deactivate and activate),
+// checking the play invariants after every step. The same seed plays the same game.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/boot_registry.h"
+#include "app/play_invariants.h"
+#include "runtime/headless/script_runner.h"
+#include "runtime/module_loader.h"
+
+namespace app {
+
+struct RandomPlayOptions {
+  std::uint64_t seed = 1;
+  int steps = 1000;
+  rt::BootTarget target;  // the whole game, or one level alone
+};
+
+struct RandomPlayReport {
+  int steps = 0;                     // steps played
+  std::string fault;                 // the first invariant that broke; "" when none did
+  std::vector<std::string> recent;   // the last steps, oldest first
+  std::map<std::string, int> actions;  // steps played, by kind
+  bool ok() const { return fault.empty(); }
+  // One paragraph: what was played, and the fault with the steps that led to it.
+  std::string summary(const RandomPlayOptions& options) const;
+};
+
+class RandomPlayer {
+ public:
+  RandomPlayer(const BootRegistry& registry, RandomPlayOptions options);
+  ~RandomPlayer();
+
+  // Boots and plays on rt::Runtime::current(); stops at the first broken invariant.
+  RandomPlayReport run();
+
+ private:
+  enum class Action { TapClip, TapPoint, Drag, Idle, BackKey, LeaveAndContinue, Deactivate, IdleEvent };
+
+  std::string boot();
+  std::string loadLevel();
+  std::string step(Action action);
+  Action pick();
+
+  std::string tapClip();
+  std::string tapPoint();
+  std::string drag();
+  std::string idle();
+  std::string leaveAndContinue();
+  std::string leaveHostedLevel();
+  std::string deactivate();
+
+  void tapAt(double x, double y);
+  void turn();
+  rt::Clip* randomClip(bool interesting);
+  rt::Clip* shownNamed(const std::string& name);
+  int number(int lo, int hi);
+
+  const BootRegistry& registry_;
+  RandomPlayOptions options_;
+  std::mt19937_64 rng_;
+  std::filesystem::path scratch_;
+  PlayInvariants invariants_;
+  rt::ClipPtr shell_;
+  std::unique_ptr<rt::Loader> loader_;  // the level running alone
+};
+
+}  // namespace app
