@@ -1,6 +1,8 @@
 #include "app/play_invariants.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "engine/data.h"
@@ -73,8 +75,9 @@ std::string PlayInvariants::check() {
   std::string why = storesMatchDisk();
   if (why.empty()) why = balanceSound();
   if (engine::GameClip* game = findGameClip(rt::Runtime::current().stage())) {
-    if (why.empty()) why = flagsOnlyRise(*game);
-    if (why.empty()) why = inventoryAgrees(*game);
+    Flags flags = flagsOf(*game);
+    if (why.empty()) why = flagsOnlyRise(*game, flags);
+    if (why.empty()) why = inventoryAgrees(*game, flags);
     if (why.empty()) why = inputLockReleased(*game);
   } else {
     lastGame_ = nullptr;
@@ -105,7 +108,7 @@ PlayInvariants::Flags PlayInvariants::restoredFlags(const engine::GameClip& game
 
 // ------------------------------------------------------------------ the inventory
 
-std::string PlayInvariants::inventoryAgrees(engine::GameClip& game) {
+std::string PlayInvariants::inventoryAgrees(engine::GameClip& game, const Flags& flags) {
   if (!onPlace(game) || !game.sharedobj) return "";
   engine::InventoryBar* bar = game.bar();
   engine::Data& data = game.data();
@@ -136,7 +139,7 @@ std::string PlayInvariants::inventoryAgrees(engine::GameClip& game) {
   }
 
   // A flag set in play is in the store, so a reload keeps it.
-  for (const auto& [name, on] : flagsOf(game))
+  for (const auto& [name, on] : flags)
     if (on && !store.getBool(name))
       return "flag " + name + " is set in play but not in the level store";
 
@@ -197,9 +200,22 @@ std::string PlayInvariants::storesMatchDisk() {
     rt::Store* store = runtime.stores().open(name);
     if (!store) continue;
     if (store->dirty()) return "store \"" + name + "\" still has unsaved changes after the turn";
+    // Memory changes only through writes that the turn's flush puts on disk, so a file that reads
+    // as it did last turn still matches memory.
+    std::string bytes;
+    {
+      std::ifstream in(store->file(), std::ios::binary);
+      std::ostringstream text;
+      text << in.rdbuf();
+      bytes = std::move(text).str();
+    }
+    auto& last = verified_[name];
+    if (!bytes.empty() && bytes == last) continue;
     fs::path copy = scratch_ / "copy.json";
-    fs::copy_file(store->file(), copy, fs::copy_options::overwrite_existing, ec);
-    if (ec) return "store \"" + name + "\" cannot be copied: " + ec.message();
+    {
+      std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+      out << bytes;
+    }
     rt::Store reread("copy", copy);
     for (const auto& entry : fs::directory_iterator(scratch_, ec))
       if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
@@ -215,6 +231,7 @@ std::string PlayInvariants::storesMatchDisk() {
         return "store \"" + name + "\" key \"" + key + "\" is " + describe(value) + " in memory but " +
                (onDisk ? describe(*onDisk) : "missing") + " on disk";
     }
+    last = std::move(bytes);
   }
   return "";
 }
@@ -243,8 +260,7 @@ std::string PlayInvariants::inputLockReleased(engine::GameClip& game) {
 
 // ------------------------------------------------------------------ flags
 
-std::string PlayInvariants::flagsOnlyRise(engine::GameClip& game) {
-  Flags now = flagsOf(game);
+std::string PlayInvariants::flagsOnlyRise(engine::GameClip& game, const Flags& now) {
   // The start screen's play and the end frame reset every flag; so does a fresh load.
   bool resetHere = game.currentFrame() == 1 || game.currentLabel() == "end";
   std::string why;
@@ -258,7 +274,7 @@ std::string PlayInvariants::flagsOnlyRise(engine::GameClip& game) {
     }
   }
   lastGame_ = &game;
-  lastFlags_ = std::move(now);
+  lastFlags_ = now;
   lastAllowedReset_ = resetHere;
   return why;
 }

@@ -39,14 +39,15 @@ class PlayInvariants {
   static Flags restoredFlags(const engine::GameClip& game, const Flags& flags);
 
   // Each part of check() on its own, "" when it holds.
-  static std::string inventoryAgrees(engine::GameClip& game);
+  static std::string inventoryAgrees(engine::GameClip& game, const Flags& flags);
   std::string storesMatchDisk();
   std::string inputLockReleased(engine::GameClip& game);
-  std::string flagsOnlyRise(engine::GameClip& game);
+  std::string flagsOnlyRise(engine::GameClip& game, const Flags& flags);
   static std::string balanceSound();
 
  private:
   std::filesystem::path scratch_;
+  std::map<std::string, std::string> verified_;  // each store's file as last found matching memory
   // Last turn's view of the running level.
   const engine::GameClip* lastGame_ = nullptr;
   Flags lastFlags_;

@@ -1,5 +1,6 @@
 #include "app/random_player.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <sstream>
@@ -79,7 +80,7 @@ std::string RandomPlayReport::summary(const RandomPlayOptions& options) const {
       out << (first ? "" : ", ") << count << " " << name;
       first = false;
     }
-    out << ")\n";
+    out << "); places seen: " << places.size() << ", most units held: " << mostUnits << "\n";
     return out.str();
   }
   out << ", then: " << fault << "\nthe last steps:\n";
@@ -131,12 +132,28 @@ RandomPlayReport RandomPlayer::run() {
     report.recent.push_back(std::to_string(i) + ": " + what + where());
     if (report.recent.size() > kRecentSteps) report.recent.erase(report.recent.begin());
     ++report.actions[actionName(static_cast<int>(action))];
+    note(report);
     if (report.fault.empty()) {
       if (std::string why = invariants_.check(); !why.empty()) report.fault = why;
     }
     if (!report.fault.empty()) break;
   }
   return report;
+}
+
+// What the run has reached, to tell a run that explored from one that stood still.
+void RandomPlayer::note(RandomPlayReport& report) {
+  auto& stage = rt::Runtime::current().stage();
+  if (shell_ && !shell_->destroyed() && !shell_->currentLabel().empty())
+    report.places.insert("shell:" + shell_->currentLabel());
+  engine::GameClip* game = findGameClip(stage);
+  if (!game) return;
+  if (!game->currentLabel().empty()) report.places.insert(game->currentLabel());
+  int units = 0;
+  if (engine::InventoryBar* bar = game->bar())
+    for (int n = 1; n <= engine::InventoryBar::kSlots; ++n)
+      if (auto* s = bar->slot(n); s && s->free == 1) units += s->count;
+  report.mostUnits = std::max(report.mostUnits, units);
 }
 
 // ------------------------------------------------------------------ booting

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct RandomPlayReport {
   std::string fault;                 // the first invariant that broke; "" when none did
   std::vector<std::string> recent;   // the last steps, oldest first
   std::map<std::string, int> actions;  // steps played, by kind
+  std::set<std::string> places;        // the labels of the game clip and the shell seen
+  int mostUnits = 0;                   // the most units the inventory held at once
   bool ok() const { return fault.empty(); }
   // One paragraph: what was played, and the fault with the steps that led to it.
   std::string summary(const RandomPlayOptions& options) const;
@@ -49,6 +52,7 @@ class RandomPlayer {
   std::string loadLevel();
   std::string step(Action action);
   Action pick();
+  void note(RandomPlayReport& report);
 
   std::string tapClip();
   std::string tapPoint();

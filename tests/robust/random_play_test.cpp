@@ -2,6 +2,8 @@
 // checked after every step (app/play_invariants.h).
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "../runtime/scratch_dir.h"
 #include "app/random_player.h"
 #include "robust_targets.h"
@@ -37,6 +39,7 @@ TEST_P(RandomPlay, EveryInvariantHoldsAfterEveryStep) {
     }
     EXPECT_TRUE(report.ok()) << report.summary(options);
     EXPECT_EQ(report.steps, kStepsPerSeed) << report.summary(options);
+    std::cout << report.summary(options);
   }
 }
 
