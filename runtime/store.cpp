@@ -397,6 +397,7 @@ bool Store::flush() {
     reportFailure(prefix + " (replacing it: " + why + ")");
     return false;
   }
+  if (onFlushed) onFlushed(*this, text);
   // The new file is in place, but only the folder's fsync makes the rename itself durable; stay
   // dirty so the next turn tries again.
   if (!fsyncFolder(folder)) {

@@ -3,6 +3,7 @@
 // A flush is atomic (temp file, fsync, rename), so a crash mid-write leaves the old file.
 // A file that does not parse is moved aside (never deleted) and the store opens empty.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,6 +45,10 @@ class Store {
   void reload();
 
   static constexpr int kMaxDepth = 64;
+
+  // Test hook: called after each flush that put its file in place, with the bytes written, so a
+  // crash test can tell the states a run passed through. Empty in the game.
+  static inline std::function<void(const Store&, const std::string& bytes)> onFlushed;
 
  private:
   void load();
