@@ -43,7 +43,10 @@ struct Damage {
 
 std::string truncated(const std::string& valid) { return valid.substr(0, valid.size() / 2); }
 std::string empty(const std::string&) { return ""; }
-std::string garbage(const std::string&) { return std::string("\x89PNG\r\n\x1a\n\0\0\xff\xfe garbage", 22); }
+std::string garbage(const std::string&) {
+  static const char bytes[] = "\x89PNG\r\n\x1a\n\0\0\xff\xfe garbage";
+  return std::string(bytes, sizeof bytes - 1);
+}
 std::string notAnObject(const std::string&) { return "[true, 1, \"saved\"]\n"; }
 std::string objectValue(const std::string& valid) {
   return "{\"nested\": {\"a\": 1}," + valid.substr(valid.find('{') + 1);
