@@ -787,6 +787,15 @@ std::string ScriptRunner::saveScreenshot(const std::string& file) {
   return Log::lines().empty() ? "cannot write it" : Log::lines().back();
 }
 
+std::string ScriptRunner::check(std::string_view script) {
+  try {
+    parseScript(script);
+  } catch (const LineError& e) {
+    return "line " + std::to_string(e.line) + ": " + e.message;
+  }
+  return "";
+}
+
 int ScriptRunner::run(std::string_view script, const std::string& fileName) {
   passed_ = failed_ = 0;
   Log::clear();

@@ -66,6 +66,9 @@ class ScriptRunner {
   // Draws the current runtime's stage on the offscreen canvas and writes it as a PNG.
   static std::string saveScreenshot(const std::string& file);
 
+  // Reads a script without playing it: "" when it reads, else "line N: why" for its first error.
+  static std::string check(std::string_view script);
+
  private:
   GameHooks& hooks_;
   std::ostream& out_;
