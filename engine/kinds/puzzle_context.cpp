@@ -56,7 +56,7 @@ class LevelAccessContext final : public PuzzleContext {
   }
   void openSkipOffer(SkipRequest request) override {
     if (!request.puzzle) return;
-    level_.offerSkip(*request.puzzle, SkipWin{std::move(request.win), {}});
+    level_.offerSkip(*request.puzzle, SkipWin{std::move(request.win), {}, request.solvedFlag});
   }
 
  private:
