@@ -69,9 +69,8 @@ void PuzzleClip::buildCommonTimeline() {
   const int first = solvedFirstFrame();
   const int last = puzzle_.solved.last;
 
-  if (puzzle_.page > 1) {
-    setScript(1, [this] { enterFirstStage(); });
-  }
+  if (puzzle_.page > 1) setScript(1, [this] { enterFirstStage(); });
+  // A locked face has nothing to tap.
   if (puzzle_.page > 1 && puzzle_.firstStage.kind != FirstStage::Gate) {
     place({"mc", [] {
              auto mc = std::make_shared<rt::Clip>("StageTap");

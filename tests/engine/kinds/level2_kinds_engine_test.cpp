@@ -86,5 +86,24 @@ TEST_F(Level2KindsInTheEngine, TheGateTakesItsItemsInOrderAndItsTapsThroughTheGa
   EXPECT_EQ(label(), "main2");
 }
 
+TEST_F(Level2KindsInTheEngine, ATurnThatLeadsToASceneLeavesTheViewMidOpening) {
+  MultiStepParams wheel = wheelForm();
+  wheel.cues = {FrameCue::sceneJump(39, "main2")};
+  levelSpec->places["iner2"] = {multiStepProp({150, 80, 300, 220}, wheel)};
+  load(false, levelSpec);
+  tap("play_btn");
+  wait(10);
+  for (const char* f : {"obj_hit17", "open11", "open12", "open13", "open14"}) data().setFlag(f);
+  game().gotoAndStop("iner2");
+  ASSERT_EQ(dynamic_cast<MultiStepProp*>(at("zm17"))->currentFrame(), 30);
+  tap("zm17.mc");
+  EXPECT_EQ(store().get("open15"), rt::Value(true));
+  wait(500);
+  EXPECT_EQ(label(), "main2");
+  EXPECT_EQ(at("zm17"), nullptr);
+  game().gotoAndStop("iner2");
+  EXPECT_EQ(dynamic_cast<MultiStepProp*>(at("zm17"))->currentFrame(), 40) << "later visits show it turned";
+}
+
 }  // namespace
 }  // namespace engine::test
