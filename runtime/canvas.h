@@ -18,6 +18,9 @@ struct Colour {
   }
 };
 
+// The colour behind everything, where no clip draws.
+constexpr unsigned kStageBackground = 0xFFFFFF;
+
 class Canvas {
  public:
   virtual ~Canvas() = default;
@@ -62,6 +65,9 @@ class Canvas {
   Rect toDevice(const Rect& r) const;
   Point toDevice(Point p) const;
   Colour faded(Colour c) const;
+  // Device pixels per local unit along each axis, under the current state.
+  double lengthScaleX() const { return state_.sx * deviceScaleX_; }
+  double lengthScaleY() const { return state_.sy * deviceScaleY_; }
 
   struct State {
     double tx = 0, ty = 0, sx = 1, sy = 1, alpha = 1;

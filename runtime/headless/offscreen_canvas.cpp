@@ -1,0 +1,109 @@
+#include "runtime/headless/offscreen_canvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "runtime/log.h"
+#include "runtime/spans.h"
+
+namespace rt {
+namespace {
+// t / 255 rounded, for t up to 255 * 255, without a division.
+inline Uint32 div255(Uint32 t) {
+  t += 128;
+  return (t + (t >> 8)) >> 8;
+}
+}  // namespace
+
+namespace detail {
+OffscreenTarget::OffscreenTarget(int width, int height) {
+  if (width <= 0 || height <= 0) throw std::invalid_argument("offscreen canvas needs a positive size");
+  surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    const std::string why = SDL_GetError();
+    if (surface) SDL_FreeSurface(surface);
+    throw std::runtime_error("cannot create the offscreen renderer: " + why);
+  }
+}
+
+OffscreenTarget::~OffscreenTarget() {
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+}  // namespace detail
+
+OffscreenCanvas::OffscreenCanvas(int width, int height, FontFiles fonts)
+    : detail::OffscreenTarget(width, height), SdlCanvas(renderer, std::move(fonts)) {}
+
+int OffscreenCanvas::width() const { return surface->w; }
+int OffscreenCanvas::height() const { return surface->h; }
+
+Colour OffscreenCanvas::pixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return {0, 0, 0, 255};
+  SDL_RenderFlush(renderer);  // drawing is batched: finish it before reading
+  SDL_LockSurface(surface);
+  const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+  const Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
+  SDL_UnlockSurface(surface);
+  Colour c;
+  SDL_GetRGBA(value, surface->format, &c.r, &c.g, &c.b, &c.a);
+  return c;
+}
+
+void OffscreenCanvas::clear(Colour c) {
+  fitOutput();
+  fillSpans({Span{0, 0, surface->w, surface->h}}, Colour{c.r, c.g, c.b, 255});
+}
+
+void OffscreenCanvas::fillSpans(const std::vector<Span>& spans, Colour c) {
+  if (spans.empty() || c.a == 0) return;
+  SDL_RenderFlush(renderer);  // what is queued (text) goes first, keeping the drawing order
+  SDL_Rect clip{0, 0, surface->w, surface->h};
+  SDL_RenderGetClipRect(renderer, &clip);
+  if (SDL_RectEmpty(&clip)) clip = {0, 0, surface->w, surface->h};
+  const int left = std::max(clip.x, 0), top = std::max(clip.y, 0);
+  const int right = std::min(clip.x + clip.w, surface->w), bottom = std::min(clip.y + clip.h, surface->h);
+
+  SDL_LockSurface(surface);
+  auto* base = static_cast<std::uint8_t*>(surface->pixels);
+  const Uint32 solid = SDL_MapRGBA(surface->format, c.r, c.g, c.b, 255);
+  // Source-over blending in 8 bits, the same rule the renderer's blend mode uses.
+  const Uint32 a = c.a, keep = 255 - c.a;
+  const Uint32 sr = c.r * a, sg = c.g * a, sb = c.b * a;
+  for (const Span& s : spans) {
+    const int x0 = std::max(s.x, left), x1 = std::min(s.x + s.w, right);
+    const int y0 = std::max(s.y, top), y1 = std::min(s.y + s.h, bottom);
+    if (x0 >= x1) continue;
+    for (int y = y0; y < y1; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(base + y * surface->pitch) + x0;
+      if (c.a == 255) {
+        std::fill_n(row, x1 - x0, solid);
+        continue;
+      }
+      for (int x = x0; x < x1; ++x, ++row) {
+        const Uint32 d = *row;
+        const Uint32 r = div255(sr + ((d >> 16) & 0xFF) * keep);
+        const Uint32 g = div255(sg + ((d >> 8) & 0xFF) * keep);
+        const Uint32 b = div255(sb + (d & 0xFF) * keep);
+        *row = 0xFF000000u | (r << 16) | (g << 8) | b;
+      }
+    }
+  }
+  SDL_UnlockSurface(surface);
+}
+
+bool OffscreenCanvas::savePng(const std::filesystem::path& file) {
+  SDL_RenderFlush(renderer);
+  if (IMG_SavePNG(surface, file.c_str()) != 0) {
+    Log::line("cannot write screenshot " + file.string() + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace rt

@@ -1,0 +1,42 @@
+#pragma once
+// An offscreen canvas: the stage drawn into memory by SDL's software renderer (no display and no
+// video start-up needed). Default size is the stage's, 800 x 480; any other size stretches the
+// stage to it. Writes PNG screenshots and reads single pixels for tests.
+#include <filesystem>
+
+#include "runtime/sdl/sdl_canvas.h"
+
+struct SDL_Surface;
+
+namespace rt {
+
+namespace detail {
+// Holds the target surface and its renderer; a base so they exist before the canvas and go after.
+struct OffscreenTarget {
+  OffscreenTarget(int width, int height);
+  ~OffscreenTarget();
+  OffscreenTarget(const OffscreenTarget&) = delete;
+  OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+};
+}  // namespace detail
+
+class OffscreenCanvas : private detail::OffscreenTarget, public SdlCanvas {
+ public:
+  explicit OffscreenCanvas(int width = 800, int height = 480, FontFiles fonts = {});
+
+  int width() const;
+  int height() const;
+  // The colour at a device pixel (alpha is always opaque after a clear); black outside.
+  Colour pixel(int x, int y);
+  // Writes the frame as a PNG; false (with a log line) when it cannot be written.
+  bool savePng(const std::filesystem::path& file);
+  void clear(Colour c) override;
+
+ protected:
+  // Fills straight into the surface: SDL's own fill of narrow, unaligned boxes is slow.
+  void fillSpans(const std::vector<Span>& spans, Colour c) override;
+};
+
+}  // namespace rt

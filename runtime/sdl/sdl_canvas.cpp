@@ -1,0 +1,263 @@
+#include "runtime/sdl/sdl_canvas.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <list>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/log.h"
+#include "runtime/spans.h"
+#include "runtime/stage.h"
+
+namespace rt {
+namespace {
+
+const char* const kDefaultRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kDefaultBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr int kLargestFontPixels = 400;
+constexpr std::size_t kOpenFontLimit = 48;
+
+// Missing fonts are reported once per run, not once per frame.
+void logOnce(bool& said, const std::string& line) {
+  if (said) return;
+  said = true;
+  Log::line(line);
+}
+bool fontMissingSaid = false;
+bool ttfInitSaid = false;
+
+}  // namespace
+
+struct SdlCanvas::Impl {
+  struct FontFace {
+    std::filesystem::path file;
+    bool usable = false;
+    std::map<int, TTF_Font*> bySize;  // one open font per pixel size
+  };
+  struct CachedText {
+    std::string key;
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+  };
+
+  bool ttfReady = false;
+  FontFace faces[2];  // regular, bold
+  std::list<CachedText> lru;  // most recently used first
+  std::unordered_map<std::string, std::list<CachedText>::iterator> byKey;
+  std::vector<Span> spans;
+  std::vector<SDL_Rect> rects;
+
+  ~Impl() {
+    for (auto& t : lru) SDL_DestroyTexture(t.texture);
+    for (auto& face : faces)
+      for (auto& [size, font] : face.bySize) TTF_CloseFont(font);
+    if (ttfReady) TTF_Quit();
+  }
+
+  TTF_Font* font(bool bold, int pixels) {
+    FontFace& face = faces[bold ? 1 : 0];
+    if (!face.usable) return nullptr;
+    auto it = face.bySize.find(pixels);
+    if (it != face.bySize.end()) return it->second;
+    if (face.bySize.size() >= kOpenFontLimit) {
+      for (auto& [size, f] : face.bySize) TTF_CloseFont(f);
+      face.bySize.clear();
+    }
+    TTF_Font* f = TTF_OpenFont(face.file.c_str(), pixels);
+    if (!f) return nullptr;
+    face.bySize.emplace(pixels, f);
+    return f;
+  }
+
+  void drop(std::list<CachedText>::iterator it) {
+    SDL_DestroyTexture(it->texture);
+    byKey.erase(it->key);
+    lru.erase(it);
+  }
+};
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontFiles fonts)
+    : renderer_(renderer), impl_(std::make_unique<Impl>()) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  fitOutput();
+
+  impl_->ttfReady = TTF_Init() == 0;
+  if (!impl_->ttfReady) {
+    logOnce(ttfInitSaid, std::string("font engine unavailable: ") + TTF_GetError() +
+                             " (text is not drawn)");
+    return;
+  }
+  if (fonts.regular.empty()) fonts.regular = kDefaultRegular;
+  if (fonts.bold.empty()) fonts.bold = fonts.regular == kDefaultRegular ? kDefaultBold : fonts.regular;
+  const std::filesystem::path files[2] = {fonts.regular, fonts.bold};
+  for (int i = 0; i < 2; ++i) {
+    impl_->faces[i].file = files[i];
+    TTF_Font* probe = TTF_OpenFont(files[i].c_str(), 18);
+    impl_->faces[i].usable = probe != nullptr;
+    if (probe) {
+      impl_->faces[i].bySize.emplace(18, probe);
+    } else {
+      logOnce(fontMissingSaid, "font not available: " + files[i].string() + " (text is not drawn)");
+    }
+  }
+  // A bold face that cannot be read falls back on the regular one.
+  if (!impl_->faces[1].usable && impl_->faces[0].usable) {
+    impl_->faces[1].file = impl_->faces[0].file;
+    impl_->faces[1].usable = true;
+  }
+}
+
+SdlCanvas::~SdlCanvas() = default;
+
+void SdlCanvas::fitOutput() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  outputW_ = w;
+  outputH_ = h;
+  deviceScaleX_ = w / kStageWidth;
+  deviceScaleY_ = h / kStageHeight;
+}
+
+bool SdlCanvas::hasFont() const { return impl_->faces[0].usable; }
+std::size_t SdlCanvas::cachedTexts() const { return impl_->lru.size(); }
+
+void SdlCanvas::clear(Colour c) {
+  fitOutput();
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::present() { SDL_RenderPresent(renderer_); }
+
+void SdlCanvas::flush() { SDL_RenderFlush(renderer_); }
+
+// Opaque fills skip blending: the software renderer's plain fill is many times faster.
+void SdlCanvas::useColour(Colour c) {
+  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+}
+
+void SdlCanvas::deviceFillRect(const Rect& r, Colour c) {
+  // Edges snap to whole pixels, so boxes that share an edge tile without gaps or overlaps; a
+  // box thinner than a pixel still shows as one.
+  int x0 = static_cast<int>(std::lround(r.x)), x1 = static_cast<int>(std::lround(r.x + r.w));
+  int y0 = static_cast<int>(std::lround(r.y)), y1 = static_cast<int>(std::lround(r.y + r.h));
+  if (x1 == x0) ++x1;
+  if (y1 == y0) ++y1;
+  impl_->spans.assign(1, Span{x0, y0, x1 - x0, y1 - y0});
+  fillSpans(impl_->spans, c);
+}
+
+void SdlCanvas::fillSpans(const std::vector<Span>& spans, Colour c) {
+  if (spans.empty()) return;
+  useColour(c);
+  std::vector<SDL_Rect>& rects = impl_->rects;
+  rects.clear();
+  for (const Span& s : spans) rects.push_back({s.x, s.y, s.w, s.h});
+  SDL_RenderFillRects(renderer_, rects.data(), static_cast<int>(rects.size()));
+}
+
+namespace {
+Rect grown(const Rect& r, double by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
+}  // namespace
+
+void SdlCanvas::deviceFillRoundRect(const Rect& r, double radius, Colour c) {
+  shapeSpans(r, roundRectExtent(r, radius), impl_->spans);
+  fillSpans(impl_->spans, c);
+}
+
+void SdlCanvas::deviceFillEllipse(const Rect& r, Colour c) {
+  shapeSpans(r, ellipseExtent(r), impl_->spans);
+  fillSpans(impl_->spans, c);
+}
+
+void SdlCanvas::deviceStrokeRoundRect(const Rect& r, double radius, Colour c, double width) {
+  width = std::max(width, 1.0);
+  const Rect outer = grown(r, width / 2), inner = grown(r, -width / 2);
+  ringSpans(outer, roundRectExtent(outer, radius + width / 2),
+            roundRectExtent(inner, std::max(0.0, radius - width / 2)), impl_->spans);
+  fillSpans(impl_->spans, c);
+}
+
+void SdlCanvas::deviceStrokeEllipse(const Rect& r, Colour c, double width) {
+  width = std::max(width, 1.0);
+  const Rect outer = grown(r, width / 2), inner = grown(r, -width / 2);
+  ringSpans(outer, ellipseExtent(outer), ellipseExtent(inner), impl_->spans);
+  fillSpans(impl_->spans, c);
+}
+
+void SdlCanvas::deviceLine(Point a, Point b, Colour c, double width) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double length = std::hypot(dx, dy);
+  if (length <= 0) return;
+  // The segment widened by half the width on each side: a thin quad, filled row by row.
+  const double half = std::max(width, 1.0) / 2;
+  const double nx = -dy / length * half, ny = dx / length * half;
+  std::vector<Point> quad = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny},
+                             {a.x - nx, a.y - ny}};
+  const double top = std::min(a.y, b.y) - std::abs(ny), bottom = std::max(a.y, b.y) + std::abs(ny);
+  const double left = std::min(a.x, b.x) - std::abs(nx), right = std::max(a.x, b.x) + std::abs(nx);
+  shapeSpans({left, top, right - left, bottom - top}, convexExtent(std::move(quad)), impl_->spans);
+  fillSpans(impl_->spans, c);
+}
+
+void SdlCanvas::deviceText(const std::string& s, const Rect& box, double size, Colour c, Align align,
+                           bool bold) {
+  const int pixels = std::clamp(static_cast<int>(std::lround(size)), 1, kLargestFontPixels);
+  // Exact fit stretches text like everything else: glyphs are made at the device height and
+  // widened by the ratio of the x and y scales.
+  const double sy = std::abs(lengthScaleY());
+  const double stretch = sy > 0 ? std::abs(lengthScaleX()) / sy : 1;
+  if (stretch <= 0) return;
+  // Lines wrap at the box's width (and at newlines).
+  const int wrap = box.w >= 8 ? static_cast<int>(box.w / stretch) : 0;
+
+  std::string key = s;
+  key += '\x1f';
+  key += std::to_string(pixels) + (bold ? "b" : "r") + std::to_string(static_cast<int>(align)) + "/" +
+         std::to_string(wrap) + "/" + std::to_string((c.r << 16) | (c.g << 8) | c.b);
+
+  Impl& impl = *impl_;
+  auto found = impl.byKey.find(key);
+  std::list<Impl::CachedText>::iterator entry;
+  if (found != impl.byKey.end()) {
+    entry = found->second;
+    impl.lru.splice(impl.lru.begin(), impl.lru, entry);
+  } else {
+    TTF_Font* font = impl.font(bold, pixels);
+    if (!font) return;
+    TTF_SetFontWrappedAlign(font, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                  : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                          : TTF_WRAPPED_ALIGN_CENTER);
+    // Glyphs are made in their own colour: tinting at draw time is the software blitter's slow path.
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), SDL_Color{c.r, c.g, c.b, 255}, wrap);
+    if (!surface) return;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    const int w = surface->w, h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    impl.lru.push_front({key, texture, w, h});
+    entry = impl.lru.begin();
+    impl.byKey.emplace(key, entry);
+    while (impl.lru.size() > kTextCacheLimit) impl.drop(std::prev(impl.lru.end()));
+  }
+
+  const double w = entry->w * stretch, h = entry->h;
+  double x = box.x;
+  if (align == Align::Centre) x = box.x + (box.w - w) / 2;
+  if (align == Align::Right) x = box.x + box.w - w;
+  const double y = box.y + (box.h - h) / 2;  // vertically centred in its box
+  SDL_SetTextureAlphaMod(entry->texture, c.a);
+  const SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                      static_cast<float>(h)};
+  SDL_RenderCopyF(renderer_, entry->texture, nullptr, &dst);
+}
+
+}  // namespace rt

@@ -1,0 +1,67 @@
+#pragma once
+// A canvas over any SDL renderer (a window's or a software one). The stage (800 x 480) is
+// stretched to the renderer's output with independent x and y scales. Shapes are drawn as
+// triangles, text with SDL_ttf; rendered text is cached. This header needs no SDL include.
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "runtime/canvas.h"
+
+struct SDL_Renderer;
+
+namespace rt {
+struct Span;
+}
+
+namespace rt {
+
+struct FontFiles {
+  // Empty paths take DejaVu Sans at its Debian place; a bold path left empty follows the regular.
+  std::filesystem::path regular;
+  std::filesystem::path bold;
+};
+
+class SdlCanvas : public Canvas {
+ public:
+  explicit SdlCanvas(SDL_Renderer* renderer, FontFiles fonts = {});
+  ~SdlCanvas() override;
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+  // Reads the renderer's output size and sets the stage-to-device scale; clear() does it too.
+  void fitOutput();
+  int outputWidth() const { return outputW_; }
+  int outputHeight() const { return outputH_; }
+  bool hasFont() const;
+  std::size_t cachedTexts() const;
+
+  void clear(Colour c) override;
+  void present() override;
+  // Makes the renderer finish the drawing it has queued (before reading pixels).
+  void flush();
+
+  static constexpr std::size_t kTextCacheLimit = 512;
+
+ protected:
+  void deviceFillRect(const Rect& r, Colour c) override;
+  void deviceFillRoundRect(const Rect& r, double radius, Colour c) override;
+  void deviceFillEllipse(const Rect& r, Colour c) override;
+  void deviceLine(Point a, Point b, Colour c, double width) override;
+  void deviceText(const std::string& s, const Rect& box, double size, Colour c, Align align,
+                  bool bold) override;
+  void deviceStrokeRoundRect(const Rect& r, double radius, Colour c, double width) override;
+  void deviceStrokeEllipse(const Rect& r, Colour c, double width) override;
+  // Every filled shape ends here as whole-pixel spans in one colour; a back end that can reach
+  // its pixels may fill them itself.
+  virtual void fillSpans(const std::vector<Span>& spans, Colour c);
+
+ private:
+  void useColour(Colour c);
+  struct Impl;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<Impl> impl_;
+  int outputW_ = 0, outputH_ = 0;
+};
+
+}  // namespace rt

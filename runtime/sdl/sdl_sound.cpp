@@ -1,0 +1,169 @@
+#include "runtime/sdl/sdl_sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "runtime/log.h"
+#include "runtime/sound_library.h"
+
+namespace rt {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kFirstChannels = 32;
+constexpr int kMostChannels = 256;
+constexpr int kEndless = 2147483647;
+
+// A RIFF/WAVE image of mono 16-bit samples, so the mixer converts it to the device's format.
+std::vector<Uint8> wavImage(const std::vector<std::int16_t>& samples, int rate) {
+  const auto dataBytes = static_cast<Uint32>(samples.size() * 2);
+  std::vector<Uint8> out(44 + dataBytes);
+  auto put32 = [&](std::size_t at, Uint32 v) {
+    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<Uint8>(v >> (8 * i));
+  };
+  auto put16 = [&](std::size_t at, Uint16 v) {
+    out[at] = static_cast<Uint8>(v);
+    out[at + 1] = static_cast<Uint8>(v >> 8);
+  };
+  std::memcpy(&out[0], "RIFF", 4);
+  put32(4, 36 + dataBytes);
+  std::memcpy(&out[8], "WAVEfmt ", 8);
+  put32(16, 16);
+  put16(20, 1);   // PCM
+  put16(22, 1);   // mono
+  put32(24, static_cast<Uint32>(rate));
+  put32(28, static_cast<Uint32>(rate * 2));
+  put16(32, 2);
+  put16(34, 16);
+  std::memcpy(&out[36], "data", 4);
+  put32(40, dataBytes);
+  for (std::size_t i = 0; i < samples.size(); ++i) put16(44 + 2 * i, static_cast<Uint16>(samples[i]));
+  return out;
+}
+
+}  // namespace
+
+struct SdlSound::Impl {
+  struct Slot {
+    Channel id = kSilentChannel;  // the play now on this mixer channel
+    OwnerId owner = kNoOwner;
+  };
+  bool audioInit = false;
+  bool open = false;
+  std::map<std::string, Mix_Chunk*> chunks;
+  std::vector<Slot> slots;
+  Channel next = 1;
+
+  Mix_Chunk* chunk(const std::string& id) {
+    auto it = chunks.find(id);
+    if (it != chunks.end()) return it->second;
+    const SoundRecipe* recipe = findRecipe(id);
+    if (!recipe) return nullptr;
+    const std::vector<Uint8> wav = wavImage(synthesise(*recipe, kSampleRate), kSampleRate);
+    Mix_Chunk* made = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    if (!made) Log::line("cannot make sound " + id + ": " + Mix_GetError());
+    chunks.emplace(id, made);
+    return made;
+  }
+
+  // The mixer channel now playing this id, or -1.
+  int channelOf(Channel id) const {
+    if (id == kSilentChannel) return -1;
+    for (std::size_t c = 0; c < slots.size(); ++c)
+      if (slots[c].id == id) return Mix_Playing(static_cast<int>(c)) ? static_cast<int>(c) : -1;
+    return -1;
+  }
+
+  int freeChannel() {
+    for (std::size_t c = 0; c < slots.size(); ++c)
+      if (!Mix_Playing(static_cast<int>(c))) return static_cast<int>(c);
+    if (slots.size() >= kMostChannels) return -1;
+    const int first = static_cast<int>(slots.size());
+    slots.resize(static_cast<std::size_t>(Mix_AllocateChannels(first * 2)));
+    return static_cast<int>(slots.size()) > first ? first : -1;
+  }
+};
+
+SdlSound::SdlSound() : impl_(std::make_unique<Impl>()) {
+  static bool said = false;  // one line per run, however many times the device is tried
+  auto silent = [&](const std::string& why) {
+    if (!said) Log::line("audio unavailable: " + why + " (sounds are silent)");
+    said = true;
+  };
+  impl_->audioInit = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!impl_->audioInit) {
+    silent(SDL_GetError());
+    return;
+  }
+  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    silent(Mix_GetError());
+    return;
+  }
+  impl_->open = true;
+  impl_->slots.resize(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)));
+}
+
+SdlSound::~SdlSound() {
+  if (impl_->open) {
+    Mix_HaltChannel(-1);
+    for (auto& [id, chunk] : impl_->chunks)
+      if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+  }
+  if (impl_->audioInit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSound::audible() const { return impl_->open; }
+
+Channel SdlSound::play(const std::string& id, int loops, double volume, OwnerId owner) {
+  if (!known(id)) {
+    Log::line("unknown sound: " + id);
+    return kSilentChannel;
+  }
+  if (!impl_->open) return kSilentChannel;
+  Mix_Chunk* chunk = impl_->chunk(id);
+  if (!chunk) return kSilentChannel;
+  const int channel = impl_->freeChannel();
+  if (channel < 0) {
+    Log::line("no free sound channel for " + id);
+    return kSilentChannel;
+  }
+  // The volume is set before the channel starts, so not one sample plays louder.
+  const double level = std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : 1.0;
+  Mix_Volume(channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
+  const int repeats = loops >= kEndless ? -1 : std::max(loops, 0);
+  if (Mix_PlayChannel(channel, chunk, repeats) < 0) {
+    Log::line("cannot play sound " + id + ": " + Mix_GetError());
+    return kSilentChannel;
+  }
+  impl_->slots[static_cast<std::size_t>(channel)] = {impl_->next++, resolveOwner(owner)};
+  return impl_->slots[static_cast<std::size_t>(channel)].id;
+}
+
+void SdlSound::stop(Channel channel) {
+  const int c = impl_->channelOf(channel);
+  if (c >= 0) Mix_HaltChannel(c);
+}
+
+void SdlSound::stopAll() {
+  if (impl_->open) Mix_HaltChannel(-1);
+}
+
+void SdlSound::stopOwner(OwnerId owner) {
+  for (std::size_t c = 0; c < impl_->slots.size(); ++c) {
+    const auto& slot = impl_->slots[c];
+    if (slot.id != kSilentChannel && slot.owner == owner && Mix_Playing(static_cast<int>(c)))
+      Mix_HaltChannel(static_cast<int>(c));
+  }
+}
+
+bool SdlSound::playing(Channel channel) const { return impl_->channelOf(channel) >= 0; }
+
+}  // namespace rt

@@ -1,0 +1,241 @@
+#include "runtime/sdl/window.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+
+#include "runtime/canvas.h"
+#include "runtime/log.h"
+#include "runtime/sdl/sdl_canvas.h"
+
+namespace rt {
+
+const char* const kNoDisplayHint = "to play without a window, run: escape --headless --script FILE";
+
+namespace {
+
+// A stall longer than this (a suspended machine, a window being dragged) is not replayed
+// frame by frame: the clock resumes from where it stood.
+constexpr double kLongestCatchUpMs = 1000;
+
+int noDisplay(const std::string& why) {
+  const std::string message = "cannot open a window (" + why + "); " + kNoDisplayHint;
+  Log::line(message);
+  std::fprintf(stderr, "%s\n", message.c_str());
+  return 2;
+}
+
+class Driver {
+ public:
+  Driver(Runtime& runtime, SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options)
+      : runtime_(runtime),
+        window_(window),
+        canvas_(renderer, FontFiles{options.font, options.boldFont}),
+        options_(options),
+        hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
+        arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)) {}
+
+  ~Driver() {
+    SDL_SetCursor(arrow_);
+    if (hand_) SDL_FreeCursor(hand_);
+    if (arrow_) SDL_FreeCursor(arrow_);
+  }
+
+  void run() {
+    const Uint64 realStart = SDL_GetTicks64();
+    double clockBase = runtime_.scheduler().now();
+    double lastElapsed = 0;
+    const double frameMs = 1000.0 / (options_.maxFps > 0 ? options_.maxFps : 60);
+    while (true) {
+      const Uint64 frameStart = SDL_GetTicks64();
+      pollEvents();
+      if (quit_ || runtime_.lifecycle().exitRequested()) break;
+
+      const double elapsed = static_cast<double>(SDL_GetTicks64() - realStart);
+      if (elapsed - lastElapsed > kLongestCatchUpMs) clockBase -= elapsed - lastElapsed - frameMs;
+      lastElapsed = elapsed;
+      runtime_.scheduler().runUntil(clockBase + elapsed);
+      if (runtime_.lifecycle().exitRequested()) break;
+      if (options_.runForMs > 0 && elapsed >= options_.runForMs) break;
+
+      updateCursor();
+      canvas_.clear(Colour::hex(kStageBackground));
+      renderTree(runtime_.stage(), canvas_);
+      canvas_.present();
+
+      const double spent = static_cast<double>(SDL_GetTicks64() - frameStart);
+      if (spent < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - spent));
+    }
+    runtime_.lifecycle().requestExit();  // fires Exit, once, unless the game already asked
+    runtime_.flushStores();
+  }
+
+ private:
+  // Window coordinates to stage coordinates: exact fit, each axis on its own.
+  Point toStage(double wx, double wy) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w <= 0 || h <= 0) return {wx, wy};
+    return {wx * kStageWidth / w, wy * kStageHeight / h};
+  }
+
+  void pollEvents() {
+    SDL_Event e;
+    Stage& stage = runtime_.stage();
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+          quit_ = true;
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+          if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+          const Point p = toStage(e.button.x, e.button.y);
+          pointerInside_ = true;
+          if (e.type == SDL_MOUSEBUTTONDOWN) stage.pointerDown(p.x, p.y);
+          else stage.pointerUp(p.x, p.y);
+          break;
+        }
+        case SDL_MOUSEMOTION: {
+          if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+          const Point p = toStage(e.motion.x, e.motion.y);
+          pointerInside_ = true;
+          stage.pointerMove(p.x, p.y);
+          break;
+        }
+        // Touches: only the first finger down drives the pointer, until it lifts.
+        case SDL_FINGERDOWN:
+          if (fingerDown_) break;
+          fingerDown_ = true;
+          finger_ = e.tfinger.fingerId;
+          stage.pointerDown(e.tfinger.x * kStageWidth, e.tfinger.y * kStageHeight);
+          break;
+        case SDL_FINGERMOTION:
+          if (fingerDown_ && e.tfinger.fingerId == finger_)
+            stage.pointerMove(e.tfinger.x * kStageWidth, e.tfinger.y * kStageHeight);
+          break;
+        case SDL_FINGERUP:
+          if (fingerDown_ && e.tfinger.fingerId == finger_) {
+            fingerDown_ = false;
+            stage.pointerUp(e.tfinger.x * kStageWidth, e.tfinger.y * kStageHeight);
+          }
+          break;
+        case SDL_KEYDOWN:
+          if (e.key.repeat) break;
+          if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) stage.key(kBackKey);
+          else stage.key(e.key.keysym.sym);
+          break;
+        case SDL_WINDOWEVENT:
+          windowEvent(e.window.event);
+          break;
+        case SDL_APP_WILLENTERBACKGROUND:
+          setActive(false);
+          break;
+        case SDL_APP_DIDENTERFOREGROUND:
+          setActive(true);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+
+  void windowEvent(Uint8 event) {
+    switch (event) {
+      case SDL_WINDOWEVENT_LEAVE:
+        pointerInside_ = false;
+        runtime_.stage().pointerLeave();
+        break;
+      case SDL_WINDOWEVENT_ENTER:
+        pointerInside_ = true;
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        setActive(true);
+        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        setActive(false);
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Each change is reported once: the first focus of a new window is no "activate".
+  void setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    runtime_.lifecycle().fire(active ? LifecycleEvent::Activate : LifecycleEvent::Deactivate);
+    if (!active) runtime_.flushStores();
+  }
+
+  void updateCursor() {
+    bool hand = false;
+    if (pointerInside_ && !fingerDown_) {
+      const Point p = runtime_.stage().pointer();
+      for (const Clip* c = runtime_.stage().hitTarget(p.x, p.y); c; c = c->parent())
+        if (c->buttonMode) {
+          hand = true;
+          break;
+        }
+    }
+    if (hand == handShown_) return;
+    handShown_ = hand;
+    SDL_Cursor* cursor = hand ? hand_ : arrow_;
+    if (cursor) SDL_SetCursor(cursor);
+  }
+
+  Runtime& runtime_;
+  SDL_Window* window_;
+  SdlCanvas canvas_;
+  const WindowOptions& options_;
+  SDL_Cursor* hand_;
+  SDL_Cursor* arrow_;
+  bool quit_ = false;
+  bool active_ = true;
+  bool pointerInside_ = false;
+  bool handShown_ = false;
+  bool fingerDown_ = false;
+  SDL_FingerID finger_ = 0;
+};
+
+}  // namespace
+
+int runWindow(Runtime& runtime, const WindowOptions& options) {
+  // A touch must not also arrive as a mouse click (it would count twice), nor the reverse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());
+
+  SDL_Window* window = SDL_CreateWindow(
+      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+      options.width > 0 ? options.width : 800, options.height > 0 ? options.height : 480,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    const std::string why = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return noDisplay(why);
+  }
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    const std::string why = SDL_GetError();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return noDisplay(why);
+  }
+
+  {
+    Driver driver(runtime, window, renderer, options);
+    driver.run();
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  return 0;
+}
+
+}  // namespace rt

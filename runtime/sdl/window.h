@@ -1,0 +1,30 @@
+#pragma once
+// The desktop driver: one SDL window showing the stage (exact fit), mouse and touch as pointer
+// input, Esc / the device back key as the back key, focus changes as activate / deactivate, and
+// the runtime's clock following real time. This header needs no SDL include.
+#include <filesystem>
+#include <string>
+
+#include "runtime/runtime.h"
+
+namespace rt {
+
+struct WindowOptions {
+  std::string title = "Escape";
+  int width = 800;
+  int height = 480;
+  int maxFps = 60;
+  std::filesystem::path font;   // empty: DejaVu Sans
+  std::filesystem::path boldFont;
+  // Stops after this many real milliseconds (0: until quit); for smoke runs.
+  double runForMs = 0;
+};
+
+// Runs until the window closes or the game asks to exit. Returns 0, or 2 when no window can be
+// opened (no display), after saying so on stderr and in the log.
+int runWindow(Runtime& runtime, const WindowOptions& options = {});
+
+// What the driver shows when there is no display.
+extern const char* const kNoDisplayHint;
+
+}  // namespace rt
