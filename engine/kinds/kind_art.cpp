@@ -1,0 +1,45 @@
+#include "engine/kinds/kind_art.h"
+
+#include <algorithm>
+
+namespace engine::art {
+
+unsigned pieceColour(int kind) {
+  static constexpr unsigned palette[] = {0xD08770, 0x88C0D0, 0xA3BE8C, 0xB48EAD,
+                                         0xEBCB8B, 0xBF616A, 0x8FBCBB, 0x81A1C1};
+  const int at = ((kind - 1) % 8 + 8) % 8;
+  return palette[at];
+}
+
+void panel(rt::Canvas& c, const rt::Rect& r, unsigned fill) {
+  c.fillRoundRect(r, 10, rt::Colour::hex(fill));
+  c.strokeRoundRect(r, 10, rt::Colour::hex(kPanelEdge), 2);
+}
+
+void key(rt::Canvas& c, const rt::Rect& r, const std::string& text, unsigned fill, unsigned ink) {
+  c.fillRoundRect(r, 6, rt::Colour::hex(fill));
+  c.strokeRoundRect(r, 6, rt::Colour::hex(kKeyEdge), 2);
+  if (!text.empty()) c.text(text, r, fitSize(r, text.size()), rt::Colour::hex(ink), rt::Align::Centre, true);
+}
+
+void caption(rt::Canvas& c, const rt::Rect& r, const std::string& text, double size, unsigned ink,
+             bool bold) {
+  c.text(text, r, size, rt::Colour::hex(ink), rt::Align::Centre, bold);
+}
+
+void opened(rt::Canvas& c, const rt::Rect& r, const std::string& label, double progress) {
+  progress = std::clamp(progress, 0.0, 1.0);
+  panel(c, r);
+  const rt::Rect shown{r.x, r.y, r.w * progress, r.h};
+  if (shown.w > 0) c.fillRoundRect(shown, 10, rt::Colour::hex(kSolved));
+  if (progress >= 1 && !label.empty())
+    caption(c, {r.x, r.y + 6, r.w, std::min(40.0, r.h / 3)}, label, std::min(26.0, r.h / 6), kLightInk, true);
+}
+
+double fitSize(const rt::Rect& r, std::size_t chars) {
+  const double byHeight = r.h * 0.55;
+  const double byWidth = chars == 0 ? byHeight : r.w * 1.6 / static_cast<double>(chars);
+  return std::max(8.0, std::min(byHeight, byWidth));
+}
+
+}  // namespace engine::art

@@ -1,0 +1,240 @@
+#include "engine/kinds/puzzle_clip.h"
+
+#include <algorithm>
+
+#include "engine/kinds/kind_art.h"
+#include "runtime/canvas.h"
+#include "runtime/log.h"
+#include "runtime/runtime.h"
+
+namespace engine {
+namespace {
+
+rt::Rect rewardBox(const PuzzleClip& clip, const Reward& reward, std::size_t index, std::size_t count) {
+  if (!reward.box.empty()) return reward.box;
+  const double bw = 96, bh = 56, gap = 12;
+  const double total = static_cast<double>(count) * bw + static_cast<double>(count - 1) * gap;
+  const double x0 = (clip.w - total) / 2;
+  return {x0 + static_cast<double>(index) * (bw + gap), clip.h / 2 - bh / 2 + 16, bw, bh};
+}
+
+}  // namespace
+
+rt::ClipPtr makeSkipButton() {
+  auto skip = std::make_shared<rt::Clip>("SkipButton");
+  skip->buttonMode = true;
+  skip->art = [](const rt::Clip& c, rt::Canvas& canvas) {
+    art::key(canvas, c.localBox(), "Skip", art::kAccent);
+  };
+  return skip;
+}
+
+rt::ClipPtr makeRewardPickup(const Reward& reward) {
+  auto pickup = std::make_shared<rt::Clip>("RewardPickup");
+  pickup->buttonMode = true;
+  const std::string text = reward.caption.empty() ? "object" + std::to_string(reward.object) : reward.caption;
+  pickup->art = [text](const rt::Clip& c, rt::Canvas& canvas) {
+    const rt::Rect r = c.localBox();
+    canvas.fillRoundRect(r, 8, rt::Colour::hex(art::kAccent));
+    canvas.strokeRoundRect(r, 8, rt::Colour::hex(art::kInk), 2);
+    canvas.text(text, r, art::fitSize(r, text.size()) * 0.8, rt::Colour::hex(art::kInk), rt::Align::Centre, true);
+  };
+  return pickup;
+}
+
+PuzzleClip::PuzzleClip(std::string kind, PuzzleParams params, double width, double height)
+    : rt::Clip(std::move(kind)), puzzle_(std::move(params)) {
+  w = width;
+  h = height;
+  if (puzzle_.page < 1) puzzle_.page = 1;
+  if (puzzle_.solved.last <= puzzle_.page) puzzle_.solved.last = puzzle_.page + 1;
+  if (!puzzle_.solvedFlag.empty()) setName(puzzle_.solvedFlag);
+  buildCommonTimeline();
+}
+
+int PuzzleClip::solvedFirstFrame() const {
+  const int first = puzzle_.solved.first > 0 ? puzzle_.solved.first : puzzle_.page + 1;
+  return std::clamp(first, puzzle_.page + 1, puzzle_.solved.last);
+}
+
+bool PuzzleClip::solved() const { return context().flag(puzzle_.solvedFlag); }
+
+PuzzleContext& PuzzleClip::context() const {
+  PuzzleContext* found = contextOf(*this);
+  return found ? *found : detachedContext();
+}
+
+void PuzzleClip::buildCommonTimeline() {
+  setFrames(puzzle_.solved.last);
+  const int first = solvedFirstFrame();
+  const int last = puzzle_.solved.last;
+
+  if (puzzle_.page > 1) {
+    setScript(1, [this] { enterFirstStage(); });
+    place({"mc", [] {
+             auto mc = std::make_shared<rt::Clip>("StageTap");
+             mc->buttonMode = true;
+             return mc;
+           },
+           {}, 1, puzzle_.page - 1,
+           [this](rt::Clip& mc) { mc.setBox({w * 0.2, h * 0.2, w * 0.6, h * 0.6}); }});
+    const auto& stage = puzzle_.firstStage;
+    if (stage.kind == FirstStage::ItemTarget && stage.tapBackFrame > 1 && stage.tapBackFrame < puzzle_.page)
+      setScript(stage.tapBackFrame, [this] { gotoAndStop(1); });
+  }
+  setScript(last, [this] { enterLastFrame(); });
+
+  for (std::size_t i = 0; i < puzzle_.rewards.size(); ++i) {
+    const Reward reward = puzzle_.rewards[i];
+    const std::size_t count = puzzle_.rewards.size();
+    place({"object" + std::to_string(reward.object), [reward] { return makeRewardPickup(reward); }, {},
+           first, last, [this, reward, i, count](rt::Clip& c) { c.setBox(rewardBox(*this, reward, i, count)); }});
+  }
+  if (puzzle_.skip.offered) {
+    place({"skip", makeSkipButton, {}, puzzle_.page, puzzle_.page,
+           [this](rt::Clip& c) { c.setBox({w - 92, h - 44, 84, 36}); }});
+  }
+}
+
+void PuzzleClip::enterFirstStage() {
+  stop();
+  if (solved()) {
+    gotoAndStop(lastFrame());
+    return;
+  }
+  const auto& stage = puzzle_.firstStage;
+  if (stage.kind == FirstStage::ItemTarget && !stage.openFlag.empty() && context().flag(stage.openFlag)) {
+    gotoAndStop(pageFrame());
+    return;
+  }
+  rt::Clip* mc = child("mc");
+  if (!mc) return;
+  mc->buttonMode = true;
+  const std::string handler = stage.handler.empty() ? "movefun" : stage.handler;
+  mc->on(rt::PointerType::Click, handler, [this](rt::PointerEvent&) {
+    const auto& st = puzzle_.firstStage;
+    auto& ctx = context();
+    ctx.playsound("draw");
+    if (!st.tapFlag.empty()) ctx.setFlag(st.tapFlag);
+    // A cover opens on to the page; an item target shows its short answer and comes back.
+    if (st.kind == FirstStage::Cover || st.tapBackFrame > 1) play();
+  });
+}
+
+void PuzzleClip::enterLastFrame() {
+  stop();
+  auto& ctx = context();
+  ctx.enabletrue();
+  for (const auto& reward : puzzle_.rewards) {
+    if (!ctx.flag("obj_taken" + std::to_string(reward.object))) continue;
+    if (rt::Clip* pickup = child("object" + std::to_string(reward.object))) pickup->visible = false;
+  }
+}
+
+bool PuzzleClip::showSolvedIfDone() {
+  if (!solved()) return false;
+  gotoAndStop(lastFrame());
+  return true;
+}
+
+void PuzzleClip::offerSkip() {
+  rt::Clip* skip = child("skip");
+  if (!skip) return;
+  skip->visible = false;
+  // A solved puzzle never offers a skip.
+  if (solved() || !context().hasShell() || !context().all(puzzle_.skip.condition)) return;
+  skip->visible = true;
+  skip->on(rt::PointerType::Click, "puzzle_Func", [this](rt::PointerEvent&) { openSkipOffer(); });
+}
+
+void PuzzleClip::openSkipOffer() {
+  PuzzleContext::SkipRequest request;
+  request.solvedFlag = puzzle_.solvedFlag;
+  rt::ClipWeak weak = weak_from_this();
+  request.win = [weak, ref = ContextRef(*this), params = puzzle_] {
+    rt::ClipPtr self = weak.lock();
+    if (self && !self->destroyed()) {
+      static_cast<PuzzleClip&>(*self).skipWin();
+      return;
+    }
+    // Paid for after the puzzle left the view: the win is still recorded.
+    if (PuzzleContext* ctx = ref.get()) {
+      for (int item : params.consumes) ctx->visiblefalse(item);
+      ctx->setFlag(params.solvedFlag);
+    }
+  };
+  context().openSkipOffer(std::move(request));
+}
+
+void PuzzleClip::skipWin() {
+  if (rt::Clip* skip = child("skip")) {
+    skip->visible = false;
+    skip->off(rt::PointerType::Click, "puzzle_Func");
+  }
+  recordWin();
+  showSkipWin();
+}
+
+void PuzzleClip::recordWin() {
+  auto& ctx = context();
+  for (int item : puzzle_.consumes) ctx.visiblefalse(item);
+  ctx.setFlag(puzzle_.solvedFlag);
+}
+
+void PuzzleClip::showSolvedView() {
+  if (destroyed()) return;
+  if (!puzzle_.solved.scene.empty()) {
+    context().gotoLabel(puzzle_.solved.scene);
+    return;
+  }
+  const int first = solvedFirstFrame();
+  if (first >= lastFrame()) gotoAndStop(lastFrame());
+  else gotoAndPlay(first);
+}
+
+void PuzzleClip::showSolvedViewAfter(double ms) {
+  rt::ClipWeak weak = weak_from_this();
+  rt::Runtime::current().scheduler().delay(
+      ms,
+      [weak] {
+        if (rt::ClipPtr self = weak.lock()) static_cast<PuzzleClip&>(*self).showSolvedView();
+      },
+      owner(), weak);
+}
+
+void PuzzleClip::drawCommon(rt::Canvas& canvas) const {
+  const rt::Rect r = area();
+  const int frame = currentFrame();
+  if (frame >= solvedFirstFrame()) {
+    const int first = solvedFirstFrame(), last = lastFrame();
+    const double progress = last > first ? static_cast<double>(frame - first + 1) / (last - first + 1) : 1;
+    art::opened(canvas, r, puzzle_.solved.label, progress);
+    return;
+  }
+  art::panel(canvas, r);
+  if (frame >= pageFrame()) return;
+
+  // The first stage.
+  const auto& stage = puzzle_.firstStage;
+  const rt::Rect slot{w * 0.2, h * 0.2, w * 0.6, h * 0.6};
+  if (stage.kind == FirstStage::Cover) {
+    const double open = frame <= 1 ? 0 : static_cast<double>(frame - 1) / pageFrame();
+    const rt::Rect lid{slot.x, slot.y, slot.w * (1 - open), slot.h};
+    canvas.fillRoundRect(lid, 8, rt::Colour::hex(art::kKeyEdge));
+    art::caption(canvas, lid, stage.caption.empty() ? "Lid" : stage.caption, 20);
+    return;
+  }
+  canvas.fillRoundRect(slot, 8, rt::Colour::hex(art::kWell));
+  const rt::Rect mouth{slot.x + slot.w * 0.2, slot.y + slot.h * 0.45, slot.w * 0.6, 10};
+  canvas.fillRect(mouth, rt::Colour::hex(0x000000));
+  art::caption(canvas, {slot.x, slot.y + 8, slot.w, 30}, stage.caption.empty() ? "Reader" : stage.caption, 18);
+  if (stage.insertFrame > 1 && frame >= stage.insertFrame) {
+    const double in = static_cast<double>(frame - stage.insertFrame + 1) / (pageFrame() - stage.insertFrame + 1);
+    const rt::Rect card{mouth.x + 10, mouth.y + 10 - 50 * (1 - in), mouth.w - 20, 50 * (1 - in)};
+    canvas.fillRect(card, rt::Colour::hex(art::kAccent));
+  } else if (frame > 1 && (frame / 3) % 2 == 0) {
+    art::caption(canvas, {slot.x, slot.y + slot.h - 40, slot.w, 30}, "Insert card", 18, art::kAccent);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#pragma once
+// What every puzzle kind shares: its solved flag and prerequisites, the items its win uses up,
+// an optional first stage in front of the puzzle page, the solved view with its reward pick-ups,
+// and the optional paid skip (a skip copy is a puzzle with `skip.offered`).
+//
+// Timeline of a puzzle clip:
+//   1 .. page-1     the first stage (a cover, or an item target such as a card reader), if any
+//   page            the playable puzzle; its script is the kind's own
+//   solved.first .. solved.last (L)   the solved view; frame L stops, switches the input lock off
+//                   and hides each reward pick-up already taken
+// Entering a solved puzzle shows frame L at once.
+#include <string>
+#include <vector>
+
+#include "engine/kinds/puzzle_context.h"
+#include "runtime/clip.h"
+
+namespace engine {
+
+// A pick-up on the solved view, named `objectN` so the engine's router takes it.
+struct Reward {
+  int object = 0;           // N: the clip is `objectN`, taken when `obj_takenN` is set
+  std::string caption;      // what it shows ("Bullet")
+  rt::Rect box;             // in the puzzle clip; empty: centred in the solved view
+};
+
+struct SolvedView {
+  int last = 2;             // L, the last frame of the clip
+  int first = 0;            // the frame a win goes to (0: the frame after the page); it stops
+                            // there when it is L and plays on to L otherwise
+  std::string scene;        // not empty: a win sends the game clip to this label instead
+  std::string label = "OPEN";  // what the solved view says
+};
+
+// A stage in front of the puzzle page.
+struct FirstStage {
+  enum Kind {
+    None,
+    // A lid `mc` on frame 1: a tap plays "draw", sets `tapFlag` and plays on to the page. The
+    // flag is not read back, so the lid is closed again on every visit until the puzzle is solved.
+    Cover,
+    // An item target on frame 1 (a card reader): a drop rule of the level sets `openFlag` and
+    // plays the clip from `insertFrame` on to the page; a visit with `openFlag` set goes straight
+    // to the page. A tap on the closed target (`mc`) plays "draw", sets `tapFlag` (when given)
+    // and shows frames 2 .. tapBackFrame-1 once; frame `tapBackFrame` returns to frame 1.
+    ItemTarget,
+  };
+  Kind kind = None;
+  std::string handler;      // the name of the tap handler on `mc` ("movefun8")
+  std::string tapFlag;
+  std::string openFlag;
+  int tapBackFrame = 0;
+  int insertFrame = 0;
+  std::string caption;      // what the closed stage says ("Insert card")
+};
+
+struct SkipOption {
+  bool offered = false;     // a skip copy: the page carries a `skip` button
+  Flags condition;          // flags that must hold besides the shell's presence
+};
+
+struct PuzzleParams {
+  std::string solvedFlag;   // `puzzlesolvedN`; the clip is named after it
+  Flags prerequisites;      // tested with the win
+  std::vector<int> consumes;  // item ids taken out of the inventory at the win
+  int page = 1;             // the frame of the playable puzzle
+  FirstStage firstStage;
+  SolvedView solved;
+  std::vector<Reward> rewards;
+  SkipOption skip;
+};
+
+class PuzzleClip : public rt::Clip {
+ public:
+  const PuzzleParams& puzzle() const { return puzzle_; }
+  int pageFrame() const { return puzzle_.page; }
+  int lastFrame() const { return puzzle_.solved.last; }
+  int solvedFirstFrame() const;
+  bool onPage() const { return currentFrame() == pageFrame(); }
+  bool inSolvedView() const { return currentFrame() >= solvedFirstFrame(); }
+  bool solved() const;
+
+ protected:
+  PuzzleClip(std::string kind, PuzzleParams params, double width, double height);
+
+  // The level, or the detached stand-in outside one.
+  PuzzleContext& context() const;
+
+  // The page script calls these in turn: first the solved test (true: frame L is shown and the
+  // page has nothing more to do), then the kind's own set-up, then the skip button.
+  bool showSolvedIfDone();
+  void offerSkip();
+
+  // The win's data part: items used up, then the solved flag set and saved.
+  void recordWin();
+  // The win's display part: the solved view (or the game clip to the scene).
+  void showSolvedView();
+  // Schedules showSolvedView() after `ms`; a display step, dropped if the clip goes first.
+  void showSolvedViewAfter(double ms);
+
+  // The skip win's display part, after recordWin(); the default shows the solved view at once.
+  virtual void showSkipWin() { showSolvedView(); }
+
+  // Where children lie: the whole box and the part below the title strip.
+  rt::Rect area() const { return {0, 0, w, h}; }
+
+  // Draws the first stage, the page background and the solved view; kinds add their own art.
+  void drawCommon(rt::Canvas& canvas) const;
+
+ private:
+  void buildCommonTimeline();
+  void enterFirstStage();
+  void enterLastFrame();
+  void openSkipOffer();
+  void skipWin();
+
+  PuzzleParams puzzle_;
+};
+
+// The skip button and reward pick-up clips, shared by every puzzle kind.
+rt::ClipPtr makeSkipButton();
+rt::ClipPtr makeRewardPickup(const Reward& reward);
+
+}  // namespace engine
