@@ -1,2 +1,221 @@
-// The escape command: the desktop window or a headless play-through.
-int main() { return 0; }
+// The escape command: the desktop window, or a headless play-through of a script.
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/boot_registry.h"
+#include "app/game_hooks.h"
+#include "runtime/headless/script_runner.h"
+#include "runtime/log.h"
+#include "runtime/runtime.h"
+#include "runtime/sdl/sdl_sound.h"
+#include "runtime/sdl/window.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+struct Options {
+  bool headless = false;
+  std::string script;
+  std::string saveDir;
+  std::string screenshot;
+  std::string settings;
+  int level = 0;
+  int day = 0;
+  bool verbose = false;
+};
+
+// $XDG_DATA_HOME/escape, else ~/.local/share/escape; nullopt when neither can be found.
+std::optional<fs::path> defaultSaveDir() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && *data && fs::path(data).is_absolute()) return fs::path(data) / "escape";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return fs::path(home) / ".local" / "share" / "escape";
+  return std::nullopt;
+}
+
+// A fresh private folder for one headless run, removed when the run ends.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    std::string pattern = (fs::temp_directory_path() / "escape-run-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~TemporaryFolder() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::optional<std::string> readFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+// Loads the settings named on the command line, else settings.json in the save folder if there.
+bool loadSettings(rt::Settings& settings, const Options& options, const fs::path& saveDir) {
+  if (!options.settings.empty()) {
+    if (!settings.loadFile(options.settings)) {
+      std::cerr << "escape: cannot read the settings file " << options.settings << "\n";
+      return false;
+    }
+    return true;
+  }
+  std::error_code ec;
+  fs::path inSaveDir = saveDir / "settings.json";
+  if (fs::is_regular_file(inSaveDir, ec)) settings.loadFile(inSaveDir);
+  return true;
+}
+
+int runHeadless(const Options& options) {
+  auto text = readFile(options.script);
+  if (!text) {
+    std::cerr << "escape: cannot read the script " << options.script << "\n";
+    return kUsageError;
+  }
+  std::optional<TemporaryFolder> scratch;
+  fs::path saveDir;
+  if (!options.saveDir.empty()) {
+    saveDir = options.saveDir;
+  } else {
+    scratch.emplace();
+    if (scratch->path().empty()) {
+      std::cerr << "escape: cannot make a temporary save folder\n";
+      return kUsageError;
+    }
+    saveDir = scratch->path();
+  }
+  std::error_code ec;
+  fs::create_directories(saveDir, ec);
+
+  int code;
+  {
+    rt::RuntimeOptions runtimeOptions;
+    runtimeOptions.saveDir = saveDir;
+    runtimeOptions.services = rt::Services::fakes();
+    runtimeOptions.dayOfMonth = options.day;
+    rt::Runtime runtime(std::move(runtimeOptions));
+    if (!loadSettings(runtime.settings(), options, saveDir)) return kUsageError;
+    app::LiveGameHooks hooks;
+    rt::ScriptRunner runner(hooks, std::cout);
+    code = runner.run(*text, options.script);
+    if (!options.screenshot.empty()) {
+      std::string why = runner.screenshot ? runner.screenshot(options.screenshot)
+                                          : "screenshots are not available";
+      if (!why.empty()) {
+        std::cerr << "escape: screenshot " << options.screenshot << ": " << why << "\n";
+        if (code == rt::ScriptRunner::kPassed) code = kUsageError;
+      }
+    }
+  }
+  return code;
+}
+
+int runWindowed(const Options& options) {
+  fs::path saveDir;
+  if (!options.saveDir.empty()) {
+    saveDir = options.saveDir;
+  } else if (auto found = defaultSaveDir()) {
+    saveDir = *found;
+  } else {
+    std::cerr << "escape: no save folder (HOME is not set): give one with --save-dir DIR\n";
+    return kUsageError;
+  }
+  std::error_code ec;
+  fs::create_directories(saveDir, ec);
+  if (ec) {
+    std::cerr << "escape: cannot make the save folder " << saveDir << ": " << ec.message() << "\n";
+    return kUsageError;
+  }
+
+  rt::RuntimeOptions runtimeOptions;
+  runtimeOptions.saveDir = saveDir;
+  runtimeOptions.sound = std::make_unique<rt::SdlSound>();
+  runtimeOptions.services = rt::Services::desktop();
+  runtimeOptions.dayOfMonth = options.day;
+  rt::Runtime runtime(std::move(runtimeOptions));
+  if (!loadSettings(runtime.settings(), options, saveDir)) return kUsageError;
+  rt::Log::setEcho(true);  // the desktop build shows its log on stderr
+
+  app::LiveGameHooks hooks;
+  rt::BootTarget target{options.level == 0, options.level};
+  if (std::string why = hooks.boot(target); !why.empty()) {
+    std::cerr << "escape: " << why << "\n";
+    return kUsageError;
+  }
+  int code = rt::runWindow(runtime);
+  if (!options.screenshot.empty()) {
+    if (std::string why = rt::ScriptRunner::saveScreenshot(options.screenshot); !why.empty()) {
+      std::cerr << "escape: screenshot " << options.screenshot << ": " << why << "\n";
+      if (code == 0) code = kUsageError;
+    }
+  }
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App cli{"A touch point-and-click escape game."};
+  cli.add_flag("--headless", options.headless, "Play a script without a window (needs --script)");
+  cli.add_option("--script", options.script, "The play-through script to run")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--save-dir", options.saveDir,
+                 "Where the stores are kept (headless runs: a fresh temporary folder)");
+  cli.add_option("--screenshot", options.screenshot, "Write a PNG of the stage when the run ends");
+  cli.add_option("--settings", options.settings, "A JSON file of settings")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--level", options.level, "Run level N alone, without the shell")
+      ->check(CLI::Range(1, 15));
+  cli.add_option("--day", options.day, "The device's day of the month")->check(CLI::Range(1, 31));
+  cli.add_flag("--verbose", options.verbose,
+               "Echo the game's log to stderr (the window always does)");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    cli.exit(e);
+    return kUsageError;
+  }
+
+  if (options.verbose) rt::Log::setEcho(true);
+  if (options.headless && options.script.empty()) {
+    std::cerr << "escape: --headless needs a script to play: --script FILE\n";
+    return kUsageError;
+  }
+  if (!options.headless && !options.script.empty()) {
+    std::cerr << "escape: --script plays only headless: add --headless\n";
+    return kUsageError;
+  }
+  if (options.headless && options.level != 0) {
+    std::cerr << "escape: --level is for the window; a script chooses with `start level N`\n";
+    return kUsageError;
+  }
+  if (!options.screenshot.empty() && fs::path(options.screenshot).extension() != ".png") {
+    std::cerr << "escape: --screenshot writes a .png file\n";
+    return kUsageError;
+  }
+  if (options.headless) return runHeadless(options);
+  return runWindowed(options);
+}

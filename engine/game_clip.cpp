@@ -25,11 +25,13 @@ namespace {
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
+// Light text: the engine's texts stand over the dark frame around the places.
 rt::ClipMaker textMaker(double size, bool bold = false) {
   return [size, bold] {
     auto t = std::make_shared<rt::TextField>();
     t->fontSize = size;
     t->bold = bold;
+    t->colour = 0xF4EFE3;
     t->mouseEnabled = false;
     return t;
   };
@@ -198,7 +200,7 @@ void GameClip::tolvaneClick() {
   playsound("but1");
   if (!rt::Runtime::exists()) return;
   auto& rtm = rt::Runtime::current();
-  std::string url = rtm.settings().get("maker_site");
+  std::string url = rtm.settings().get("site.page");
   if (!url.empty() && rtm.services().urls) rtm.services().urls->open(url);
 }
 

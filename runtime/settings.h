@@ -7,6 +7,7 @@
 //   "probe.address"          host:port the reachability monitor probes (empty: never probed)
 //   "store.page"             the app's store page: the link of both shares and the store link
 //   "developer.page"         the developer's page, opened from the play-again screen
+//   "other.game.page"        the store page of another game, opened by level select's rate link
 //   "share.image"            web address of the image of the social share
 //   "walkthrough.N"          the shell's walkthrough page of level N, N = 1..15
 //   "advert.banner"          banner advert unit identifier
@@ -17,6 +18,7 @@
 //   "level.walkthrough.N"    the walkthrough page a level's own walkthrough button opens
 //   "social.page"            the social page a level's link button opens
 //   "site.page"              the web site a level's link button opens
+//   "asset.dir"              the folder holding swf/icon.png, the share image (empty: the working folder)
 // Only http and https addresses are ever opened, whatever a setting holds.
 #include <filesystem>
 #include <map>

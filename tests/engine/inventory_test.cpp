@@ -6,7 +6,7 @@ namespace {
 
 using InventoryTest = EngineTest;
 
-rt::Value record(int slot, int item, int count) {
+rt::Value record(int slot, int item, double count) {
   return rt::Value(rt::List{rt::Value(true), rt::Value(slot), rt::Value(item), rt::Value(count)});
 }
 

@@ -1,0 +1,14 @@
+#include <memory>
+
+#include "app/boot_registry.h"
+#include "shell/main.h"
+
+namespace app {
+
+// The shell and each level module register here as they are built, for example
+//   registry.registerLevelModule(1, [] { return levels::level01::makeRoot(); });
+void registerBuiltPieces(BootRegistry& registry) {
+  registry.registerShellBoot([] { return std::make_shared<shell::Main>(); });
+}
+
+}  // namespace app

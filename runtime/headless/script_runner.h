@@ -1,0 +1,76 @@
+#pragma once
+// The play-through runner: reads a script of player actions and expectations and plays it on the
+// current rt::Runtime, on the virtual clock. It knows nothing of the shell or the engine; the game
+// answers its questions through GameHooks.
+//
+// One command a line; `#` at the start of a word (outside a quoted string) starts a comment.
+// The whole script is read first, so a mistyped command stops the run before anything is played.
+// Exit codes: 0 nothing failed, 1 an expectation failed, 2 a script error (which stops the run).
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+class Clip;
+
+// What `start` boots: the whole game (the shell) or one level module alone.
+struct BootTarget {
+  bool shell = true;
+  int level = 0;  // the level module to run alone when `shell` is false
+};
+
+class GameHooks {
+ public:
+  virtual ~GameHooks() = default;
+  // Builds the game on Runtime::current(); returns why it could not ("" when it could).
+  virtual std::string boot(const BootTarget& target) = 0;
+  // The game clip's current label; "" when no level runs.
+  virtual std::string label() const = 0;
+  // The shell's current label; "" without the shell.
+  virtual std::string screen() const = 0;
+  // A flag of the running level; nullopt when no level runs or it has no such flag.
+  virtual std::optional<bool> flag(const std::string& name) const = 0;
+  // Units of the item in the inventory (0: none).
+  virtual int itemCount(int item) const = 0;
+  // The coin balance; nullopt without the shell.
+  virtual std::optional<double> coins() const = 0;
+  // Pages the inventory to the slot holding the item and returns it, or nullptr.
+  virtual Clip* pressSlotOf(int item) = 0;
+  // Game-specific busy checks for `settle` (an item's flight); true when nothing moves.
+  virtual bool settled() const { return true; }
+};
+
+class ScriptRunner {
+ public:
+  static constexpr int kPassed = 0;
+  static constexpr int kFailed = 1;
+  static constexpr int kScriptError = 2;
+  static constexpr double kSettleLimitMs = 60000;
+
+  ScriptRunner(GameHooks& hooks, std::ostream& out);
+
+  // Plays the script; prints one line per failed expectation (file:line) and finally
+  // "N passed, N failed". Returns one of the exit codes above.
+  int run(std::string_view script, const std::string& fileName);
+
+  int passed() const { return passed_; }
+  int failed() const { return failed_; }
+
+  // Writes the stage as a PNG; returns why it could not ("" when it did). Defaults to
+  // saveScreenshot; tests may replace it.
+  std::function<std::string(const std::string& file)> screenshot;
+
+  // Draws the current runtime's stage on the offscreen canvas and writes it as a PNG.
+  static std::string saveScreenshot(const std::string& file);
+
+ private:
+  GameHooks& hooks_;
+  std::ostream& out_;
+  int passed_ = 0;
+  int failed_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,134 @@
+// The escape command line, run as a program: exit codes, messages and the save folder.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../runtime/runtime_fixture.h"
+
+extern char** environ;
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Finished {
+  int code = -1;
+  std::string output;  // stdout and stderr together
+};
+
+// Runs the escape binary with these arguments and TMPDIR set to `tmp`; no shell is involved.
+Finished runEscape(const std::vector<std::string>& args, const fs::path& tmp) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e)
+    if (std::string(*e).rfind("TMPDIR=", 0) != 0) env.emplace_back(*e);
+  env.push_back("TMPDIR=" + tmp.string());
+  std::vector<char*> envp, argv;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string binary = ESCAPE_BINARY;
+  std::vector<std::string> all{binary};
+  all.insert(all.end(), args.begin(), args.end());
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  pid_t pid = 0;
+  int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  Finished run;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) run.output.append(buffer, n);
+  close(pipeFds[0]);
+  if (spawned != 0) return run;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = rt::test::freshTempDir("escape-cli");
+    tmp = root / "tmp";
+    fs::create_directories(tmp);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  std::string script(const std::string& name, const std::string& text) {
+    fs::path file = root / name;
+    std::ofstream(file) << text;
+    return file.string();
+  }
+  fs::path root, tmp;
+};
+
+TEST_F(CommandLineTest, ExitCodesAndMessages) {
+  std::string passing = script("pass.script", "seed prefs a 1\nexpect store prefs a 1\n");
+  std::string failing = script("fail.script", "seed prefs a 1\nexpect store prefs a 2\n");
+  std::string broken = script("broken.script", "seed prefs a 1\nfly away\n");
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string says;
+  } cases[] = {
+      {{"--headless"}, 2, "--headless needs a script to play: --script FILE"},
+      {{"--headless", "--script", passing}, 0, "1 passed, 0 failed"},
+      {{"--headless", "--script", failing}, 1,
+       "fail.script:2: failed: expect store prefs a 2 (it holds 1)"},
+      {{"--headless", "--script", broken}, 2, "broken.script:2: error: unknown command \"fly\""},
+      {{"--headless", "--script", (root / "none.script").string()}, 2, "none.script"},
+      {{"--headless", "--script", passing, "--level", "3"}, 2, "--level is for the window"},
+      {{"--headless", "--script", passing, "--screenshot", "out.jpg"}, 2, "a .png file"},
+      {{"--script", passing}, 2, "--script plays only headless"},
+      {{"--headless", "--script", passing, "--day", "32"}, 2, "--day"},
+  };
+  for (const auto& c : cases) {
+    Finished run = runEscape(c.args, tmp);
+    std::string what = c.args.empty() ? "" : c.args.back();
+    EXPECT_EQ(run.code, c.code) << what << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << what << "\n" << run.output;
+  }
+}
+
+TEST_F(CommandLineTest, HeadlessRunKeepsNothingUnlessASaveFolderIsGiven) {
+  std::string seed = script("seed.script", "seed prefs a 1\n");
+  Finished scratch = runEscape({"--headless", "--script", seed}, tmp);
+  EXPECT_EQ(scratch.code, 0) << scratch.output;
+  EXPECT_TRUE(fs::is_empty(tmp)) << "the temporary save folder is removed after the run";
+
+  fs::path saves = root / "saves";
+  Finished kept = runEscape({"--headless", "--script", seed, "--save-dir", saves.string()}, tmp);
+  EXPECT_EQ(kept.code, 0) << kept.output;
+  EXPECT_TRUE(fs::exists(saves / "prefs.json"));
+
+  fs::path shot = root / "end.png";
+  Finished pictured =
+      runEscape({"--headless", "--script", seed, "--screenshot", shot.string()}, tmp);
+  EXPECT_EQ(pictured.code, 0) << pictured.output;
+  EXPECT_GT(fs::file_size(shot), 0u);
+
+  // The store written by the first run is read by the next one in the same folder.
+  std::string check = script("check.script", "expect store prefs a 1\n");
+  Finished again = runEscape({"--headless", "--script", check, "--save-dir", saves.string()}, tmp);
+  EXPECT_EQ(again.code, 0) << again.output;
+}
+
+}  // namespace
+}  // namespace app
