@@ -92,19 +92,21 @@ void PuzzleClip::buildCommonTimeline() {
   }
   if (puzzle_.skip.offered) {
     place({"skip", makeSkipButton, {}, puzzle_.page, puzzle_.page,
-           [this](rt::Clip& c) { c.setBox({w - 92, h - 44, 84, 36}); }});
+           [this](rt::Clip& c) { c.setBox({w - 92, 4, 84, 30}); }});
   }
 }
 
 void PuzzleClip::enterFirstStage() {
   stop();
-  if (solved()) {
-    gotoAndStop(lastFrame());
-    return;
-  }
   const auto& stage = puzzle_.firstStage;
+  // An item target that has taken its item passes on to the page (which shows a solved puzzle's
+  // end); a cover is closed again on every visit until the puzzle is solved.
   if (stage.kind == FirstStage::ItemTarget && !stage.openFlag.empty() && context().flag(stage.openFlag)) {
     gotoAndStop(pageFrame());
+    return;
+  }
+  if (solved()) {
+    gotoAndStop(lastFrame());
     return;
   }
   rt::Clip* mc = child("mc");
@@ -141,6 +143,7 @@ void PuzzleClip::offerSkip() {
   rt::Clip* skip = child("skip");
   if (!skip) return;
   skip->visible = false;
+  bringToFront(skip);  // above the puzzle's own controls
   // A solved puzzle never offers a skip.
   if (solved() || !context().hasShell() || !context().all(puzzle_.skip.condition)) return;
   skip->visible = true;

@@ -1,0 +1,32 @@
+#include "engine/kinds/animation_clip.h"
+
+#include <algorithm>
+
+#include "engine/kinds/kind_art.h"
+#include "engine/kinds/puzzle_context.h"
+#include "runtime/canvas.h"
+
+namespace engine {
+
+AnimationClip::AnimationClip(AnimationClipParams params) : rt::Clip("AnimationClip"), params_(std::move(params)) {
+  params_.last = std::max(2, params_.last);
+  w = params_.width;
+  h = params_.height;
+  setFrames(params_.last);
+  setScript(1, [this] { stop(); });
+  setScript(params_.last, [this] {
+    stop();
+    if (PuzzleContext* ctx = contextOf(*this)) ctx->enabletrue();
+  });
+}
+
+void AnimationClip::draw(rt::Canvas& canvas) const {
+  const rt::Rect r{0, 0, w, h};
+  art::panel(canvas, r);
+  // A bar that fills as the animation runs.
+  const double done = static_cast<double>(std::max(1, currentFrame()) - 1) / (params_.last - 1);
+  if (done > 0) canvas.fillRoundRect({r.x + 6, r.h - 16, (r.w - 12) * done, 10}, 4, rt::Colour::hex(art::kAccent));
+  if (!params_.caption.empty()) art::caption(canvas, {0, 4, w, h - 24}, params_.caption, 16);
+}
+
+}  // namespace engine

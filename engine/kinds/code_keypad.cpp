@@ -1,0 +1,116 @@
+#include "engine/kinds/code_keypad.h"
+
+#include "engine/kinds/kind_art.h"
+#include "runtime/canvas.h"
+#include "runtime/text_field.h"
+
+namespace engine {
+namespace {
+
+rt::ClipPtr makeKey(const std::string& face) {
+  auto key = std::make_shared<rt::Clip>("KeypadKey");
+  key->art = [face](const rt::Clip& c, rt::Canvas& canvas) { art::key(canvas, c.localBox(), face); };
+  return key;
+}
+
+}  // namespace
+
+CodeKeypad::CodeKeypad(CodeKeypadParams params)
+    : PuzzleClip("CodeKeypad", params.puzzle, params.width, params.height), params_(std::move(params)) {
+  const int page = pageFrame();
+  const int last = lastFrame();
+  place({"txt",
+         [] {
+           auto txt = std::make_shared<rt::TextField>();
+           txt->fontSize = 30;
+           txt->colour = art::kAccent;
+           txt->bold = true;
+           txt->art = [](const rt::Clip& c, rt::Canvas& canvas) {
+             canvas.fillRoundRect(c.localBox(), 4, rt::Colour::hex(art::kWell));
+           };
+           return txt;
+         },
+         {}, page, page, [this](rt::Clip& c) { c.setBox({20, 40, w - 40, 48}); }});
+  // Keys 1-9 in three rows, then RESET, 0 and ENTERR.
+  for (int digit = 0; digit <= 9; ++digit) {
+    const int col = digit == 0 ? 1 : (digit - 1) % 3;
+    const int row = digit == 0 ? 3 : (digit - 1) / 3;
+    place({"N" + std::to_string(digit), [digit] { return makeKey(std::to_string(digit)); }, {}, page, page,
+           [this, col, row](rt::Clip& c) { c.setBox(keyBox(col, row)); }});
+  }
+  // The reset and enter keys stay on the solved face too.
+  place({"RESET", [] { return makeKey("C"); }, {}, page, last,
+         [this](rt::Clip& c) { c.setBox(keyBox(0, 3)); }});
+  place({"ENTERR", [] { return makeKey("OK"); }, {}, page, last,
+         [this](rt::Clip& c) { c.setBox(keyBox(2, 3)); }});
+  setScript(page, [this] { enterPage(); });
+}
+
+rt::Rect CodeKeypad::keyBox(int column, int row) const {
+  const double top = 100, gap = 8;
+  const double size = std::min((w - 40 - 2 * gap) / 3, (h - top - 12 - 3 * gap) / 4);
+  const double left = (w - (3 * size + 2 * gap)) / 2;
+  return {left + column * (size + gap), top + row * (size + gap), size, size};
+}
+
+rt::TextField* CodeKeypad::display() const { return dynamic_cast<rt::TextField*>(child("txt")); }
+
+std::string CodeKeypad::shown() const {
+  rt::TextField* txt = display();
+  return txt ? txt->text : std::string();
+}
+
+void CodeKeypad::enterPage() {
+  stop();
+  context().enabletrue();
+  cout_ = 0;
+  won_ = false;
+  arr_ = params_.code;
+  if (!showSolvedIfDone()) {
+    if (rt::TextField* txt = display()) txt->text.clear();
+    for (int digit = 0; digit <= 9; ++digit) {
+      if (rt::Clip* key = digitKey(digit))
+        key->on(rt::PointerType::Click, "clickfun", [this, digit](rt::PointerEvent&) { clickfun(digit); });
+    }
+    offerSkip();
+  }
+  if (rt::Clip* reset = child("RESET"))
+    reset->on(rt::PointerType::Click, "refun", [this](rt::PointerEvent&) { refun(); });
+  if (rt::Clip* enter = child("ENTERR"))
+    enter->on(rt::PointerType::Click, "enterfun", [this](rt::PointerEvent&) { clickfun2(); });
+}
+
+void CodeKeypad::clickfun(int digit) {
+  context().playsound("but1");
+  rt::TextField* txt = display();
+  if (txt) txt->text += std::to_string(digit);
+  // A key past the end of the code matches nothing.
+  if (cout_ < static_cast<int>(arr_.size()) && digit == arr_[cout_]) ++cout_;
+  else cout_ = 0;
+  if (txt && static_cast<int>(txt->text.size()) > params_.maxShown) {
+    cout_ = 0;
+    txt->text.clear();
+  }
+}
+
+void CodeKeypad::clickfun2() {
+  context().playsound("but1");
+  if (won_ || cout_ != static_cast<int>(arr_.size()) || !context().all(puzzle().prerequisites)) return;
+  won_ = true;
+  for (int digit = 0; digit <= 9; ++digit)
+    if (rt::Clip* key = digitKey(digit)) key->off(rt::PointerType::Click, "clickfun");
+  recordWin();
+  showSolvedViewAfter(params_.winDelayMs);
+}
+
+void CodeKeypad::refun() {
+  cout_ = 0;
+  if (rt::TextField* txt = display()) txt->text.clear();
+}
+
+void CodeKeypad::draw(rt::Canvas& canvas) const {
+  drawCommon(canvas);
+  if (onPage()) art::caption(canvas, {0, 6, w, 28}, "Enter the code", 18);
+}
+
+}  // namespace engine

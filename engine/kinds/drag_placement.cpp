@@ -1,0 +1,221 @@
+#include "engine/kinds/drag_placement.h"
+
+#include <algorithm>
+
+#include "engine/kinds/kind_art.h"
+#include "engine/kinds/name_number.h"
+#include "runtime/canvas.h"
+#include "runtime/runtime.h"
+
+namespace engine {
+namespace {
+
+rt::ClipPtr makePiece(const std::string& face, double hitShare, const rt::Rect& box) {
+  auto piece = std::make_shared<rt::Clip>("PlacementPiece");
+  piece->setBox(box);
+  piece->art = [face](const rt::Clip& c, rt::Canvas& canvas) {
+    art::key(canvas, c.localBox(), face, art::kAccent);
+  };
+  auto hit = std::make_shared<rt::Clip>("PieceHit");
+  hit->setName("hit");
+  hit->mouseEnabled = false;  // a press on it is the piece's
+  const double hw = box.w * hitShare, hh = box.h * hitShare;
+  hit->setBox({(box.w - hw) / 2, (box.h - hh) / 2, hw, hh});
+  piece->addChild(hit);
+  return piece;
+}
+
+rt::ClipPtr makeSpot(const std::string& label) {
+  auto spot = std::make_shared<rt::Clip>("PlacementSpot");
+  spot->mouseEnabled = false;
+  spot->art = [label](const rt::Clip& c, rt::Canvas& canvas) {
+    const rt::Rect r = c.localBox();
+    canvas.fillRoundRect(r, 6, rt::Colour::hex(art::kWell));
+    canvas.strokeRoundRect(r, 6, rt::Colour::hex(art::kKeyEdge), 2);
+    art::caption(canvas, {r.x, r.y + r.h - 18, r.w, 16}, label, 12, art::kKeyEdge);
+  };
+  return spot;
+}
+
+}  // namespace
+
+DragPlacement::DragPlacement(DragPlacementParams params)
+    : PuzzleClip("DragPlacement", params.puzzle, params.width, params.height), params_(std::move(params)) {
+  params_.spots = std::max(params_.spots, params_.pieces);
+  const int page = pageFrame();
+  // Spots first, so the pieces lie over them.
+  for (int k = 1; k <= params_.spots; ++k) {
+    const std::string label = k <= params_.pieces ? std::to_string(k) : "";
+    place({"ss" + std::to_string(k), [label] { return makeSpot(label); }, {}, page, page,
+           [this, k](rt::Clip& c) { c.setBox(spotBox(k)); }});
+  }
+  for (int k = 1; k <= params_.pieces; ++k) {
+    const std::string face =
+        k - 1 < static_cast<int>(params_.faces.size()) ? params_.faces[k - 1] : std::to_string(k);
+    place({"s" + std::to_string(k), [this, face, k] { return makePiece(face, params_.hitShare, pieceBox(k)); },
+           {}, page, page});
+  }
+  setScript(page, [this] { enterPage(); });
+}
+
+DragPlacement::~DragPlacement() = default;
+
+rt::Rect DragPlacement::spotBox(int k) const {
+  if (k - 1 < static_cast<int>(params_.spotBoxes.size())) return params_.spotBoxes[k - 1];
+  // Own spots in a row under the title; the other spots as the tray, a row below.
+  const int own = std::max(1, params_.pieces);
+  const int tray = std::max(1, params_.spots - params_.pieces);
+  const int perRow = std::max(own, tray);
+  const double gap = 10;
+  const double size = std::min((w - 20 - gap * (perRow - 1)) / perRow, (h - 60) / 2 - gap);
+  const bool inTray = k > params_.pieces;
+  const int index = inTray ? k - params_.pieces - 1 : k - 1;
+  const int count = inTray ? tray : own;
+  const double left = (w - (count * size + (count - 1) * gap)) / 2;
+  const double top = inTray ? h - size - 12 : 40;
+  return {left + index * (size + gap), top, size, size};
+}
+
+rt::Rect DragPlacement::pieceBox(int k) const {
+  if (k - 1 < static_cast<int>(params_.pieceBoxes.size())) return params_.pieceBoxes[k - 1];
+  // On the tray, in reverse order, so no piece starts on its own spot.
+  const int traySpots = params_.spots - params_.pieces;
+  if (traySpots >= params_.pieces) return spotBox(params_.pieces + (params_.pieces - k) + 1);
+  rt::Rect own = spotBox(k);
+  return {own.x, h - own.h - 12, own.w, own.h};
+}
+
+rt::Clip* DragPlacement::dragged() const {
+  rt::ClipPtr c = dummy_mc_.lock();
+  return c && !c->destroyed() ? c.get() : nullptr;
+}
+
+int DragPlacement::placedOnOwnSpots() const {
+  int count = 0;
+  for (int k = 1; k <= params_.pieces; ++k) {
+    rt::Clip* p = piece(k);
+    rt::Clip* s = spot(k);
+    rt::Clip* hit = p ? p->child("hit") : nullptr;
+    if (hit && s && s->hitTestObject(*hit)) ++count;
+  }
+  return count;
+}
+
+void DragPlacement::enterPage() {
+  stop();
+  context().enabletrue();
+  si_ = 0;
+  startfunn();
+  if (showSolvedIfDone()) return;
+  offerSkip();
+}
+
+void DragPlacement::startfunn() {
+  for (int k = 1; k <= params_.pieces; ++k) {
+    rt::Clip* p = piece(k);
+    if (!p) continue;
+    p->buttonMode = true;
+    p->on(rt::PointerType::Press, "itemfun1", [this, p](rt::PointerEvent&) { itemfun1(*p); });
+  }
+}
+
+void DragPlacement::itemfun1(rt::Clip& p) {
+  if (dragged()) return;  // one piece at a time
+  rt::Stage* stage = this->stage();
+  if (!stage) return;
+  dummy_mc_ = p.weak_from_this();
+  stage_ = stage->weak_from_this();
+  strstr_ = numberInName(p.name());
+  posX_ = p.x;
+  posY_ = p.y;
+  bringToFront(&p);
+  stage->startDrag(&p, true);
+  rt::ClipWeak weak = weak_from_this();
+  stage->on(rt::PointerType::Release, "itemfuns2", [weak](rt::PointerEvent&) {
+    if (rt::ClipPtr self = weak.lock(); self && !self->destroyed()) static_cast<DragPlacement&>(*self).itemfuns2();
+  });
+  stage->on(rt::PointerType::StageLeave, "itemfunsleave", [weak](rt::PointerEvent&) {
+    if (rt::ClipPtr self = weak.lock(); self && !self->destroyed()) static_cast<DragPlacement&>(*self).resetfun();
+  });
+}
+
+void DragPlacement::endDrag() {
+  rt::ClipPtr held = stage_.lock();
+  stage_.reset();
+  if (auto* stage = dynamic_cast<rt::Stage*>(held.get())) {
+    if (dragged() && stage->dragged() == dragged()) stage->stopDrag();
+    stage->off(rt::PointerType::Release, "itemfuns2");
+    stage->off(rt::PointerType::StageLeave, "itemfunsleave");
+  }
+}
+
+void DragPlacement::resetfun() {
+  endDrag();
+  if (rt::Clip* p = dragged()) {
+    p->x = posX_;
+    p->y = posY_;
+  }
+  dummy_mc_.reset();
+}
+
+void DragPlacement::itemfuns2() {
+  rt::Clip* p = dragged();
+  rt::Clip* hit = p ? p->child("hit") : nullptr;
+  if (!hit) {
+    resetfun();
+    return;
+  }
+  bool onPiece = false;
+  for (int k = 1; k <= params_.pieces && !onPiece; ++k) {
+    rt::Clip* other = piece(k);
+    if (other && other != p && hit->hitTestObject(*other)) onPiece = true;
+  }
+  bool placed = false;
+  if (onPiece) {
+    resetfun();
+  } else {
+    for (int k = 1; k <= params_.spots; ++k) {
+      rt::Clip* s = spot(k);
+      if (!s || !s->hitTestObject(*hit)) continue;
+      p->x = s->x;
+      p->y = s->y;
+      endDrag();
+      dummy_mc_.reset();
+      placed = true;
+      break;
+    }
+    if (!placed) resetfun();
+  }
+
+  si_ = placedOnOwnSpots();
+  if (si_ == params_.pieces && context().all(puzzle().prerequisites)) {
+    for (int k = 1; k <= params_.pieces; ++k) {
+      if (rt::Clip* q = piece(k)) {
+        q->buttonMode = false;
+        q->off(rt::PointerType::Press, "itemfun1");
+      }
+    }
+    recordWin();
+    showSolvedView();
+    return;
+  }
+  si_ = 0;
+  startfunn();
+}
+
+void DragPlacement::showSkipWin() {
+  resetfun();
+  showSolvedView();
+}
+
+void DragPlacement::onDestroy() {
+  // A view left mid-drag takes the stage's release and leave handlers with it.
+  endDrag();
+}
+
+void DragPlacement::draw(rt::Canvas& canvas) const {
+  drawCommon(canvas);
+  if (onPage()) art::caption(canvas, {0, 6, w, 26}, "Put each piece on its spot", 18);
+}
+
+}  // namespace engine

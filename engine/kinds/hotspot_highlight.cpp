@@ -1,0 +1,33 @@
+#include "engine/kinds/hotspot_highlight.h"
+
+#include <cmath>
+
+#include "engine/kinds/kind_art.h"
+#include "engine/kinds/puzzle_context.h"
+#include "runtime/canvas.h"
+
+namespace engine {
+
+HotspotHighlight::HotspotHighlight() : rt::Clip("HotspotHighlight") {
+  w = h = 60;
+  mouseEnabled = false;  // a flash never takes a tap from what it marks
+  setFrames(kFrames);
+  setScript(1, [this] { stop(); });
+  setScript(kFrames, [this] {
+    stop();
+    if (PuzzleContext* ctx = contextOf(*this)) ctx->enabletrue();
+  });
+}
+
+void HotspotHighlight::draw(rt::Canvas& canvas) const {
+  if (!flashing()) return;
+  // A ring that swells and fades over the flash.
+  const double t = static_cast<double>(currentFrame() - 1) / (kFrames - 1);
+  const double grow = 6 * t;
+  const rt::Rect r{-grow, -grow, w + 2 * grow, h + 2 * grow};
+  const auto alpha = static_cast<std::uint8_t>(255 * (1 - 0.6 * t));
+  canvas.strokeEllipse(r, rt::Colour::hex(art::kAccent, alpha), 5);
+  canvas.fillEllipse(r, rt::Colour::hex(0xFFFFFF, static_cast<std::uint8_t>(70 * (1 - t))));
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/kinds/hotspot_reveal_button.h"
+
+#include "engine/kinds/kind_art.h"
+#include "engine/kinds/name_number.h"
+#include "engine/kinds/puzzle_context.h"
+#include "runtime/canvas.h"
+
+namespace engine {
+namespace {
+PuzzleContext& contextFor(const rt::Clip& clip) {
+  PuzzleContext* found = contextOf(clip);
+  return found ? *found : detachedContext();
+}
+}  // namespace
+
+HotspotRevealButton::HotspotRevealButton(HotspotRevealParams params)
+    : rt::Clip("HotspotRevealButton"), params_(std::move(params)) {
+  w = params_.width;
+  h = params_.height;
+  if (!params_.flag.empty()) setName(params_.flag);
+  setFrames(kFrames);
+  place({"mc", [] { return std::make_shared<rt::Clip>("RevealTap"); }, {}, 1, kFrames,
+         [this](rt::Clip& mc) { mc.setBox({0, 0, w, h}); }});
+  setScript(1, [this] { enter(); });
+  setScript(3, [this] { flashHighlights(); });
+  setScript(kFrames, [this] { finish(); });
+}
+
+std::string HotspotRevealButton::handlerName() const {
+  const int n = numberInName(params_.flag);
+  return "movefun" + (n >= 0 ? std::to_string(n) : std::string());
+}
+
+void HotspotRevealButton::enter() {
+  stop();
+  rt::Clip* mc = child("mc");
+  if (!mc) return;
+  mc->buttonMode = true;
+  mc->on(rt::PointerType::Click, handlerName(), [this](rt::PointerEvent&) { tap(); });
+}
+
+void HotspotRevealButton::tap() {
+  auto& ctx = contextFor(*this);
+  ctx.playsound("draw");
+  ctx.setFlag(params_.flag);
+  play();  // a tap while the run plays changes nothing
+}
+
+void HotspotRevealButton::flashHighlights() {
+  rt::Clip* scene = parent();
+  if (!scene) return;
+  auto& ctx = contextFor(*this);
+  for (const auto& highlight : params_.highlights) {
+    if (!highlight.unlessFlag.empty() && ctx.flag(highlight.unlessFlag)) continue;
+    // A highlight the scene has hidden plays too, and stays invisible.
+    if (rt::Clip* clip = scene->child(highlight.name)) clip->gotoAndPlay(2);
+  }
+}
+
+void HotspotRevealButton::finish() {
+  stop();
+  contextFor(*this).enabletrue();
+  gotoAndStop(1);
+}
+
+void HotspotRevealButton::draw(rt::Canvas& canvas) const {
+  const rt::Rect r{0, 0, w, h};
+  const bool running = currentFrame() > 1;
+  canvas.fillEllipse(r, rt::Colour::hex(running ? art::kAccent : art::kLink));
+  canvas.strokeEllipse(r, rt::Colour::hex(art::kPanelEdge), 2);
+  art::caption(canvas, r, "?", h * 0.5, running ? art::kInk : art::kLightInk, true);
+}
+
+}  // namespace engine

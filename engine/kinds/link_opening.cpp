@@ -1,0 +1,14 @@
+#include "engine/kinds/link_opening.h"
+
+#include "engine/kinds/puzzle_context.h"
+
+namespace engine {
+
+void openLinkFrom(const rt::Clip& clip, const std::string& settingKey, bool playSound) {
+  PuzzleContext* ctx = contextOf(clip);
+  if (ctx && playSound) ctx->playsound("but1");
+  if (ctx) ctx->openPage(settingKey);
+  else openPageSetting(settingKey);
+}
+
+}  // namespace engine

@@ -1,0 +1,323 @@
+#include "engine/kinds/tile_board.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/kinds/kind_art.h"
+#include "engine/kinds/name_number.h"
+#include "runtime/canvas.h"
+#include "runtime/log.h"
+#include "runtime/runtime.h"
+#include "runtime/tween.h"
+
+namespace engine {
+namespace {
+
+constexpr int kDefaultLayoutEntries = 65;  // "" then 64 ones
+
+void drawTile(rt::Canvas& canvas, const rt::Rect& r, int frame, int holeFrame,
+              const std::vector<std::string>& faces) {
+  if (holeFrame > 0 && frame >= holeFrame) {
+    canvas.fillRoundRect(r, 6, rt::Colour::hex(art::kWell));
+    canvas.strokeRoundRect(r, 6, rt::Colour::hex(art::kPanelEdge), 2);
+    return;
+  }
+  const std::string face = frame >= 1 && frame <= static_cast<int>(faces.size()) ? faces[frame - 1]
+                                                                                 : std::to_string(frame);
+  art::key(canvas, r, face, art::pieceColour(frame));
+}
+
+rt::ClipPtr makeTile(const BoardParams& params, int frames) {
+  auto tile = std::make_shared<rt::Clip>("Tile");
+  tile->setFrames(frames);
+  tile->autoPlay = false;
+  tile->art = [hole = params.holeFrame, faces = params.faces](const rt::Clip& c, rt::Canvas& canvas) {
+    drawTile(canvas, c.localBox(), std::max(1, c.currentFrame()), hole, faces);
+  };
+  return tile;
+}
+
+}  // namespace
+
+TileBoard::TileBoard(std::string kind, BoardParams params)
+    : PuzzleClip(std::move(kind), params.puzzle, params.width, params.height), params_(std::move(params)) {
+  const int page = pageFrame();
+  place({"mc",
+         [this] {
+           auto mc = std::make_shared<rt::Clip>("BoardCells");
+           for (int k = 1; k <= params_.cells; ++k) {
+             auto cell = makeTile(params_, frames());
+             cell->setName("a" + std::to_string(k));
+             cell->setBox(cellBox(k));
+             mc->addChild(cell);
+           }
+           for (const char* copy : {"t1", "t2"}) {
+             auto t = makeTile(params_, frames());
+             t->setName(copy);
+             t->setBox(cellBox(1));
+             t->mouseEnabled = false;
+             mc->addChild(t);
+           }
+           return mc;
+         },
+         {}, page, page, [this](rt::Clip& mc) { mc.setBox({0, 0, w, h}); }});
+  place({"hide_mc1",
+         [] {
+           auto blocker = std::make_shared<rt::Clip>("Blocker");
+           blocker->art = [](const rt::Clip& c, rt::Canvas& canvas) {
+             canvas.fillRect(c.localBox(), rt::Colour::hex(0x000000, 24));
+           };
+           return blocker;
+         },
+         {}, page, page, [this](rt::Clip& b) { b.setBox({0, 0, w, h}); }});
+  setScript(page, [this] { enterPage(); });
+}
+
+int TileBoard::frames() const {
+  if (params_.contentFrames > 0) return params_.contentFrames;
+  int highest = std::max(1, params_.holeFrame);
+  for (int f : params_.start) highest = std::max(highest, f);
+  for (int f : params_.goal) highest = std::max(highest, f);
+  return highest;
+}
+
+rt::Clip* TileBoard::cell(int number) const {
+  rt::Clip* mc = child("mc");
+  return mc ? mc->child("a" + std::to_string(number)) : nullptr;
+}
+
+std::vector<int> TileBoard::layout() const {
+  std::vector<int> out;
+  for (int k = 1; k <= params_.cells; ++k) {
+    rt::Clip* c = cell(k);
+    if (!c) return {};
+    out.push_back(c->currentFrame());
+  }
+  return out;
+}
+
+rt::Rect TileBoard::cellBox(int number) const {
+  auto at = [&](int k) -> rt::Point {
+    if (k - 1 < static_cast<int>(params_.grid.size())) return params_.grid[k - 1];
+    const int cols = std::max(1, params_.columns);
+    return {static_cast<double>((k - 1) % cols), static_cast<double>((k - 1) / cols)};
+  };
+  double cols = 1, rows = 1;
+  for (int k = 1; k <= params_.cells; ++k) {
+    cols = std::max(cols, at(k).x + 1);
+    rows = std::max(rows, at(k).y + 1);
+  }
+  const double gap = 6, top = 36, margin = 12;
+  const double size = std::min((w - 2 * margin - gap * (cols - 1)) / cols, (h - top - margin - gap * (rows - 1)) / rows);
+  const double left = (w - (cols * size + (cols - 1) * gap)) / 2;
+  const rt::Point p = at(number);
+  return {left + p.x * (size + gap), top + p.y * (size + gap), size, size};
+}
+
+std::optional<std::vector<int>> TileBoard::readLayout(const BoardParams& params, const rt::Value& value) {
+  if (!value.isList()) return std::nullopt;
+  const rt::List& list = value.asList();
+  if (static_cast<int>(list.size()) < params.cells + 1) return std::nullopt;
+  std::vector<int> frames;
+  for (int k = 1; k <= params.cells; ++k) {
+    const rt::Value& v = list[k];
+    if (!v.isNumber()) return std::nullopt;
+    const double f = v.asNumber();
+    if (!std::isfinite(f) || f != std::floor(f)) return std::nullopt;
+    frames.push_back(static_cast<int>(f));
+  }
+  // Moves only exchange cells, so a layout holds exactly the start layout's pieces.
+  std::vector<int> have = frames, want = params.start;
+  want.resize(params.cells, 1);
+  std::sort(have.begin(), have.end());
+  std::sort(want.begin(), want.end());
+  if (have != want) return std::nullopt;
+  return frames;
+}
+
+rt::List TileBoard::layoutList(const rt::Value& current, const std::vector<int>& layout) {
+  rt::List list = current.isList() ? current.asList() : rt::List{};
+  const std::size_t size = std::max<std::size_t>(kDefaultLayoutEntries, layout.size() + 1);
+  if (list.empty()) list.push_back(rt::Value(""));
+  while (list.size() < size) list.push_back(rt::Value(1));
+  for (std::size_t k = 0; k < layout.size(); ++k) list[k + 1] = rt::Value(layout[k]);
+  return list;
+}
+
+bool TileBoard::goalMet(const BoardParams& params, const std::vector<int>& layout) {
+  if (static_cast<int>(layout.size()) < params.cells) return false;
+  for (int k = 1; k <= params.cells && k <= static_cast<int>(params.goal.size()); ++k) {
+    const int want = params.goal[k - 1];
+    if (want != 0 && layout[k - 1] != want) return false;
+  }
+  return true;
+}
+
+void TileBoard::enterPage() {
+  stop();
+  count_ = false;
+  if (rt::Clip* mc = child("mc")) {
+    for (const char* copy : {"t1", "t2"})
+      if (rt::Clip* t = mc->child(copy)) t->visible = false;
+  }
+  std::vector<int> frames = params_.start;
+  frames.resize(params_.cells, 1);
+  if (params_.saved.saved()) {
+    auto& ctx = context();
+    const bool dealt = ctx.flag(params_.saved.dealt);
+    std::optional<std::vector<int>> kept;
+    if (dealt) {
+      kept = readLayout(params_, ctx.state(params_.saved.layout));
+      if (!kept) rt::Log::line("the saved layout " + params_.saved.layout + " is not valid: dealt again");
+    }
+    if (kept) {
+      frames = *kept;
+    } else {
+      if (!dealt) ctx.setFlag(params_.saved.dealt);
+      ctx.saveState(params_.saved.layout, layoutList(ctx.state(params_.saved.layout), frames));
+    }
+  }
+  startfun(frames);
+  if (rt::Clip* b = blocker()) b->visible = false;
+  if (showSolvedIfDone()) return;
+  offerSkip();
+}
+
+void TileBoard::startfun(const std::vector<int>& frames) {
+  for (int k = 1; k <= params_.cells; ++k) {
+    rt::Clip* c = cell(k);
+    if (!c) continue;
+    c->gotoAndStop(frames[k - 1]);
+    c->buttonMode = true;
+    c->on(rt::PointerType::Press, "click_fun", [this, c](rt::PointerEvent&) { click_fun(*c); });
+  }
+}
+
+bool TileBoard::allowed(int from, int to) const {
+  if (params_.freeExchange) return true;
+  if (from < 1 || from > static_cast<int>(params_.neighbours.size())) return false;
+  const auto& next = params_.neighbours[from - 1];
+  return std::find(next.begin(), next.end(), to) != next.end();
+}
+
+void TileBoard::clearGlow() {
+  for (int k = 1; k <= params_.cells; ++k)
+    if (rt::Clip* c = cell(k)) c->glow.reset();
+}
+
+void TileBoard::click_fun(rt::Clip& tapped) {
+  const int k = numberInName(tapped.name());
+  const int frame = tapped.currentFrame();
+  rt::Log::line(std::to_string(k));
+  if (!count_) {
+    st_ = k;
+    count_ = true;
+    tapped.glow = rt::Glow{0xFFFFFF, params_.glowStrength};
+    if (slides() && frame == params_.holeFrame) {  // a hole cannot be selected
+      clearGlow();
+      count_ = false;
+    }
+    return;
+  }
+  count_ = false;
+  if (allowed(st_, k) && (!slides() || frame >= params_.holeFrame)) startMove(st_, k);
+  clearGlow();
+}
+
+void TileBoard::startMove(int selected, int tapped) {
+  rt::Clip* mc = child("mc");
+  rt::Clip* from = cell(selected);
+  rt::Clip* to = cell(tapped);
+  rt::Clip* t1 = mc ? mc->child("t1") : nullptr;
+  rt::Clip* t2 = mc ? mc->child("t2") : nullptr;
+  if (!from || !to || !t1 || !t2) return;
+
+  if (rt::Clip* b = blocker()) b->visible = true;
+  t1->visible = t2->visible = true;
+  t1->setBox(cellBox(tapped));
+  t1->gotoAndStop(to->currentFrame());
+  t2->setBox(cellBox(selected));
+  t2->gotoAndStop(from->currentFrame());
+  from->visible = to->visible = false;
+  const int fromFrame = from->currentFrame();
+  from->gotoAndStop(to->currentFrame());
+  to->gotoAndStop(fromFrame);
+
+  const rt::Rect a = cellBox(selected), b = cellBox(tapped);
+  rt::Tween::to(*t1, params_.moveMs, {{rt::TweenProp::X, a.x}, {rt::TweenProp::Y, a.y}});
+  rt::ClipWeak fromWeak = from->weak_from_this(), toWeak = to->weak_from_this();
+  rt::Tween::to(*t2, params_.moveMs, {{rt::TweenProp::X, b.x}, {rt::TweenProp::Y, b.y}}, [this, fromWeak, toWeak] {
+    // The picture of the move's end; the board is alive when this runs.
+    if (rt::Clip* bl = blocker()) bl->visible = false;
+    if (rt::Clip* m = child("mc")) {
+      for (const char* copy : {"t1", "t2"})
+        if (rt::Clip* t = m->child(copy)) t->visible = false;
+    }
+    for (const auto& weak : {fromWeak, toWeak})
+      if (rt::ClipPtr c = weak.lock()) c->visible = true;
+  });
+  // Runs right after the picture above (same time, made later), and also without the board.
+  rt::Runtime::current().scheduler().delay(
+      params_.moveMs, [weak = weak_from_this(), ref = ContextRef(*this), params = params_, now = layout()] {
+        truefunData(weak, ref, params, now);
+      },
+      owner());
+}
+
+void TileBoard::unhookCells() {
+  for (int k = 1; k <= params_.cells; ++k) {
+    if (rt::Clip* c = cell(k)) {
+      c->buttonMode = false;
+      c->off(rt::PointerType::Press, "click_fun");
+    }
+  }
+  // A won board offers no skip.
+  if (rt::Clip* skip = child("skip")) skip->visible = false;
+}
+
+void TileBoard::truefunData(rt::ClipWeak board, ContextRef ref, const BoardParams& params,
+                            std::vector<int> layout) {
+  PuzzleContext* ctx = ref.get();
+  if (!ctx) return;
+  if (params.saved.saved())
+    ctx->saveState(params.saved.layout, layoutList(ctx->state(params.saved.layout), layout));
+  if (!goalMet(params, layout) || !ctx->all(params.puzzle.prerequisites)) return;
+  rt::Log::line("successsssssssssssss");
+  rt::ClipPtr self = board.lock();
+  if (self && !self->destroyed()) static_cast<TileBoard&>(*self).unhookCells();
+  auto& scheduler = rt::Runtime::current().scheduler();
+  scheduler.delay(
+      params.blockMs,
+      [board, ref, params] {
+        rt::ClipPtr alive = board.lock();
+        if (alive && !alive->destroyed())
+          if (rt::Clip* b = alive->child("hide_mc1")) b->visible = true;
+        rt::Runtime::current().scheduler().delay(
+            params.finishMs, [board, ref, params] { finopen1(board, ref, params); }, rt::kNoOwner);
+      },
+      rt::kNoOwner);
+}
+
+void TileBoard::finopen1(rt::ClipWeak board, ContextRef ref, const BoardParams& params) {
+  PuzzleContext* ctx = ref.get();
+  if (!ctx) return;
+  rt::ClipPtr self = board.lock();
+  const bool alive = self && !self->destroyed();
+  if (alive)
+    if (rt::Clip* b = self->child("hide_mc1")) b->visible = false;
+  for (int item : params.puzzle.consumes) ctx->visiblefalse(item);
+  ctx->setFlag(params.puzzle.solvedFlag);
+  if (alive) static_cast<TileBoard&>(*self).showSolvedView();
+}
+
+void TileBoard::showSkipWin() {
+  if (rt::Clip* b = blocker()) b->visible = false;
+  showSolvedView();
+}
+
+void TileBoard::draw(rt::Canvas& canvas) const {
+  drawCommon(canvas);
+  if (onPage()) art::caption(canvas, {0, 6, w, 26}, slides() ? "Slide the pieces" : "Swap the tiles", 18);
+}
+
+}  // namespace engine

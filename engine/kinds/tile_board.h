@@ -1,0 +1,91 @@
+#pragma once
+// The board machine that SwapBoard and SlideBoard share. The cells `a1` .. `aN` sit in the child
+// `mc` with the two move copies `t1` and `t2`; a cell's frame is its content. A first tap selects
+// a cell (white glow); a second tap ends the selection and, when it is an allowed move, the two
+// cells exchange frames at once while the copies carry the contents across under the blocker
+// `hide_mc1`. When the move ends the layout is saved (boards that save it) and the goal is tested;
+// a met goal unhooks the cells, shows the blocker after a wait and then runs the win step.
+//
+// A move or a win that has begun is saved in full even when the view is left meanwhile: the
+// layout, the goal test and the solved flag are data steps; only the pictures are dropped.
+//
+// Saved boards deal their start layout once (under their dealt flag) and keep it in a layout list
+// of the state store; a saved layout that is not a rearrangement of the start layout (wrong
+// length, other pieces, a frame out of range) is dealt again.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/kinds/puzzle_clip.h"
+
+namespace engine {
+
+struct SavedLayout {
+  std::string layout;  // "storearr8": entry k holds the frame of cell k (entry 0 unused)
+  std::string dealt;   // "swapvar1": the start layout has been dealt
+  bool saved() const { return !layout.empty() && !dealt.empty(); }
+};
+
+struct BoardParams {
+  PuzzleParams puzzle;
+  int cells = 0;                            // N
+  // Entry k-1 lists the cells that cell k may exchange with (the neighbour table).
+  std::vector<std::vector<int>> neighbours;
+  bool freeExchange = false;                // any two cells exchange, a cell with itself too
+  std::vector<int> start;                   // entry k-1: the start frame of cell k
+  std::vector<int> goal;                    // entry k-1: the frame cell k must show (0: any)
+  SavedLayout saved;                        // empty: the start layout is dealt on every visit
+  int holeFrame = 0;                        // slide boards: frames from H on are holes
+  int contentFrames = 0;                    // frames of a cell (0: the highest start frame)
+  // Entry k-1: the (column, row) of cell k; empty: rows of `columns` cells.
+  std::vector<rt::Point> grid;
+  int columns = 3;
+  std::vector<std::string> faces;           // entry f-1: what content frame f shows (empty: f)
+  int moveMs = 500, blockMs = 300, finishMs = 500;
+  double glowStrength = 4;
+  double width = 360, height = 360;
+};
+
+class TileBoard : public PuzzleClip {
+ public:
+  const BoardParams& params() const { return params_; }
+  bool slides() const { return params_.holeFrame > 0; }
+  rt::Clip* cell(int number) const;      // `a`N inside `mc`
+  rt::Clip* blocker() const { return child("hide_mc1"); }
+  // The frames of the cells, entry k-1 for cell k (empty off the board's page).
+  std::vector<int> layout() const;
+  bool selecting() const { return count_; }
+  int selected() const { return count_ ? st_ : 0; }
+  void draw(rt::Canvas& canvas) const override;
+
+  // A valid saved layout for these parameters, or nothing.
+  static std::optional<std::vector<int>> readLayout(const BoardParams& params, const rt::Value& value);
+  static bool goalMet(const BoardParams& params, const std::vector<int>& layout);
+  static rt::List layoutList(const rt::Value& current, const std::vector<int>& layout);
+
+ protected:
+  TileBoard(std::string kind, BoardParams params);
+
+ private:
+  void enterPage();
+  void startfun(const std::vector<int>& frames);
+  void click_fun(rt::Clip& cell);
+  bool allowed(int from, int to) const;
+  void startMove(int selected, int tapped);
+  void clearGlow();
+  void unhookCells();
+  void showSkipWin() override;
+  rt::Rect cellBox(int number) const;
+  int frames() const;
+
+  // The data side of a move's end and of the win, run even after the board has left the view.
+  static void truefunData(rt::ClipWeak board, ContextRef ref, const BoardParams& params,
+                          std::vector<int> layout);
+  static void finopen1(rt::ClipWeak board, ContextRef ref, const BoardParams& params);
+
+  BoardParams params_;
+  bool count_ = false;   // a cell is selected
+  int st_ = 0;           // the selected cell
+};
+
+}  // namespace engine
