@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "app/boot_registry.h"
+#include "levels/level01/level01.h"
 #include "shell/main.h"
 
 namespace app {
@@ -9,6 +10,7 @@ namespace app {
 //   registry.registerLevelModule(1, [] { return levels::level01::makeRoot(); });
 void registerBuiltPieces(BootRegistry& registry) {
   registry.registerShellBoot([] { return std::make_shared<shell::Main>(); });
+  registry.registerLevelModule(1, [] { return levels::level01::makeRoot(); });
 }
 
 }  // namespace app

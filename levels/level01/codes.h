@@ -42,10 +42,10 @@ inline const std::vector<std::pair<int, int>> kSlideGrid{
     {3, 2}, {4, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {1, 4}, {2, 4}, {3, 4}};
 // The four pieces are named for where they belong: piece 1 the top arm, 2 the left, 3 the right,
 // 4 the bottom.
-inline const std::vector<std::string> kSlideFaces{"N", "W", "E", "S", "", };
+inline const std::vector<std::string> kSlideFaces{"N", "W", "E", "S", ""};
 
 // The drag placement tray (zoom12, puzzlesolved5): piece k belongs on spot k (spots 1..8 in two
 // rows of four); the pieces start on the tray spots 9..16.
-inline const std::vector<std::string> kTrayPieces{"Sun", "Moon", "Star", "Leaf", "Fish", "Bird", "Key", "Bell"};
+inline const std::vector<std::string> kTrayPieces{"R", "K", "T", "M", "B", "S", "L", "P"};
 
 }  // namespace levels::level01::codes

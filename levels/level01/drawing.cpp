@@ -28,6 +28,8 @@ rt::Placement backdrop(const std::string& title, unsigned colour, const std::str
   return {"backdrop",
           [title, colour, subtitle] {
             return picture([title, colour, subtitle](const rt::Clip& c, rt::Canvas& canvas) {
+              // The top and bottom rows of the stage, behind the clock and the buttons, stay dark.
+              canvas.fillRect({0, -kArea.y, kArea.w, 480}, rt::Colour::hex(0x2B2B33));
               const rt::Rect r = c.localBox();
               canvas.fillRect(r, rt::Colour::hex(colour));
               // A floor along the bottom third, so a scene reads as a room.

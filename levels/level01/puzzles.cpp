@@ -1,11 +1,13 @@
 #include "levels/level01/puzzles.h"
 
+#include "engine/kinds/code_keypad.h"
 #include "engine/kinds/dial_lock.h"
+#include "engine/kinds/drag_placement.h"
 #include "engine/kinds/sequence_lock.h"
+#include "engine/kinds/slide_board.h"
+#include "engine/kinds/swap_board.h"
 #include "engine/kinds/tap_switch.h"
 #include "levels/level01/codes.h"
-#include "levels/level01/kind_host.h"
-#include "levels/level01/stand_ins.h"
 
 namespace levels::level01 {
 namespace {
@@ -14,9 +16,8 @@ using engine::Dial;
 using engine::PuzzleParams;
 using engine::Reward;
 
-// Hosts carry the name of what they hold after "kind_", never a routed word.
 rt::Placement place(const std::string& name, rt::Rect box, rt::ClipMaker make) {
-  return hosted("kind_" + name, name, box, std::move(make));
+  return {name, std::move(make), box, 1, 1, {}};
 }
 
 std::vector<Dial> dials(const std::vector<int>& code) {
@@ -41,15 +42,9 @@ rt::Placement dialLock(engine::DialLockParams params, rt::Rect box) {
   return place(name, box, [params] { return std::make_shared<engine::DialLock>(params); });
 }
 
-rt::Placement standIn(PuzzleParams params, const std::string& caption, int delayMs, rt::Rect box,
-                      const std::string& name = {}) {
-  std::string n = name.empty() ? params.solvedFlag : name;
-  return place(n, box, [params, caption, delayMs] { return std::make_shared<StandInPuzzle>(params, caption, delayMs); });
-}
-
 }  // namespace
 
-const char* const kKeypadPath = "kind_zm4.zm4";
+const char* const kKeypadPath = "zm4";
 
 rt::Placement lightSwitch(rt::Rect box) {
   engine::TapSwitchParams p;
@@ -82,9 +77,21 @@ rt::Placement smallBoxLock(rt::Rect box) {
 }
 
 rt::Placement tray(rt::Rect box) {
-  PuzzleParams p = puzzle("puzzlesolved5", {"open3"}, {8}, {{18, "Coin", {}}});
-  p.skip = {true, {"open3"}};
-  return standIn(p, "Tray", 0, box);
+  engine::DragPlacementParams p;
+  p.puzzle = puzzle("puzzlesolved5", {"open3"}, {8}, {{18, "Coin", {}}});
+  p.puzzle.skip = {true, {"open3"}};
+  p.pieces = 8;
+  p.spots = 16;
+  // The board's own spots in two rows of four on top, the tray's two rows below them.
+  for (int k = 0; k < 16; ++k) {
+    const int row = k / 4, column = k % 4;
+    p.spotBoxes.push_back({20.0 + column * 74, 40.0 + row * 70 + (row >= 2 ? 16 : 0), 64, 64});
+  }
+  p.faces = codes::kTrayPieces;
+  p.width = box.w;
+  p.height = box.h;
+  std::string name = p.puzzle.solvedFlag;
+  return place(name, box, [p] { return std::make_shared<engine::DragPlacement>(p); });
 }
 
 rt::Placement cabinetLock(rt::Rect box) {
@@ -107,9 +114,23 @@ rt::Placement lampPanel(rt::Rect box) {
 }
 
 rt::Placement compassBoard(rt::Rect box) {
-  PuzzleParams p = puzzle("puzzlesolved8", {}, {}, {{21, "Coin", {}}});
-  p.skip = {true, {}};
-  return standIn(p, "Compass board", 0, box);
+  engine::BoardParams p;
+  p.puzzle = puzzle("puzzlesolved8", {}, {}, {{21, "Coin", {}}});
+  p.puzzle.skip = {true, {}};
+  p.cells = 20;
+  p.neighbours = codes::kSlideNeighbours;
+  p.start = codes::kSlideStart;
+  p.goal = codes::kSlideGoal;
+  p.saved = {"storearr8", "swapvar1"};
+  p.holeFrame = 5;
+  p.contentFrames = 5;
+  for (auto [column, row] : codes::kSlideGrid) p.grid.push_back({static_cast<double>(column), static_cast<double>(row)});
+  p.columns = 5;
+  p.faces = codes::kSlideFaces;
+  p.width = box.w;
+  p.height = box.h;
+  std::string name = p.puzzle.solvedFlag;
+  return place(name, box, [p] { return std::make_shared<engine::SlideBoard>(p); });
 }
 
 rt::Placement hallLock(rt::Rect box) {
@@ -120,8 +141,17 @@ rt::Placement hallLock(rt::Rect box) {
 }
 
 rt::Placement swapBoard(rt::Rect box) {
-  PuzzleParams p = puzzle("puzzlesolved10", {}, {}, {{3, "Clue", {}}}, 8);
-  return standIn(p, "Number tiles", 0, box);
+  engine::BoardParams p;
+  p.puzzle = puzzle("puzzlesolved10", {}, {}, {{3, "Clue", {}}}, 8);
+  p.cells = 9;
+  p.neighbours = {{2, 4}, {1, 3, 5}, {2, 6}, {1, 5, 7}, {2, 4, 6, 8}, {3, 5, 9}, {4, 8}, {7, 9, 5}, {8, 6}};
+  p.start = codes::kSwapStart;
+  p.goal = codes::kSwapGoal;
+  p.columns = 3;
+  p.width = box.w;
+  p.height = box.h;
+  std::string name = p.puzzle.solvedFlag;
+  return place(name, box, [p] { return std::make_shared<engine::SwapBoard>(p); });
 }
 
 rt::Placement keypad(rt::Rect box) {
@@ -135,7 +165,13 @@ rt::Placement keypad(rt::Rect box) {
   p.firstStage.tapBackFrame = 21;
   p.firstStage.insertFrame = 23;
   p.firstStage.caption = "Card reader";
-  return standIn(p, "Keypad", 300, box, "zm4");
+  engine::CodeKeypadParams k;
+  k.puzzle = p;
+  k.code = codes::kKeypad;
+  k.width = box.w;
+  k.height = box.h;
+  // The card reader is the card's drop target, so it keeps the target's name.
+  return place(kKeypadPath, box, [k] { return std::make_shared<engine::CodeKeypad>(k); });
 }
 
 rt::Placement workbenchLock(rt::Rect box) {

@@ -7,7 +7,15 @@
 #include "engine/exit_clip.h"
 #include "levels/level01/drawing.h"
 #include "levels/level01/parts.h"
-#include "levels/level01/stand_ins.h"
+#include "engine/kinds/animation_clip.h"
+#include "engine/kinds/hotspot_highlight.h"
+#include "engine/kinds/hotspot_reveal_button.h"
+#include "engine/kinds/language_art.h"
+#include "engine/kinds/link_button.h"
+#include "engine/kinds/one_time_panel.h"
+#include "engine/kinds/plain_button.h"
+#include "engine/kinds/social_link_button.h"
+#include "engine/kinds/walkthrough_button.h"
 
 namespace levels::level01 {
 namespace {
@@ -15,20 +23,52 @@ namespace {
 constexpr unsigned kSceneButton = 0x2E7D5B;
 
 // Where the view buttons of a room stand: three to a row.
-rt::Rect slot(int row, int column) { return {20.0 + column * 165, 80.0 + row * 70, 150, 48}; }
+rt::Rect slot(int row, int column) { return {20.0 + column * 165, 96.0 + row * 68, 150, 48}; }
 
-// A view button `zoom`N with its highlight `zom`N at its top right corner.
+rt::Placement highlight(const std::string& name, rt::Rect box) {
+  return {name, [] { return std::make_shared<engine::HotspotHighlight>(); }, box, 1, 1, {}};
+}
+
+// A view button `zoom`N with its highlight `zom`N, a ring around the button.
 void viewButton(std::vector<rt::Placement>& place, int n, rt::Rect box, const std::string& caption) {
+  // Below the button: a clip above another takes its taps even when it takes none itself.
+  place.push_back(highlight("zom" + std::to_string(n), {box.x - 4, box.y - 4, box.w + 8, box.h + 8}));
   place.push_back(engine::captionButton("zoom" + std::to_string(n), box, caption));
-  place.push_back(standInHighlight("zom" + std::to_string(n), {box.x + box.w - 12, box.y - 8, 22, 22}));
+}
+
+rt::Placement revealButton(const std::string& flag, std::vector<engine::Highlight> highlights) {
+  engine::HotspotRevealParams params{flag, std::move(highlights)};
+  return {flag, [params] { return std::make_shared<engine::HotspotRevealButton>(params); }, {20, 368, 52, 52}, 1, 1, {}};
+}
+
+template <class Kind, class Params>
+rt::Placement prop(const std::string& name, rt::Rect box, Params params,
+                   std::function<void(rt::Clip&)> setup = {}) {
+  return {name, [params] { return std::make_shared<Kind>(params); }, box, 1, 1, std::move(setup)};
+}
+
+// A plain button whose tap plays an animation clip of the same scene.
+std::function<void(rt::Clip&)> plays(const std::string& animation) {
+  return [animation](rt::Clip& button) {
+    rt::Clip* self = &button;
+    button.on(rt::PointerType::Click, "playfun", [self, animation](rt::PointerEvent&) {
+      if (rt::Clip* scene = self->parent())
+        if (rt::Clip* clip = scene->child(animation)) clip->gotoAndPlay(2);
+    });
+  };
+}
+
+engine::SocialLinkButtonParams social(const char* button, const char* handler, const char* network,
+                                      const char* caption) {
+  return {button, handler, std::string("social.page.") + network, caption};
 }
 
 rt::Placement sceneButton(int n, rt::Rect box, const std::string& caption) {
   return engine::captionButton("main" + std::to_string(n), box, caption, kSceneButton);
 }
 
-const rt::Rect kReveal{20, 372, 130, 44};
 const rt::Rect kLeftExit{20, 300, 190, 48};
+const rt::Rect kRightExit{500, 300, 190, 48};
 
 std::vector<rt::Placement> study() {
   std::vector<rt::Placement> p{backdrop("The study", 0xC9B79C, "Room 1")};
@@ -45,16 +85,25 @@ std::vector<rt::Placement> study() {
   door.frames = 12;
   door.caption = "Door (needs a key)";
   door.contents = {sceneButton(2, {10, 110, 130, 60}, "To the hall")};
+  p.push_back(highlight("zomhit1", {534, 74, 162, 282}));
   p.push_back(engine::dropTarget("zm1", {540, 80, 150, 270}, door));
-  p.push_back(standInHighlight("zomhit1", {524, 72, 22, 22}));
-  p.push_back(standInRevealButton("open36", kReveal,
-                                  {{"zom5"}, {"zom7"}, {"zom3"}, {"zom26"}, {"zom1"}, {"zom2"}, {"zom4"}, {"zom6"},
-                                   {"zomhit1", "obj_hit1"}}));
-  p.push_back(standInOneTimePanel("open20", {110, 90, 480, 260}, "Locked in!",
-                                  {"Tap the buttons to look closer at things.",
-                                   "Tap an item to pick it up; it goes to the bar on the right.",
-                                   "Drag an item from the bar onto where it belongs.",
-                                   "Tap a clue in the bar to read it.", "Find the way out of the four rooms."}));
+  p.push_back(revealButton("open36", {{"zom5"}, {"zom7"}, {"zom3"}, {"zom26"}, {"zom1"}, {"zom2"}, {"zom4"}, {"zom6"},
+                                      {"zomhit1", "obj_hit1"}}));
+  p.push_back(prop<engine::LanguageArt>("langart1", {200, 300, 180, 48},
+                                        engine::LanguageArtParams{false, {"Escape the rooms"}, 180, 48}));
+  auto walkthrough = engine::WalkthroughButtonParams::forLevel(1);
+  walkthrough.width = 170;
+  p.push_back(prop<engine::WalkthroughButton>("walkthrough1", {90, 372, 170, 44}, walkthrough));
+  p.push_back(prop<engine::SocialLinkButton>("social1", {280, 372, 44, 44}, social("googleBtn", "googkFunc", "google", "g+")));
+  p.push_back(prop<engine::SocialLinkButton>("social2", {332, 372, 44, 44}, social("tweeterBtn", "tweeterfunc", "twitter", "t")));
+  p.push_back(prop<engine::SocialLinkButton>("social3", {384, 372, 44, 44}, social("faceBtn", "facebookfunc", "facebook", "f")));
+  // The first visit explains the game once.
+  engine::OneTimePanelParams welcome;
+  welcome.flag = "open20";
+  welcome.text = "Locked in! Look closer, pick things up, use them. Find the way out of four rooms.";
+  welcome.width = 520;
+  welcome.height = 240;
+  p.push_back(prop<engine::OneTimePanel>("open20", {90, 100, 520, 240}, welcome));
   return p;
 }
 
@@ -70,9 +119,12 @@ std::vector<rt::Placement> hall() {
   viewButton(p, 23, slot(2, 1), "Number tiles");
   p.push_back(engine::container({540, 80, 150, 130}, {"open2", 8, {}, {}, "Cupboard"}));
   p.push_back(sceneButton(1, kLeftExit, "Back to the study"));
-  p.push_back(sceneButton(3, {490, 300, 190, 48}, "To the workshop"));
-  p.push_back(standInRevealButton("open37", kReveal,
-                                  {{"zom22"}, {"zom28"}, {"zom8"}, {"zom20"}, {"zom27"}, {"zom9"}, {"zom23"}, {"zom18"}}));
+  p.push_back(sceneButton(3, kRightExit, "To the workshop"));
+  p.push_back(revealButton("open37", {{"zom22"}, {"zom28"}, {"zom8"}, {"zom20"}, {"zom27"}, {"zom9"}, {"zom23"}, {"zom18"}}));
+  // A wall clock: its button swings the pendulum once.
+  p.push_back(prop<engine::AnimationClip>("anim1", {350, 232, 150, 48}, engine::AnimationClipParams{5, "Pendulum", 150, 48}));
+  p.push_back(prop<engine::PlainButton>("plain1", {350, 300, 130, 44}, engine::PlainButtonParams{false, 1, "Clock", 130, 44},
+                                        plays("anim1")));
   return p;
 }
 
@@ -90,8 +142,11 @@ std::vector<rt::Placement> workshop() {
   engine::ContainerParams hatch{"open6", 9, {}, {sceneButton(4, {10, 40, 170, 50}, "To the exit hall")}, "Hatch"};
   p.push_back(engine::container({500, 200, 190, 100}, hatch));
   p.push_back(sceneButton(2, kLeftExit, "Back to the hall"));
-  p.push_back(standInRevealButton("open38", kReveal,
-                                  {{"zom29"}, {"zom10"}, {"zom13"}, {"zom16"}, {"zom12"}, {"zom14"}, {"zom11"}}));
+  p.push_back(revealButton("open38", {{"zom29"}, {"zom10"}, {"zom13"}, {"zom16"}, {"zom12"}, {"zom14"}, {"zom11"}}));
+  // A work lamp: its switch makes the flame flicker once.
+  p.push_back(prop<engine::AnimationClip>("anim2", {350, 232, 150, 48}, engine::AnimationClipParams{6, "Flame", 150, 48}));
+  p.push_back(prop<engine::PlainButton>("plain2", {350, 300, 130, 44}, engine::PlainButtonParams{true, 1, "Lamp", 130, 44},
+                                        plays("anim2")));
   return p;
 }
 
@@ -105,7 +160,15 @@ std::vector<rt::Placement> exitHall() {
   p.push_back(engine::container({350, 220, 150, 60}, {"open4", 8, {}, {}, "Crate"}));
   p.push_back(engine::exitClip({540, 80, 150, 270}, {"puzzlesolved11", "obj_hit43", 39, true, "Exit door"}));
   p.push_back(sceneButton(3, kLeftExit, "Back to the workshop"));
-  p.push_back(standInRevealButton("open39", kReveal, {{"zom19"}, {"zom15"}, {"zom24"}, {"zom17"}, {"zom21"}}));
+  p.push_back(revealButton("open39", {{"zom19"}, {"zom15"}, {"zom24"}, {"zom17"}, {"zom21"}}));
+  p.push_back(prop<engine::LanguageArt>("langart2", {540, 40, 150, 36}, engine::LanguageArtParams{true, {"EXIT"}, 150, 36}));
+  // Pages outside the game: an outside games site, the maker's site and the maker's other games.
+  engine::LinkButtonParams games{"games.page", "homefunc", false, rt::PointerType::Click, true, false, true, "More games"};
+  engine::LinkButtonParams site{"site.page", "fun", false, rt::PointerType::Click, false, false, true, "Our site"};
+  engine::LinkButtonParams others{"developer.page", "tolvaneClick", false, rt::PointerType::Click, true, false, false, "Our games"};
+  p.push_back(prop<engine::LinkButton>("link1", {90, 380, 120, 40}, games));
+  p.push_back(prop<engine::LinkButton>("link2", {220, 380, 120, 40}, site));
+  p.push_back(prop<engine::LinkButton>("link3", {350, 380, 120, 40}, others));
   return p;
 }
 

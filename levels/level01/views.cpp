@@ -54,7 +54,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom2"] = {backdrop("Cabinet", kStudy),
                 engine::container({200, 90, 300, 280},
                                   {"open5", 11, {}, {engine::pickup(1, {100, 110, 100, 90}, "Dustbin")}, "Cabinet"})};
-  v["zoom3"] = {backdrop("Big lock", kStudy, "Twelve dials"), bigLock({90, 80, 520, 320})};
+  v["zoom3"] = {backdrop("Big lock", kStudy, "Twelve dials"), bigLock({90, 88, 520, 320})};
   v["zoom4"] = {backdrop("Poster", kStudy),
                 card("poster", {170, 90, 360, 240}, "The small box", {spaced(codes::kSmallBox, "  -  ")}, 48)};
   v["zoom5"] = {backdrop("Safe", kStudy, "Four dials"), safeLock({130, 90, 440, 260})};
@@ -81,7 +81,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom22"] = {backdrop("Sketch", kHall),
                  gridCard("sketch", {200, 70, 300, 250}, "Number tiles",
                           {{"1", "2", "3"}, {"4", "", "5"}, {"6", "7", "8"}}, 60)};
-  v["zoom23"] = {backdrop("Number tiles", kHall, "Swap neighbours"), swapBoard({160, 70, 380, 350})};
+  v["zoom23"] = {backdrop("Number tiles", kHall, "Swap neighbours"), swapBoard({160, 88, 360, 340})};
   v["zoom27"] = {backdrop("Shelf", kHall),
                  engine::itemHolder("holder2", {200, 120, 300, 220}, {engine::pickup(2, {100, 70, 100, 90}, "Object")},
                                     "Shelf")};
@@ -95,20 +95,20 @@ void addViews(engine::LevelSpec& s) {
   v["zoom11"] = {backdrop("Press", kWorkshop, "Something belongs in it"),
                  engine::dropTarget("zm3", {200, 100, 300, 260},
                                     {"obj_hit3", 13, {engine::pickup(5, {100, 120, 100, 90}, "Clue")}, "Press"})};
-  v["zoom12"] = {backdrop("Tray", kWorkshop, "Lift the lid, then lay the pieces"), tray({30, 80, 470, 340}),
+  v["zoom12"] = {backdrop("Tray", kWorkshop, "Lift the lid, then lay the pieces"), tray({30, 88, 470, 340}),
                  engine::container({530, 120, 160, 160}, {"open3", 8, {}, {}, "Lid"})};
   v["zoom13"] = {backdrop("Torn note", kWorkshop),
                  card("tornnote", {120, 90, 460, 220}, "Torn note",
                       {"The lamp panel wants six numbers.", "Lay the lens on the lamp note", "to read them."}, 22)};
   v["zoom14"] = {backdrop("Cabinet lock", kWorkshop, "Four dials"), cabinetLock({150, 90, 400, 260})};
-  v["zoom16"] = {backdrop("Compass board", kWorkshop, "Slide the pieces home"), compassBoard({60, 60, 400, 370}),
+  v["zoom16"] = {backdrop("Compass board", kWorkshop, "Slide the pieces home"), compassBoard({60, 88, 400, 340}),
                  card("compass", {490, 80, 200, 220}, "Compass", {"N  top", "W  left", "E  right", "S  bottom"}, 24)};
   v["zoom29"] = {backdrop("Toolbox", kWorkshop),
                  engine::itemHolder("holder4", {200, 120, 300, 220}, {engine::pickup(8, {100, 70, 100, 90}, "Clue")},
                                     "Toolbox")};
 
   // ---- the exit hall
-  v["zoom15"] = {backdrop("Lamp panel", kExitHall, "42 buttons"), lampPanel({90, 60, 520, 370})};
+  v["zoom15"] = {backdrop("Lamp panel", kExitHall, "42 buttons"), lampPanel({90, 88, 520, 340})};
   v["zoom17"] = {backdrop("Wall writing", kExitHall),
                  card("wallwriting", {130, 90, 440, 240}, "The hall's wall lock", {spaced(codes::kHallLock)}, 44)};
   v["zoom19"] = {backdrop("Drawer", kExitHall),
@@ -118,7 +118,7 @@ void addViews(engine::LevelSpec& s) {
                  engine::socketTarget("zm11", {100, 90, 500, 290},
                                       sockets(5, 11, 8, 500, "Coin box", "Coin",
                                               {engine::pickup(7, {190, 160, 120, 90}, "Access Card")}))};
-  v["zoom24"] = {backdrop("Card reader", kExitHall), keypad({180, 60, 340, 370})};
+  v["zoom24"] = {backdrop("Card reader", kExitHall), keypad({180, 88, 340, 340})};
 }
 
 void addInnerViews(engine::LevelSpec& s) {
