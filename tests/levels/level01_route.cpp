@@ -268,6 +268,21 @@ const std::vector<Step>& route() {
   return steps;
 }
 
+void playRoute(Level1Session& s, std::size_t from, std::size_t to) {
+  for (std::size_t k = from; k < to && k < route().size(); ++k) {
+    SCOPED_TRACE("step " + std::to_string(k + 1) + ": " + route()[k].name);
+    route()[k].play(s);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+std::size_t stepsBefore(const std::string& name) {
+  for (std::size_t k = 0; k < route().size(); ++k)
+    if (route()[k].name.rfind(name, 0) == 0) return k;
+  ADD_FAILURE() << "no step " << name;
+  return route().size();
+}
+
 std::vector<std::string> levelFlags() {
   std::vector<std::string> f;
   for (int n = 1; n <= 12; ++n) f.push_back("puzzlesolved" + std::to_string(n));

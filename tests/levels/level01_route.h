@@ -16,6 +16,10 @@ struct Step {
 };
 
 const std::vector<Step>& route();
+// Plays steps [from, to) of the road, each under a trace of its name.
+void playRoute(Level1Session& s, std::size_t from, std::size_t to);
+// The number of the step whose name begins with `name`: the steps before it are that many.
+std::size_t stepsBefore(const std::string& name);
 
 // The slide board's moves (piece cell, hole cell) and the swap board's exchanges that solve them.
 const std::vector<std::pair<int, int>>& compassMoves();

@@ -40,6 +40,8 @@ class Level1Session {
   ~Level1Session();
 
   // ---- the module
+  // Writes a key into the level store before the module is loaded (a save to continue).
+  void seed(const std::string& key, rt::Value value) { store().set(key, std::move(value)); }
   void load(bool withShell = false);  // a fresh module, as every load makes; the start screen
   void unload();                      // what the shell does on leaving a level
   void reload() { bool withShell = shell_ != nullptr; unload(); load(withShell); }

@@ -16,14 +16,6 @@ std::string text(Level1Session& s, const std::string& path) {
   return t ? t->text : "<no text " + path + ">";
 }
 
-void playSteps(Level1Session& s, std::size_t from, std::size_t to) {
-  for (std::size_t k = from; k < to; ++k) {
-    SCOPED_TRACE("step " + std::to_string(k + 1) + ": " + route()[k].name);
-    route()[k].play(s);
-    if (::testing::Test::HasFatalFailure()) return;
-  }
-}
-
 // The level-complete panel with the score of the clock, every flag of the level set and saved,
 // then "end": an empty level store and a reset state store.
 void expectEnd(Level1Session& s) {
@@ -57,7 +49,7 @@ TEST_F(PlayThrough, FromPlayToEndAlone) {
   EXPECT_TRUE(s->shown("open20"));
   EXPECT_FALSE(s->store().has("saved"));
   EXPECT_EQ(text(*s, "time_txt"), "00:00");
-  playSteps(*s, 0, route().size());
+  playRoute(*s, 0, route().size());
   expectEnd(*s);
 
   // The next load finds nothing to continue.
@@ -101,7 +93,7 @@ class LeaveAndContinue : public Level1Test, public ::testing::WithParamInterface
 TEST_P(LeaveAndContinue, TakesTheRoadUpWhereItWasLeft) {
   const std::size_t cut = GetParam();
   s->newGame();
-  playSteps(*s, 0, cut);
+  playRoute(*s, 0, cut);
   ASSERT_FALSE(HasFatalFailure());
   s->wait(3000);  // the clock runs on
   Snapshot before = Snapshot::of(*s);
@@ -109,7 +101,7 @@ TEST_P(LeaveAndContinue, TakesTheRoadUpWhereItWasLeft) {
   ASSERT_TRUE(s->shown("continue_btn"));
   s->continueGame();
   expectRestored(*s, before);
-  playSteps(*s, cut, route().size());
+  playRoute(*s, cut, route().size());
   ASSERT_FALSE(HasFatalFailure());
   expectEnd(*s);
 }
@@ -119,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(AfterEveryStep, LeaveAndContinue, ::testing::Range<std:
 
 TEST_F(LeaveAndContinue, TheCompassBoardKeepsItsHalfDoneLayout) {
   s->newGame();
-  playSteps(*s, 0, 15);  // up to the compass board
+  playRoute(*s, 0, stepsBefore("the compass board"));
   s->goTo("zoom16");
   auto cells = [&] {
     std::vector<int> frames;
@@ -151,7 +143,7 @@ TEST_F(LeaveAndContinue, TheCompassBoardKeepsItsHalfDoneLayout) {
 
 TEST_F(LeaveAndContinue, PlayOverASaveStartsClean) {
   s->newGame();
-  playSteps(*s, 0, 8);  // into the hall
+  playRoute(*s, 0, stepsBefore("the hall"));
   s->wait(5000);
   s->reload();
   ASSERT_TRUE(s->shown("continue_btn"));
