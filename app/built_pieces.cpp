@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "app/boot_registry.h"
+#include "engine/kinds/kind_catalogue.h"
 #include "levels/level01/level01.h"
 #include "shell/main.h"
 
@@ -9,6 +10,7 @@ namespace app {
 // The shell and each level module register here as they are built, for example
 //   registry.registerLevelModule(1, [] { return levels::level01::makeRoot(); });
 void registerBuiltPieces(BootRegistry& registry) {
+  engine::registerSharedKinds();  // clips made by kind name
   registry.registerShellBoot([] { return std::make_shared<shell::Main>(); });
   registry.registerLevelModule(1, [] { return levels::level01::makeRoot(); });
 }

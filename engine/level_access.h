@@ -20,6 +20,7 @@ class Data;
 struct SkipWin {
   std::function<void()> data;
   std::function<void()> display;
+  std::string solvedFlag;  // a puzzle already solved when the offer is confirmed is not charged
 };
 
 class LevelAccess {

@@ -69,6 +69,7 @@ void LevelRoot::offerSkip(rt::Clip& puzzle, SkipWin win) {
 void LevelRoot::skipok_btfun1(rt::ClipWeak puzzle, const SkipWin& win) {
   GameClip* game = gameMc();
   if (!theParent_ || !game) return;
+  if (!win.solvedFlag.empty() && game->data().flag(win.solvedFlag)) return;  // solved meanwhile
   game->playsound("but2");
   theParent_->coinPoint() -= kSkipPrice;
   theParent_->Updatefun();

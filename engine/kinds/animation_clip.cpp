@@ -22,11 +22,11 @@ AnimationClip::AnimationClip(AnimationClipParams params) : rt::Clip("AnimationCl
 
 void AnimationClip::draw(rt::Canvas& canvas) const {
   const rt::Rect r{0, 0, w, h};
-  art::panel(canvas, r);
+  kind_art::panel(canvas, r);
   // A bar that fills as the animation runs.
   const double done = static_cast<double>(std::max(1, currentFrame()) - 1) / (params_.last - 1);
-  if (done > 0) canvas.fillRoundRect({r.x + 6, r.h - 16, (r.w - 12) * done, 10}, 4, rt::Colour::hex(art::kAccent));
-  if (!params_.caption.empty()) art::caption(canvas, {0, 4, w, h - 24}, params_.caption, 16);
+  if (done > 0) canvas.fillRoundRect({r.x + 6, r.h - 16, (r.w - 12) * done, 10}, 4, rt::Colour::hex(kind_art::kAccent));
+  if (!params_.caption.empty()) kind_art::caption(canvas, {0, 4, w, h - 24}, params_.caption, 16);
 }
 
 }  // namespace engine

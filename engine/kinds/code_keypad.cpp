@@ -9,7 +9,7 @@ namespace {
 
 rt::ClipPtr makeKey(const std::string& face) {
   auto key = std::make_shared<rt::Clip>("KeypadKey");
-  key->art = [face](const rt::Clip& c, rt::Canvas& canvas) { art::key(canvas, c.localBox(), face); };
+  key->art = [face](const rt::Clip& c, rt::Canvas& canvas) { kind_art::key(canvas, c.localBox(), face); };
   return key;
 }
 
@@ -23,10 +23,10 @@ CodeKeypad::CodeKeypad(CodeKeypadParams params)
          [] {
            auto txt = std::make_shared<rt::TextField>();
            txt->fontSize = 30;
-           txt->colour = art::kAccent;
+           txt->colour = kind_art::kAccent;
            txt->bold = true;
            txt->art = [](const rt::Clip& c, rt::Canvas& canvas) {
-             canvas.fillRoundRect(c.localBox(), 4, rt::Colour::hex(art::kWell));
+             canvas.fillRoundRect(c.localBox(), 4, rt::Colour::hex(kind_art::kWell));
            };
            return txt;
          },
@@ -110,7 +110,7 @@ void CodeKeypad::refun() {
 
 void CodeKeypad::draw(rt::Canvas& canvas) const {
   drawCommon(canvas);
-  if (onPage()) art::caption(canvas, {0, 6, w, 28}, "Enter the code", 18);
+  if (onPage()) kind_art::caption(canvas, {0, 6, w, 28}, "Enter the code", 18);
 }
 
 }  // namespace engine

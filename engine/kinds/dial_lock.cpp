@@ -23,10 +23,10 @@ rt::ClipPtr makeDial(const Dial& spec) {
     const int f = std::max(1, c.currentFrame());
     const std::string face = f <= static_cast<int>(faces.size()) ? faces[f - 1] : std::to_string(f);
     const rt::Rect r = c.localBox();
-    art::key(canvas, r, face);
+    kind_art::key(canvas, r, face);
     // The end stop shows as a bar under the face.
     if (f == c.totalFrames())
-      canvas.fillRect({r.x + 4, r.y + r.h - 6, r.w - 8, 3}, rt::Colour::hex(art::kKeyEdge));
+      canvas.fillRect({r.x + 4, r.y + r.h - 6, r.w - 8, 3}, rt::Colour::hex(kind_art::kKeyEdge));
   };
   return dial;
 }
@@ -101,7 +101,7 @@ void DialLock::showSkipWin() { showSolvedViewAfter(params_.winDelayMs); }
 
 void DialLock::draw(rt::Canvas& canvas) const {
   drawCommon(canvas);
-  if (onPage()) art::caption(canvas, {0, 6, w, 28}, "Turn the dials", 18);
+  if (onPage()) kind_art::caption(canvas, {0, 6, w, 28}, "Turn the dials", 18);
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ rt::ClipPtr makePiece(const std::string& face, double hitShare, const rt::Rect& 
   auto piece = std::make_shared<rt::Clip>("PlacementPiece");
   piece->setBox(box);
   piece->art = [face](const rt::Clip& c, rt::Canvas& canvas) {
-    art::key(canvas, c.localBox(), face, art::kAccent);
+    kind_art::key(canvas, c.localBox(), face, kind_art::kAccent);
   };
   auto hit = std::make_shared<rt::Clip>("PieceHit");
   hit->setName("hit");
@@ -30,9 +30,9 @@ rt::ClipPtr makeSpot(const std::string& label) {
   spot->mouseEnabled = false;
   spot->art = [label](const rt::Clip& c, rt::Canvas& canvas) {
     const rt::Rect r = c.localBox();
-    canvas.fillRoundRect(r, 6, rt::Colour::hex(art::kWell));
-    canvas.strokeRoundRect(r, 6, rt::Colour::hex(art::kKeyEdge), 2);
-    art::caption(canvas, {r.x, r.y + r.h - 18, r.w, 16}, label, 12, art::kKeyEdge);
+    canvas.fillRoundRect(r, 6, rt::Colour::hex(kind_art::kWell));
+    canvas.strokeRoundRect(r, 6, rt::Colour::hex(kind_art::kKeyEdge), 2);
+    kind_art::caption(canvas, {r.x, r.y + r.h - 18, r.w, 16}, label, 12, kind_art::kKeyEdge);
   };
   return spot;
 }
@@ -215,7 +215,7 @@ void DragPlacement::onDestroy() {
 
 void DragPlacement::draw(rt::Canvas& canvas) const {
   drawCommon(canvas);
-  if (onPage()) art::caption(canvas, {0, 6, w, 26}, "Put each piece on its spot", 18);
+  if (onPage()) kind_art::caption(canvas, {0, 6, w, 26}, "Put each piece on its spot", 18);
 }
 
 }  // namespace engine

@@ -26,8 +26,8 @@ void HotspotHighlight::draw(rt::Canvas& canvas) const {
   const double grow = 6 * t;
   const rt::Rect r{-grow, -grow, w + 2 * grow, h + 2 * grow};
   const auto alpha = static_cast<std::uint8_t>(255 * (1 - 0.6 * t));
-  canvas.strokeEllipse(r, rt::Colour::hex(art::kAccent, alpha), 5);
-  canvas.fillEllipse(r, rt::Colour::hex(0xFFFFFF, static_cast<std::uint8_t>(70 * (1 - t))));
+  canvas.fillEllipse(r, rt::Colour::hex(kind_art::kFlash, static_cast<std::uint8_t>(90 * (1 - t))));
+  canvas.strokeEllipse(r, rt::Colour::hex(kind_art::kFlash, alpha), 6);
 }
 
 }  // namespace engine

@@ -66,9 +66,9 @@ void HotspotRevealButton::finish() {
 void HotspotRevealButton::draw(rt::Canvas& canvas) const {
   const rt::Rect r{0, 0, w, h};
   const bool running = currentFrame() > 1;
-  canvas.fillEllipse(r, rt::Colour::hex(running ? art::kAccent : art::kLink));
-  canvas.strokeEllipse(r, rt::Colour::hex(art::kPanelEdge), 2);
-  art::caption(canvas, r, "?", h * 0.5, running ? art::kInk : art::kLightInk, true);
+  canvas.fillEllipse(r, rt::Colour::hex(running ? kind_art::kAccent : kind_art::kLink));
+  canvas.strokeEllipse(r, rt::Colour::hex(kind_art::kPanelEdge), 2);
+  kind_art::caption(canvas, r, "?", h * 0.5, running ? kind_art::kInk : kind_art::kLightInk, true);
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace engine::art {
+namespace engine::kind_art {
 
 unsigned pieceColour(int kind) {
   static constexpr unsigned palette[] = {0xD08770, 0x88C0D0, 0xA3BE8C, 0xB48EAD,
@@ -38,8 +38,8 @@ void opened(rt::Canvas& c, const rt::Rect& r, const std::string& label, double p
 
 double fitSize(const rt::Rect& r, std::size_t chars) {
   const double byHeight = r.h * 0.55;
-  const double byWidth = chars == 0 ? byHeight : r.w * 1.6 / static_cast<double>(chars);
+  const double byWidth = chars == 0 ? byHeight : (r.w - 8) * 1.3 / static_cast<double>(chars);
   return std::max(8.0, std::min(byHeight, byWidth));
 }
 
-}  // namespace engine::art
+}  // namespace engine::kind_art

@@ -1,11 +1,12 @@
 #pragma once
-// The shared look of the puzzle and display kinds: a few colours and the shapes they are built
-// from (panels, keys, tiles, captions). Simple on purpose: every state must read at a glance.
+// The shared look of the puzzle and display kinds, beside the engine's own art module: a few
+// colours and the shapes they are built from (panels, keys, tiles, captions). Simple on purpose:
+// every state must read at a glance.
 #include <string>
 
 #include "runtime/canvas.h"
 
-namespace engine::art {
+namespace engine::kind_art {
 
 // Colours (0xRRGGBB).
 constexpr unsigned kPanel = 0x3B4252;      // puzzle faces
@@ -18,6 +19,8 @@ constexpr unsigned kSolved = 0x2E7D32;     // an opened lock
 constexpr unsigned kWell = 0x262A33;       // holes, empty spots
 constexpr unsigned kAccent = 0xEBCB8B;     // skip buttons, highlights
 constexpr unsigned kLink = 0x5E81AC;       // buttons that open pages
+constexpr unsigned kFlash = 0xFF8F00;      // a hotspot's flash
+constexpr unsigned kSelected = 0xFFFFFF;   // the outline of a selected tile
 
 // The colour of a piece kind (1-based); kinds repeat after eight.
 unsigned pieceColour(int kind);
@@ -35,4 +38,4 @@ void opened(rt::Canvas& c, const rt::Rect& r, const std::string& label, double p
 // A font size that fits one line of `chars` characters in a box of this size.
 double fitSize(const rt::Rect& r, std::size_t chars);
 
-}  // namespace engine::art
+}  // namespace engine::kind_art

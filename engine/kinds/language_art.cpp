@@ -39,7 +39,7 @@ void LanguageArt::fun() {
 
 void LanguageArt::draw(rt::Canvas& canvas) const {
   const int f = std::clamp(currentFrame(), 1, totalFrames());
-  art::caption(canvas, {0, 0, w, h}, params_.texts[f - 1], h * 0.5, art::kInk, true);
+  kind_art::caption(canvas, {0, 0, w, h}, params_.texts[f - 1], h * 0.5, kind_art::kInk, true);
 }
 
 }  // namespace engine

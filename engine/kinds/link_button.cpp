@@ -26,7 +26,7 @@ LinkButton::LinkButton(LinkButtonParams params) : rt::Clip("LinkButton"), params
 }
 
 void LinkButton::draw(rt::Canvas& canvas) const {
-  art::key(canvas, {0, 0, w, h}, params_.caption, art::kLink, art::kLightInk);
+  kind_art::key(canvas, {0, 0, w, h}, params_.caption, kind_art::kLink, kind_art::kLightInk);
 }
 
 }  // namespace engine

@@ -15,12 +15,13 @@ PuzzleContext& contextFor(const rt::Clip& clip) {
 OneTimePanel::OneTimePanel(OneTimePanelParams params) : rt::Clip("OneTimePanel"), params_(std::move(params)) {
   w = params_.width;
   h = params_.height;
+  if (!params_.flag.empty()) setName(params_.flag);
   const std::string label = params_.button;
   place({"btn",
          [label] {
            auto btn = std::make_shared<rt::Clip>("PanelButton");
            btn->buttonMode = true;
-           btn->art = [label](const rt::Clip& c, rt::Canvas& canvas) { art::key(canvas, c.localBox(), label); };
+           btn->art = [label](const rt::Clip& c, rt::Canvas& canvas) { kind_art::key(canvas, c.localBox(), label); };
            return btn;
          },
          {}, 1, 1, [this](rt::Clip& b) { b.setBox({w / 2 - 50, h - 60, 100, 44}); }});
@@ -50,8 +51,8 @@ void OneTimePanel::dismiss() {
 }
 
 void OneTimePanel::draw(rt::Canvas& canvas) const {
-  art::panel(canvas, {0, 0, w, h}, art::kPanelEdge);
-  art::caption(canvas, {10, 20, w - 20, h - 90}, params_.text, 22, art::kLightInk, true);
+  kind_art::panel(canvas, {0, 0, w, h}, kind_art::kPanelEdge);
+  kind_art::caption(canvas, {10, 20, w - 20, h - 90}, params_.text, 22, kind_art::kLightInk, true);
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ PlainButton::PlainButton(PlainButtonParams params) : rt::Clip("PlainButton"), pa
 }
 
 void PlainButton::draw(rt::Canvas& canvas) const {
-  art::key(canvas, {0, 0, w, h}, params_.caption);
+  kind_art::key(canvas, {0, 0, w, h}, params_.caption);
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ rt::ClipPtr makeSkipButton() {
   auto skip = std::make_shared<rt::Clip>("SkipButton");
   skip->buttonMode = true;
   skip->art = [](const rt::Clip& c, rt::Canvas& canvas) {
-    art::key(canvas, c.localBox(), "Skip", art::kAccent);
+    kind_art::key(canvas, c.localBox(), "Skip", kind_art::kAccent);
   };
   return skip;
 }
@@ -35,9 +35,9 @@ rt::ClipPtr makeRewardPickup(const Reward& reward) {
   const std::string text = reward.caption.empty() ? "object" + std::to_string(reward.object) : reward.caption;
   pickup->art = [text](const rt::Clip& c, rt::Canvas& canvas) {
     const rt::Rect r = c.localBox();
-    canvas.fillRoundRect(r, 8, rt::Colour::hex(art::kAccent));
-    canvas.strokeRoundRect(r, 8, rt::Colour::hex(art::kInk), 2);
-    canvas.text(text, r, art::fitSize(r, text.size()) * 0.8, rt::Colour::hex(art::kInk), rt::Align::Centre, true);
+    canvas.fillRoundRect(r, 8, rt::Colour::hex(kind_art::kAccent));
+    canvas.strokeRoundRect(r, 8, rt::Colour::hex(kind_art::kInk), 2);
+    canvas.text(text, r, kind_art::fitSize(r, text.size()) * 0.8, rt::Colour::hex(kind_art::kInk), rt::Align::Centre, true);
   };
   return pickup;
 }
@@ -152,6 +152,7 @@ void PuzzleClip::offerSkip() {
 
 void PuzzleClip::openSkipOffer() {
   PuzzleContext::SkipRequest request;
+  request.puzzle = this;
   request.solvedFlag = puzzle_.solvedFlag;
   rt::ClipWeak weak = weak_from_this();
   request.win = [weak, ref = ContextRef(*this), params = puzzle_] {
@@ -211,10 +212,10 @@ void PuzzleClip::drawCommon(rt::Canvas& canvas) const {
   if (frame >= solvedFirstFrame()) {
     const int first = solvedFirstFrame(), last = lastFrame();
     const double progress = last > first ? static_cast<double>(frame - first + 1) / (last - first + 1) : 1;
-    art::opened(canvas, r, puzzle_.solved.label, progress);
+    kind_art::opened(canvas, r, puzzle_.solved.label, progress);
     return;
   }
-  art::panel(canvas, r);
+  kind_art::panel(canvas, r);
   if (frame >= pageFrame()) return;
 
   // The first stage.
@@ -223,20 +224,20 @@ void PuzzleClip::drawCommon(rt::Canvas& canvas) const {
   if (stage.kind == FirstStage::Cover) {
     const double open = frame <= 1 ? 0 : static_cast<double>(frame - 1) / pageFrame();
     const rt::Rect lid{slot.x, slot.y, slot.w * (1 - open), slot.h};
-    canvas.fillRoundRect(lid, 8, rt::Colour::hex(art::kKeyEdge));
-    art::caption(canvas, lid, stage.caption.empty() ? "Lid" : stage.caption, 20);
+    canvas.fillRoundRect(lid, 8, rt::Colour::hex(kind_art::kKeyEdge));
+    kind_art::caption(canvas, lid, stage.caption.empty() ? "Lid" : stage.caption, 20);
     return;
   }
-  canvas.fillRoundRect(slot, 8, rt::Colour::hex(art::kWell));
+  canvas.fillRoundRect(slot, 8, rt::Colour::hex(kind_art::kWell));
   const rt::Rect mouth{slot.x + slot.w * 0.2, slot.y + slot.h * 0.45, slot.w * 0.6, 10};
   canvas.fillRect(mouth, rt::Colour::hex(0x000000));
-  art::caption(canvas, {slot.x, slot.y + 8, slot.w, 30}, stage.caption.empty() ? "Reader" : stage.caption, 18);
+  kind_art::caption(canvas, {slot.x, slot.y + 8, slot.w, 30}, stage.caption.empty() ? "Reader" : stage.caption, 18);
   if (stage.insertFrame > 1 && frame >= stage.insertFrame) {
     const double in = static_cast<double>(frame - stage.insertFrame + 1) / (pageFrame() - stage.insertFrame + 1);
     const rt::Rect card{mouth.x + 10, mouth.y + 10 - 50 * (1 - in), mouth.w - 20, 50 * (1 - in)};
-    canvas.fillRect(card, rt::Colour::hex(art::kAccent));
+    canvas.fillRect(card, rt::Colour::hex(kind_art::kAccent));
   } else if (frame > 1 && (frame / 3) % 2 == 0) {
-    art::caption(canvas, {slot.x, slot.y + slot.h - 40, slot.w, 30}, "Insert card", 18, art::kAccent);
+    kind_art::caption(canvas, {slot.x, slot.y + slot.h - 40, slot.w, 30}, "Insert card", 18, kind_art::kAccent);
   }
 }
 

@@ -101,7 +101,7 @@ class PuzzleClip : public rt::Clip {
   // The skip win's display part, after recordWin(); the default shows the solved view at once.
   virtual void showSkipWin() { showSolvedView(); }
 
-  // Where children lie: the whole box and the part below the title strip.
+  // The clip's own box, in its coordinates.
   rt::Rect area() const { return {0, 0, w, h}; }
 
   // Draws the first stage, the page background and the solved view; kinds add their own art.

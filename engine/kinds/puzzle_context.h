@@ -1,7 +1,8 @@
 #pragma once
 // The one door through which the shared puzzle and display kinds reach their level. A kind finds
-// its context by walking up its ancestors to the first clip that implements PuzzleContext (the
-// level's game clip or its root); it never names the engine's classes.
+// its context by walking up its ancestors to the first clip that implements PuzzleContext; the
+// engine's game clip serves as it stands (contextOf() sees its LevelAccess through a
+// PuzzleContext), and tests use a fake level.
 //
 // What the context promises:
 //  - It is a clip, and it outlives every kind placed under it and every skip offer it opens (both
@@ -46,14 +47,16 @@ class PuzzleContext {
 
   // ---- the paid skip
   struct SkipRequest {
-    std::string solvedFlag;     // the puzzle's own flag: a solved puzzle is never charged
-    std::function<void()> win;  // the puzzle's skip win, run after the charge
+    rt::Clip* puzzle = nullptr; // the puzzle that opens the offer
+    std::string solvedFlag;     // its solved flag: a puzzle solved meanwhile should not be charged
+    // The skip win, run once after the charge: it records the win in any case and shows it only
+    // while the puzzle is still on the stage.
+    std::function<void()> win;
   };
   // Opens the level root's skip offer for one puzzle. The offer shows the balance and its confirm
   // face (25 coins or more) or its earn face. It holds one pending request: opening replaces it,
-  // closing or "earn" clears it. On confirm the engine tests the balance and the solved flag
-  // again, plays "but2", hides the offer, charges 25 coins (`Updatefun`, `storeobject1`) and
-  // only then runs `win`, once.
+  // closing or "earn" clears it. On confirm the engine tests the balance again, plays "but2",
+  // hides the offer, charges 25 coins (`Updatefun`, `storeobject1`) and only then runs `win`.
   virtual void openSkipOffer(SkipRequest request) = 0;
 
   // ---- outside pages
@@ -67,8 +70,8 @@ class PuzzleContext {
   bool all(const Flags& flags) const;
 };
 
-// The context of a clip: itself or its nearest ancestor that implements PuzzleContext, or
-// nullptr when the clip stands outside any level.
+// The context of a clip: itself or its nearest ancestor that implements PuzzleContext (or the
+// engine's LevelAccess, seen through a PuzzleContext), or nullptr outside any level.
 PuzzleContext* contextOf(const rt::Clip& clip);
 
 // Stands in where a kind is shown outside a level (a gallery, a screenshot): reads give false,

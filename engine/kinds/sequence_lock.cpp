@@ -18,7 +18,7 @@ SequenceLock::SequenceLock(SequenceLockParams params)
     place({"s" + std::to_string(i + 1),
            [face] {
              auto b = std::make_shared<rt::Clip>("PushButton");
-             b->art = [face](const rt::Clip& c, rt::Canvas& canvas) { art::key(canvas, c.localBox(), face); };
+             b->art = [face](const rt::Clip& c, rt::Canvas& canvas) { kind_art::key(canvas, c.localBox(), face); };
              return b;
            },
            {}, page, page, [this, i](rt::Clip& c) { c.setBox(buttonBox(i)); }});
@@ -88,7 +88,7 @@ void SequenceLock::win() {
 
 void SequenceLock::draw(rt::Canvas& canvas) const {
   drawCommon(canvas);
-  if (onPage()) art::caption(canvas, {0, 4, w, 28}, "Press in order", 18);
+  if (onPage()) kind_art::caption(canvas, {0, 4, w, 28}, "Press in order", 18);
 }
 
 }  // namespace engine

@@ -16,8 +16,8 @@ SocialLinkButton::SocialLinkButton(SocialLinkButtonParams params)
            auto b = std::make_shared<rt::Clip>("LinkFace");
            b->buttonMode = true;
            b->art = [caption](const rt::Clip& c, rt::Canvas& canvas) {
-             canvas.fillEllipse(c.localBox(), rt::Colour::hex(art::kLink));
-             art::caption(canvas, c.localBox(), caption, c.h * 0.45, art::kLightInk, true);
+             canvas.fillEllipse(c.localBox(), rt::Colour::hex(kind_art::kLink));
+             kind_art::caption(canvas, c.localBox(), caption, c.h * 0.45, kind_art::kLightInk, true);
            };
            return b;
          },

@@ -23,11 +23,11 @@ TapSwitch::TapSwitch(TapSwitchParams params) : rt::Clip("TapSwitch"), params_(st
              const double on = c.totalFrames() > 1
                                    ? static_cast<double>(std::max(1, c.currentFrame()) - 1) / (c.totalFrames() - 1)
                                    : 0;
-             canvas.fillRoundRect(r, r.w / 2, rt::Colour::hex(art::kWell));
+             canvas.fillRoundRect(r, r.w / 2, rt::Colour::hex(kind_art::kWell));
              const double knob = r.w - 8;
              const rt::Rect k{r.x + 4, r.y + 4 + (r.h - 8 - knob) * (1 - on), knob, knob};
-             canvas.fillEllipse(k, rt::Colour::hex(on > 0 ? art::kSolved : art::kKey));
-             art::caption(canvas, {r.x, r.y + r.h + 4, r.w, 20}, std::to_string(c.currentFrame()), 14);
+             canvas.fillEllipse(k, rt::Colour::hex(on > 0 ? kind_art::kSolved : kind_art::kKey));
+             kind_art::caption(canvas, {r.x, r.y + r.h + 4, r.w, 20}, std::to_string(c.currentFrame()), 14);
            };
            return s;
          },
@@ -53,8 +53,8 @@ void TapSwitch::clickFun() {
 }
 
 void TapSwitch::draw(rt::Canvas& canvas) const {
-  art::panel(canvas, {0, 0, w, h});
-  art::caption(canvas, {0, 6, w, 26}, params_.caption, 18);
+  kind_art::panel(canvas, {0, 0, w, h});
+  kind_art::caption(canvas, {0, 6, w, 26}, params_.caption, 18);
 }
 
 }  // namespace engine

@@ -18,13 +18,13 @@ constexpr int kDefaultLayoutEntries = 65;  // "" then 64 ones
 void drawTile(rt::Canvas& canvas, const rt::Rect& r, int frame, int holeFrame,
               const std::vector<std::string>& faces) {
   if (holeFrame > 0 && frame >= holeFrame) {
-    canvas.fillRoundRect(r, 6, rt::Colour::hex(art::kWell));
-    canvas.strokeRoundRect(r, 6, rt::Colour::hex(art::kPanelEdge), 2);
+    canvas.fillRoundRect(r, 6, rt::Colour::hex(kind_art::kWell));
+    canvas.strokeRoundRect(r, 6, rt::Colour::hex(kind_art::kPanelEdge), 2);
     return;
   }
   const std::string face = frame >= 1 && frame <= static_cast<int>(faces.size()) ? faces[frame - 1]
                                                                                  : std::to_string(frame);
-  art::key(canvas, r, face, art::pieceColour(frame));
+  kind_art::key(canvas, r, face, kind_art::pieceColour(frame));
 }
 
 rt::ClipPtr makeTile(const BoardParams& params, int frames) {
@@ -33,6 +33,8 @@ rt::ClipPtr makeTile(const BoardParams& params, int frames) {
   tile->autoPlay = false;
   tile->art = [hole = params.holeFrame, faces = params.faces](const rt::Clip& c, rt::Canvas& canvas) {
     drawTile(canvas, c.localBox(), std::max(1, c.currentFrame()), hole, faces);
+    // The selection shows as an outline too, over the renderer's soft glow.
+    if (c.glow) canvas.strokeRoundRect(c.localBox(), 6, rt::Colour::hex(kind_art::kSelected), 4);
   };
   return tile;
 }
@@ -73,13 +75,15 @@ TileBoard::TileBoard(std::string kind, BoardParams params)
   setScript(page, [this] { enterPage(); });
 }
 
-int TileBoard::frames() const {
-  if (params_.contentFrames > 0) return params_.contentFrames;
-  int highest = std::max(1, params_.holeFrame);
-  for (int f : params_.start) highest = std::max(highest, f);
-  for (int f : params_.goal) highest = std::max(highest, f);
+int TileBoard::frameCount(const BoardParams& params) {
+  if (params.contentFrames > 0) return params.contentFrames;
+  int highest = std::max(1, params.holeFrame);
+  for (int f : params.start) highest = std::max(highest, f);
+  for (int f : params.goal) highest = std::max(highest, f);
   return highest;
 }
+
+int TileBoard::frames() const { return frameCount(params_); }
 
 rt::Clip* TileBoard::cell(int number) const {
   rt::Clip* mc = child("mc");
@@ -123,10 +127,10 @@ std::optional<std::vector<int>> TileBoard::readLayout(const BoardParams& params,
     const rt::Value& v = list[k];
     if (!v.isNumber()) return std::nullopt;
     const double f = v.asNumber();
-    if (!std::isfinite(f) || f != std::floor(f)) return std::nullopt;
+    if (!std::isfinite(f) || f != std::floor(f) || f < 1 || f > frameCount(params)) return std::nullopt;
     frames.push_back(static_cast<int>(f));
   }
-  // Moves only exchange cells, so a layout holds exactly the start layout's pieces.
+  if (!params.fixedPieces) return frames;
   std::vector<int> have = frames, want = params.start;
   want.resize(params.cells, 1);
   std::sort(have.begin(), have.end());
@@ -180,6 +184,7 @@ void TileBoard::enterPage() {
   startfun(frames);
   if (rt::Clip* b = blocker()) b->visible = false;
   if (showSolvedIfDone()) return;
+  if (params_.hooks.afterEntry) params_.hooks.afterEntry(*this);
   offerSkip();
 }
 
@@ -255,6 +260,7 @@ void TileBoard::startMove(int selected, int tapped) {
     }
     for (const auto& weak : {fromWeak, toWeak})
       if (rt::ClipPtr c = weak.lock()) c->visible = true;
+    if (params_.hooks.afterMove) params_.hooks.afterMove(*this);
   });
   // Runs right after the picture above (same time, made later), and also without the board.
   rt::Runtime::current().scheduler().delay(
@@ -279,6 +285,12 @@ void TileBoard::truefunData(rt::ClipWeak board, ContextRef ref, const BoardParam
                             std::vector<int> layout) {
   PuzzleContext* ctx = ref.get();
   if (!ctx) return;
+  // A board still shown saves what it shows (a hook may have changed a cell); one that has left
+  // saves the layout its move made.
+  if (rt::ClipPtr shown = board.lock(); shown && !shown->destroyed()) {
+    std::vector<int> live = static_cast<TileBoard&>(*shown).layout();
+    if (!live.empty()) layout = std::move(live);
+  }
   if (params.saved.saved())
     ctx->saveState(params.saved.layout, layoutList(ctx->state(params.saved.layout), layout));
   if (!goalMet(params, layout) || !ctx->all(params.puzzle.prerequisites)) return;
@@ -317,7 +329,7 @@ void TileBoard::showSkipWin() {
 
 void TileBoard::draw(rt::Canvas& canvas) const {
   drawCommon(canvas);
-  if (onPage()) art::caption(canvas, {0, 6, w, 26}, slides() ? "Slide the pieces" : "Swap the tiles", 18);
+  if (onPage()) kind_art::caption(canvas, {0, 6, w, 26}, slides() ? "Slide the pieces" : "Swap the tiles", 18);
 }
 
 }  // namespace engine

@@ -10,8 +10,9 @@
 // layout, the goal test and the solved flag are data steps; only the pictures are dropped.
 //
 // Saved boards deal their start layout once (under their dealt flag) and keep it in a layout list
-// of the state store; a saved layout that is not a rearrangement of the start layout (wrong
-// length, other pieces, a frame out of range) is dealt again.
+// of the state store; a saved layout that is not valid (wrong length, a frame out of range, other
+// pieces than the start layout's) is dealt again.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,15 @@ struct SavedLayout {
   bool saved() const { return !layout.empty() && !dealt.empty(); }
 };
 
+class TileBoard;
+
+// A level's own steps on a board (a feeder that refills a cell, say): run on the live board after
+// its entry set-up and at the end of each move, before the layout is saved and the goal tested.
+struct BoardHooks {
+  std::function<void(TileBoard&)> afterEntry;
+  std::function<void(TileBoard&)> afterMove;
+};
+
 struct BoardParams {
   PuzzleParams puzzle;
   int cells = 0;                            // N
@@ -35,6 +45,9 @@ struct BoardParams {
   std::vector<int> start;                   // entry k-1: the start frame of cell k
   std::vector<int> goal;                    // entry k-1: the frame cell k must show (0: any)
   SavedLayout saved;                        // empty: the start layout is dealt on every visit
+  // Moves only exchange cells, so a saved layout must hold the start layout's pieces; a board fed
+  // by a hook gains pieces and checks only the frames' range.
+  bool fixedPieces = true;
   int holeFrame = 0;                        // slide boards: frames from H on are holes
   int contentFrames = 0;                    // frames of a cell (0: the highest start frame)
   // Entry k-1: the (column, row) of cell k; empty: rows of `columns` cells.
@@ -43,6 +56,7 @@ struct BoardParams {
   std::vector<std::string> faces;           // entry f-1: what content frame f shows (empty: f)
   int moveMs = 500, blockMs = 300, finishMs = 500;
   double glowStrength = 4;
+  BoardHooks hooks;
   double width = 360, height = 360;
 };
 
@@ -62,6 +76,7 @@ class TileBoard : public PuzzleClip {
   static std::optional<std::vector<int>> readLayout(const BoardParams& params, const rt::Value& value);
   static bool goalMet(const BoardParams& params, const std::vector<int>& layout);
   static rt::List layoutList(const rt::Value& current, const std::vector<int>& layout);
+  static int frameCount(const BoardParams& params);  // the content frames of a cell
 
  protected:
   TileBoard(std::string kind, BoardParams params);

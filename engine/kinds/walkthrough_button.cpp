@@ -2,13 +2,14 @@
 
 #include "engine/kinds/kind_art.h"
 #include "engine/kinds/link_opening.h"
+#include "engine/kinds/page_settings.h"
 #include "runtime/canvas.h"
 
 namespace engine {
 
 WalkthroughButtonParams WalkthroughButtonParams::forLevel(int level) {
   WalkthroughButtonParams params;
-  params.settingKey = "level.walkthrough." + std::to_string(level);
+  params.settingKey = page::walkthrough(level);
   return params;
 }
 
@@ -22,7 +23,7 @@ WalkthroughButton::WalkthroughButton(WalkthroughButtonParams params)
            auto b = std::make_shared<rt::Clip>("LinkFace");
            b->buttonMode = true;
            b->art = [caption](const rt::Clip& c, rt::Canvas& canvas) {
-             art::key(canvas, c.localBox(), caption, art::kLink, art::kLightInk);
+             kind_art::key(canvas, c.localBox(), caption, kind_art::kLink, kind_art::kLightInk);
            };
            return b;
          },

@@ -1,6 +1,6 @@
 #include "levels/level01/level01.h"
 
-#include "levels/kind_context_root.h"
+#include "engine/level_root.h"
 #include "levels/level01/parts.h"
 
 namespace levels::level01 {
@@ -24,6 +24,6 @@ std::shared_ptr<const engine::LevelSpec> spec() {
   return built;
 }
 
-rt::ClipPtr makeRoot() { return makeModuleWithKinds(spec()); }
+rt::ClipPtr makeRoot() { return engine::makeLevelModule(spec()); }
 
 }  // namespace levels::level01

@@ -58,7 +58,8 @@ class FixtureSwitch : public rt::Clip {
                                     [this] {
                                       if (auto* s = child("skip")) s->visible = false;
                                       gotoAndStop(2);
-                                    }});
+                                    },
+                                    "puzzlesolved1"});
   }
 };
 

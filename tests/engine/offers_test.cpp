@@ -95,6 +95,17 @@ TEST_F(Offers, AConfirmRetestsTheBalance) {
   EXPECT_EQ(at("skippanel.opt")->currentFrame(), 2);
 }
 
+TEST_F(Offers, APuzzleSolvedWhileItsOfferIsOpenIsNotCharged) {
+  start(true);
+  shell->coins = 25;
+  toPuzzle(*this);
+  tap("puzzlesolved1.skip");
+  data().setFlag("puzzlesolved1");  // solved by hand while the offer stood open
+  tap("skippanel.opt.btnok");
+  EXPECT_EQ(shell->coins, 25);
+  EXPECT_TRUE(shell->calls.empty());
+}
+
 TEST_F(Offers, ASkipConfirmedAfterLeavingThePuzzleStillSolvesIt) {
   start(true);
   shell->coins = 40;

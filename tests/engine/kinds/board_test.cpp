@@ -264,5 +264,23 @@ TEST_F(BoardTest, FreeExchangeSwapsAnyTwoCellsAndACellWithItself) {
   EXPECT_EQ(board->layout(), swapped(before, 1, 9));
 }
 
+TEST_F(BoardTest, MoveHookRunsBeforeTheLayoutIsSaved) {
+  // A feeder: whenever cell 1 is left empty, it takes the next piece.
+  BoardParams params = level1SlideBoard();
+  params.hooks.afterMove = [](TileBoard& board) {
+    if (board.cell(1)->currentFrame() == 5) board.cell(1)->gotoAndStop(4);
+  };
+  params.fixedPieces = false;
+  auto board = show<SlideBoard>(params);
+  move(*board, 1, 5);
+  EXPECT_EQ(board->cell(1)->currentFrame(), 4);
+  const auto saved = storedLayout("storearr8", 20);
+  EXPECT_EQ(saved[0], 4);
+  EXPECT_EQ(saved[4], 2);
+  leave(*board);
+  board = show<SlideBoard>(params);  // a fed layout is kept, not dealt again
+  EXPECT_EQ(board->layout(), saved);
+}
+
 }  // namespace
 }  // namespace engine::test
