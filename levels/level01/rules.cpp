@@ -81,7 +81,7 @@ void addRules(engine::LevelSpec& s) {
       {"zoom18", "The code hangs on the wall of the exit hall."},
       {"zoom20", "Five chess coins fill the board."},
       {"zoom21", "Five coins open the coin box."},
-      {"zoom23", "Order the tiles as the hall sketch shows: 1 2 3 / 4 - 5 / 6 7 8."},
+      {"zoom23", "Order the tiles as the hall sketch shows: 1 2 3 / 4 9 5 / 6 7 8."},
       {"zoom24", "Use the access card, then type the number on the last note."},
   };
 }

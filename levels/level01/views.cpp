@@ -80,7 +80,7 @@ void addViews(engine::LevelSpec& s) {
                                               {engine::pickup(22, {200, 160, 100, 90}, "Coin")}))};
   v["zoom22"] = {backdrop("Sketch", kHall),
                  gridCard("sketch", {200, 70, 300, 250}, "Number tiles",
-                          {{"1", "2", "3"}, {"4", "", "5"}, {"6", "7", "8"}}, 60)};
+                          {{"1", "2", "3"}, {"4", "9", "5"}, {"6", "7", "8"}}, 60)};
   v["zoom23"] = {backdrop("Number tiles", kHall, "Swap neighbours"), swapBoard({160, 88, 360, 340})};
   v["zoom27"] = {backdrop("Shelf", kHall),
                  engine::itemHolder("holder2", {200, 120, 300, 220}, {engine::pickup(2, {100, 70, 100, 90}, "Object")},
