@@ -2,6 +2,7 @@
 
 #include "app/boot_registry.h"
 #include "engine/kinds/kind_catalogue.h"
+#include "levels/level01/level01.h"
 #include "shell/main.h"
 
 namespace app {
@@ -11,6 +12,7 @@ namespace app {
 void registerBuiltPieces(BootRegistry& registry) {
   engine::registerSharedKinds();  // clips made by kind name
   registry.registerShellBoot([] { return std::make_shared<shell::Main>(); });
+  registry.registerLevelModule(1, [] { return levels::level01::makeRoot(); });
 }
 
 }  // namespace app

@@ -1,0 +1,89 @@
+// Level 1's scene hide rules, view records with their hint rules, and the hint pages.
+#include "levels/level01/parts.h"
+
+namespace levels::level01 {
+
+using engine::Condition;
+using engine::HideRule;
+using engine::HintRule;
+
+namespace {
+
+// A view is done: its button and its highlight go.
+HideRule done(int view, Condition when) {
+  return {std::move(when), {"zoom" + std::to_string(view), "zom" + std::to_string(view)}};
+}
+
+}  // namespace
+
+void addRules(engine::LevelSpec& s) {
+  s.hideRules["main1"] = {
+      done(5, "obj_taken10"),  done(7, {"obj_taken17", "obj_taken23"}), done(3, "obj_taken9"),
+      done(4, "puzzlesolved4"), done(26, "obj_taken13"), done(6, "obj_taken11"), done(2, "obj_taken1"),
+      done(1, "puzzlesolved2"), {"obj_hit1", {"zomhit1"}},
+  };
+  s.hideRules["main2"] = {
+      done(20, "obj_taken22"), done(8, "puzzlesolved12"), done(22, "puzzlesolved10"), done(28, "obj_taken14"),
+      done(9, "puzzlesolved12"), done(27, "obj_taken2"), done(23, "obj_taken3"), done(18, "obj_taken15"),
+  };
+  s.hideRules["main3"] = {
+      done(29, "obj_taken8"), done(10, "obj_taken4"), done(13, "puzzlesolved7"), done(16, "obj_taken21"),
+      done(12, "obj_taken18"), done(14, "obj_taken19"), done(11, "obj_taken5"),
+  };
+  s.hideRules["main4"] = {
+      done(19, "obj_taken16"), done(15, "obj_taken20"), done(24, "puzzlesolved11"), done(17, "puzzlesolved9"),
+      done(21, "obj_taken7"),
+  };
+
+  auto view = [&s](int n, const char* owner, bool seen, HintRule hint) {
+    s.views["zoom" + std::to_string(n)] = {owner, seen ? "Clue" + std::to_string(n) + "_saw" : "", std::move(hint)};
+  };
+  const auto never = HintRule::never();
+  view(1, "main1", true, never);
+  view(2, "main1", true, never);
+  view(3, "main1", true, HintRule::fromUntil("puzzlesolved1", "puzzlesolved2"));
+  view(4, "main1", true, never);
+  view(5, "main1", true, HintRule::fromUntil("obj_taken6", "puzzlesolved3"));
+  view(6, "main1", true, never);
+  view(7, "main1", true, HintRule::until(Condition::range("obj_hit", 16, 19)));
+  view(8, "main2", true, HintRule::until("obj_hit2"));
+  view(9, "main2", true, never);
+  view(10, "main3", true, HintRule::fromUntil("obj_hit2", "puzzlesolved12"));
+  view(11, "main3", true, HintRule::until("obj_hit3"));
+  view(12, "main3", false, never);
+  view(13, "main3", true, never);
+  view(14, "main3", true, HintRule::until("puzzlesolved6"));
+  view(15, "main4", true, HintRule::fromUntil("obj_hit5", "puzzlesolved7"));
+  view(16, "main3", true, never);
+  view(17, "main4", true, never);
+  view(18, "main2", true, HintRule::fromUntil("Clue17_saw", "puzzlesolved9"));
+  view(19, "main4", true, never);
+  view(20, "main2", true, HintRule::until(Condition::range("obj_hit", 6, 10)));
+  view(21, "main4", true, HintRule::until(Condition::range("obj_hit", 11, 15)));
+  view(22, "main2", true, never);
+  view(23, "main2", true, HintRule::until("puzzlesolved10"));
+  view(24, "main4", true, HintRule::fromUntil("obj_taken3", "puzzlesolved11"));
+  view(26, "main1", false, never);
+  view(27, "main2", false, never);
+  view(28, "main2", false, never);
+  view(29, "main3", false, never);
+
+  // One short hint for each view whose hint rule can show the hint button.
+  s.hints = {
+      {"zoom3", "The power switch by the door must be on. Set the dials to the numbers on the note beside it."},
+      {"zoom5", "The note from the dustbin shows the safe's four numbers."},
+      {"zoom7", "Four bullets, one in each slot of the gun case."},
+      {"zoom8", "Drop the Object from the hall shelf onto the pedestal."},
+      {"zoom10", "The hall picture shows the workbench code: 3 2 4."},
+      {"zoom11", "Put the Object into the press as well."},
+      {"zoom14", "Read the calendar on the workshop wall: 5, 9, 4, 12."},
+      {"zoom15", "Lay the lens on the lamp note, then press its six numbers in order."},
+      {"zoom18", "The code hangs on the wall of the exit hall."},
+      {"zoom20", "Five chess coins fill the board."},
+      {"zoom21", "Five coins open the coin box."},
+      {"zoom23", "Order the tiles as the hall sketch shows: 1 2 3 / 4 9 5 / 6 7 8."},
+      {"zoom24", "Use the access card, then type the number on the last note."},
+  };
+}
+
+}  // namespace levels::level01

@@ -1,0 +1,151 @@
+// Level 1's close views: what each holds, and the clue cards that answer its puzzles.
+#include "engine/container.h"
+#include "engine/drop_target.h"
+#include "engine/item_holder.h"
+#include "engine/pickup.h"
+#include "engine/socket_target.h"
+#include "levels/level01/codes.h"
+#include "levels/level01/drawing.h"
+#include "levels/level01/parts.h"
+#include "levels/level01/puzzles.h"
+
+namespace levels::level01 {
+namespace {
+
+constexpr unsigned kStudy = 0xE3D6C0, kHall = 0xCCDDEA, kWorkshop = 0xEBDFC0, kExitHall = 0xD3E0C8;
+
+std::string spaced(const std::vector<int>& code, const char* gap = "  ") {
+  std::string out;
+  for (std::size_t i = 0; i < code.size(); ++i) out += (i ? gap : "") + std::to_string(code[i]);
+  return out;
+}
+
+// K sockets in a row across a target of width w, below its caption.
+std::vector<rt::Rect> socketRow(int k, double w, double y) {
+  std::vector<rt::Rect> boxes;
+  const double size = 64, gap = 16;
+  const double x0 = (w - (k * size + (k - 1) * gap)) / 2;
+  for (int i = 0; i < k; ++i) boxes.push_back({x0 + i * (size + gap), y, size, size});
+  return boxes;
+}
+
+engine::SocketTargetParams sockets(int k, int first, int frames, double w, const std::string& caption,
+                                   const std::string& socketCaption, std::vector<rt::Placement> contents) {
+  engine::SocketTargetParams p;
+  p.sockets = k;
+  p.firstFlag = first;
+  p.frames = frames;
+  p.socketBoxes = socketRow(k, w, 40);
+  p.contents = std::move(contents);
+  p.caption = caption;
+  p.socketCaption = socketCaption;
+  return p;
+}
+
+}  // namespace
+
+void addViews(engine::LevelSpec& s) {
+  auto& v = s.places;
+
+  // ---- the study
+  v["zoom1"] = {backdrop("Power switch", kStudy, "Beside the door"), lightSwitch({90, 90, 200, 260}),
+                card("bignote", {340, 90, 330, 200}, "Note: the big lock", {"6  2  3  5  4  5", "6  3  2  6  3  4"}, 30),
+                sign("powersign", {340, 305, 330, 30}, "The big lock turns only with the power on")};
+  v["zoom2"] = {backdrop("Cabinet", kStudy),
+                engine::container({200, 90, 300, 280},
+                                  {"open5", 11, {}, {engine::pickup(1, {100, 110, 100, 90}, "Dustbin")}, "Cabinet"})};
+  v["zoom3"] = {backdrop("Big lock", kStudy, "Twelve dials"), bigLock({90, 88, 520, 320})};
+  v["zoom4"] = {backdrop("Poster", kStudy),
+                card("poster", {170, 90, 360, 240}, "The small box", {spaced(codes::kSmallBox, "  -  ")}, 48)};
+  v["zoom5"] = {backdrop("Safe", kStudy, "Four dials"), safeLock({130, 90, 440, 260})};
+  v["zoom6"] = {backdrop("Small box", kStudy, "Three dials"), smallBoxLock({150, 90, 400, 260})};
+  v["zoom7"] = {backdrop("Gun case", kStudy, "Four empty slots"),
+                engine::socketTarget("zm16", {120, 90, 460, 290},
+                                     sockets(4, 16, 7, 460, "Gun case", "Bullet",
+                                             {engine::pickup(17, {110, 160, 100, 90}, "Chess coin"),
+                                              engine::pickup(23, {250, 160, 100, 90}, "Key")}))};
+  v["zoom26"] = {backdrop("Chess table", kStudy),
+                 engine::itemHolder("holder1", {200, 120, 300, 220}, {engine::pickup(13, {100, 70, 100, 90}, "Chess coin")},
+                                    "Chess table")};
+
+  // ---- the hall
+  v["zoom8"] = {backdrop("Pedestal", kHall, "Something belongs on top"),
+                engine::dropTarget("zm2", {220, 100, 260, 260}, {"obj_hit2", 34, {}, "Pedestal"})};
+  v["zoom9"] = {backdrop("Picture", kHall),
+                card("picture", {170, 90, 360, 240}, "The workbench", {spaced(codes::kWorkbench, "  -  ")}, 48)};
+  v["zoom18"] = {backdrop("Wall lock", kHall, "Six dials"), hallLock({90, 90, 520, 260})};
+  v["zoom20"] = {backdrop("Chess board", kHall, "Five empty squares"),
+                 engine::socketTarget("zm6", {100, 90, 500, 290},
+                                      sockets(5, 6, 2, 500, "Chess board", "Chess coin",
+                                              {engine::pickup(22, {200, 160, 100, 90}, "Coin")}))};
+  v["zoom22"] = {backdrop("Sketch", kHall),
+                 gridCard("sketch", {200, 70, 300, 250}, "Number tiles",
+                          {{"1", "2", "3"}, {"4", "9", "5"}, {"6", "7", "8"}}, 60)};
+  v["zoom23"] = {backdrop("Number tiles", kHall, "Swap neighbours"), swapBoard({160, 88, 360, 340})};
+  v["zoom27"] = {backdrop("Shelf", kHall),
+                 engine::itemHolder("holder2", {200, 120, 300, 220}, {engine::pickup(2, {100, 70, 100, 90}, "Object")},
+                                    "Shelf")};
+  v["zoom28"] = {backdrop("Vase", kHall),
+                 engine::itemHolder("holder3", {200, 120, 300, 220}, {engine::pickup(14, {100, 70, 100, 90}, "Chess coin")},
+                                    "Vase")};
+
+  // ---- the workshop
+  v["zoom10"] = {backdrop("Workbench", kWorkshop, "Three dials"), workbenchLock({150, 90, 400, 280}),
+                 sign("benchsign", {150, 375, 400, 28}, "The lock wakes when the hall's pedestal is filled")};
+  v["zoom11"] = {backdrop("Press", kWorkshop, "Something belongs in it"),
+                 engine::dropTarget("zm3", {200, 100, 300, 260},
+                                    {"obj_hit3", 13, {engine::pickup(5, {100, 120, 100, 90}, "Clue")}, "Press"})};
+  v["zoom12"] = {backdrop("Tray", kWorkshop, "Lift the lid, then lay the pieces"), tray({30, 88, 470, 340}),
+                 engine::container({530, 120, 160, 160}, {"open3", 8, {}, {}, "Lid"})};
+  v["zoom13"] = {backdrop("Torn note", kWorkshop),
+                 card("tornnote", {120, 90, 460, 220}, "Torn note",
+                      {"The lamp panel wants six numbers.", "Lay the lens on the lamp note", "to read them."}, 22)};
+  v["zoom14"] = {backdrop("Cabinet lock", kWorkshop, "Four dials"), cabinetLock({150, 90, 400, 260})};
+  v["zoom16"] = {backdrop("Compass board", kWorkshop, "Slide the pieces home"), compassBoard({60, 88, 400, 340}),
+                 card("compass", {490, 80, 200, 220}, "Compass", {"N  top", "W  left", "E  right", "S  bottom"}, 24)};
+  v["zoom29"] = {backdrop("Toolbox", kWorkshop),
+                 engine::itemHolder("holder4", {200, 120, 300, 220}, {engine::pickup(8, {100, 70, 100, 90}, "Clue")},
+                                    "Toolbox")};
+
+  // ---- the exit hall
+  v["zoom15"] = {backdrop("Lamp panel", kExitHall, "42 buttons"), lampPanel({90, 88, 520, 340})};
+  v["zoom17"] = {backdrop("Wall writing", kExitHall),
+                 card("wallwriting", {130, 90, 440, 240}, "The hall's wall lock", {spaced(codes::kHallLock)}, 44)};
+  v["zoom19"] = {backdrop("Drawer", kExitHall),
+                 engine::container({200, 90, 300, 280},
+                                   {"open7", 7, {}, {engine::pickup(16, {100, 110, 100, 90}, "Chess coin")}, "Drawer"})};
+  v["zoom21"] = {backdrop("Coin box", kExitHall, "Five coin slots"),
+                 engine::socketTarget("zm11", {100, 90, 500, 290},
+                                      sockets(5, 11, 8, 500, "Coin box", "Coin",
+                                              {engine::pickup(7, {190, 160, 120, 90}, "Access Card")}))};
+  v["zoom24"] = {backdrop("Card reader", kExitHall), keypad({180, 88, 340, 340})};
+}
+
+void addInnerViews(engine::LevelSpec& s) {
+  auto& v = s.places;
+  constexpr unsigned kCloseUp = 0xDDD5F0;
+  v["iner1"] = {backdrop("Close-up: the dustbin", kCloseUp),
+                engine::container({150, 90, 400, 300},
+                                  {"open1", 12, {},
+                                   {engine::pickup(6, {70, 120, 110, 90}, "Clue"),
+                                    engine::pickup(12, {220, 120, 110, 90}, "Bullet")},
+                                   "Dustbin lid"})};
+  v["iner2"] = {backdrop("Close-up: a note", kCloseUp),
+                card("safenote", {150, 90, 400, 240}, "The safe", {spaced(codes::kSafe, "  -  ")}, 48)};
+  std::vector<std::vector<std::string>> trayRows(2);
+  for (std::size_t k = 0; k < codes::kTrayPieces.size(); ++k) trayRows[k / 4].push_back(codes::kTrayPieces[k]);
+  v["iner3"] = {backdrop("Close-up: a note", kCloseUp), gridCard("traynote", {110, 90, 480, 240}, "The tray", trayRows, 100)};
+  std::vector<std::string> order;
+  for (int n : codes::kLampOrder) order.push_back(std::to_string(n));
+  engine::DropTargetParams lamp;
+  lamp.flag = "obj_hit5";
+  lamp.frames = 2;
+  lamp.caption = "Lamp note: too faint to read";
+  lamp.contents = {card("lamporder", {20, 40, 360, 190}, "The lamp panel, in order",
+                        {order[0] + "   " + order[1] + "   " + order[2], order[3] + "   " + order[4] + "   " + order[5]}, 40)};
+  v["iner4"] = {backdrop("Close-up: the lamp note", kCloseUp), engine::dropTarget("zm5", {150, 100, 400, 250}, lamp)};
+  v["iner5"] = {backdrop("Close-up: a note", kCloseUp),
+                card("keypadnote", {150, 90, 400, 240}, "The card reader's keypad", {spaced(codes::kKeypad)}, 48)};
+}
+
+}  // namespace levels::level01

@@ -1,0 +1,127 @@
+// What level 1 draws: every room, view and close-up on the offscreen canvas, each with a PNG.
+// Everything a player taps is drawn where it stands and answers a tap at its centre; every clue
+// card carries its writing.
+#include <cstdlib>
+#include <set>
+
+#include "level01_session.h"
+#include "runtime/canvas.h"
+#include "runtime/headless/offscreen_canvas.h"
+
+namespace levels::test {
+namespace {
+
+// A spot of bare wall in every place: right under the title, left of everything else.
+constexpr rt::Point kBackdropProbe{4, 100};
+
+bool routed(const std::string& name) {
+  for (const char* word : {"zoom", "main", "object"}) {
+    if (name.rfind(word, 0) != 0 || name.size() == std::string(word).size()) continue;
+    bool digits = true;
+    for (std::size_t i = std::string(word).size(); i < name.size(); ++i) digits &= std::isdigit(name[i]) != 0;
+    if (digits) return true;
+  }
+  return name == "backbtn" || name == "closeBtn1";
+}
+
+// The clue cards and where each is read.
+const std::map<std::string, std::string>& cards() {
+  static const std::map<std::string, std::string> all{
+      {"bignote", "zoom1"},   {"poster", "zoom4"},        {"picture", "zoom9"},   {"sketch", "zoom22"},
+      {"tornnote", "zoom13"}, {"compass", "zoom16"},      {"wallwriting", "zoom17"}, {"calendar", "main3"},
+      {"safenote", "iner2"},  {"traynote", "iner3"},      {"keypadnote", "iner5"}, {"lamporder", "iner4"}};
+  return all;
+}
+
+class Art : public Level1Test {
+ protected:
+  void SetUp() override {
+    Level1Test::SetUp();
+    // Every room open, the welcome panel gone and the lamp note readable; nothing else done.
+    for (const char* f : {"obj_hit1", "open6", "open20", "obj_hit5"}) s->seed(f, rt::Value(true));
+    s->seed("saved", rt::Value("saved"));
+    s->load();
+    s->continueGame();
+  }
+  void render() {
+    canvas.clear(rt::Colour::hex(0x000000));
+    rt::renderTree(s->runtime().stage(), canvas);
+  }
+  rt::Colour at(rt::Point p) { return canvas.pixel(static_cast<int>(p.x), static_cast<int>(p.y)); }
+  // The pixels inside a clip's box that pass a test, on every other row and column.
+  template <class Test>
+  int count(const rt::Clip& clip, Test test) {
+    rt::Rect r = clip.stageBounds();
+    int n = 0;
+    for (int y = static_cast<int>(r.y); y < r.y + r.h; y += 2)
+      for (int x = static_cast<int>(r.x); x < r.x + r.w; x += 2) n += test(canvas.pixel(x, y));
+    return n;
+  }
+  int ink(const rt::Clip& clip) {
+    return count(clip, [](rt::Colour c) { return c.r + c.g + c.b < 200; });
+  }
+  int drawn(const rt::Clip& clip, rt::Colour wall) {
+    return count(clip, [wall](rt::Colour c) { return c.r != wall.r || c.g != wall.g || c.b != wall.b; });
+  }
+  void keep(const std::string& label) {
+    canvas.savePng(s->saveDir() / (label + ".png"));
+    if (const char* dir = std::getenv("ESCAPE_KEEP_PNG_DIR")) canvas.savePng(std::filesystem::path(dir) / (label + ".png"));
+  }
+  rt::OffscreenCanvas canvas;
+};
+
+TEST_F(Art, EveryPlaceShowsWhatItHoldsWhereItCanBeTapped) {
+  const auto& places = s->game().spec().places;
+  for (const auto& [label, clips] : places) {
+    SCOPED_TRACE(label);
+    s->game().gotoAndStop(label);
+    s->wait(100);
+    ASSERT_EQ(s->label(), label);
+    render();
+    keep(label);
+    const rt::Colour backdrop = at({kBackdropProbe.x, kBackdropProbe.y});  // a spot of bare wall
+    for (const auto& p : clips) {
+      rt::Clip* c = s->game().child(p.name);
+      if (!c || !c->shownOnStage() || p.name == "backdrop" || c->kind() == "HotspotHighlight") continue;
+      const rt::Rect box = c->stageBounds();
+      EXPECT_GT(drawn(*c, backdrop), box.w * box.h / 4 / 40) << p.name << " is hardly drawn";
+    }
+    std::vector<rt::Clip*> todo{&s->game()};
+    while (!todo.empty()) {
+      rt::Clip* c = todo.back();
+      todo.pop_back();
+      for (const auto& child : c->children()) {
+        if (!child->shownOnStage()) continue;
+        if (routed(child->name())) {
+          EXPECT_TRUE(s->tappable(*child)) << child->path() << " cannot be tapped";
+        }
+        todo.push_back(child.get());
+      }
+    }
+  }
+}
+
+TEST_F(Art, EveryClueCardCarriesItsWriting) {
+  for (const auto& [card, label] : cards()) {
+    SCOPED_TRACE(card);
+    s->game().gotoAndStop(label);
+    s->wait(100);
+    rt::Clip* c = s->find(card);
+    ASSERT_NE(c, nullptr) << "not shown on " << label;
+    render();
+    EXPECT_GT(ink(*c), 150) << "too little writing on " << card;
+  }
+}
+
+TEST_F(Art, TheLampNoteIsBlankUntilTheLensLiesOnIt) {
+  s->unload();
+  s->store().set("obj_hit5", rt::Value(false));
+  s->load();
+  s->continueGame();
+  s->game().gotoAndStop("iner4");
+  EXPECT_FALSE(s->shown("lamporder"));
+  EXPECT_TRUE(s->shown("zm5"));
+}
+
+}  // namespace
+}  // namespace levels::test
