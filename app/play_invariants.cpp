@@ -9,6 +9,7 @@
 #include "engine/game_clip.h"
 #include "engine/inventory.h"
 #include "engine/inventory_bar.h"
+#include "engine/kinds/puzzle_clip.h"
 #include "engine/level_store.h"
 #include "runtime/runtime.h"
 #include "runtime/store.h"
@@ -56,6 +57,24 @@ std::vector<std::pair<int, int>> objectsOf(const engine::GameClip& game) {
   if (!taken) return objects;
   for (int n = 1; n <= taken->count; ++n) objects.push_back({n, game.spec().itemForObject(n)});
   return objects;
+}
+
+// The items each puzzle of the level uses up at its win, by the puzzle's solved flag: read from
+// the puzzles themselves, built once off the stage from the level's placements.
+const std::map<int, std::vector<std::string>>& usedByPuzzles(const engine::GameClip& game) {
+  static std::map<const engine::LevelSpec*, std::map<int, std::vector<std::string>>> known;
+  const engine::LevelSpec* spec = &game.spec();
+  auto it = known.find(spec);
+  if (it != known.end()) return it->second;
+  std::map<int, std::vector<std::string>> used;
+  for (const auto& [label, placements] : spec->places)
+    for (const rt::Placement& p : placements) {
+      if (!p.make) continue;
+      rt::ClipPtr clip = p.make();
+      if (auto* puzzle = dynamic_cast<engine::PuzzleClip*>(clip.get()))
+        for (int item : puzzle->puzzle().consumes) used[item].push_back(puzzle->puzzle().solvedFlag);
+    }
+  return known.emplace(spec, std::move(used)).first->second;
 }
 
 }  // namespace
@@ -166,6 +185,9 @@ std::string PlayInvariants::inventoryAgrees(engine::GameClip& game, const Flags&
   for (const auto& [name, check] : spec.checks)
     if (check.flags.holds(data))
       for (int item : check.removeItems) usedAny[item] = true;
+  for (const auto& [item, solvedFlags] : usedByPuzzles(game))
+    for (const auto& flag : solvedFlags)
+      if (data.flag(flag)) usedAny[item] = true;
 
   for (const auto& [item, units] : held) {
     if (taken[item] == 0)

@@ -80,7 +80,13 @@ std::string RandomPlayReport::summary(const RandomPlayOptions& options) const {
       out << (first ? "" : ", ") << count << " " << name;
       first = false;
     }
-    out << "); places seen: " << places.size() << ", most units held: " << mostUnits << "\n";
+    out << "); " << places.size() << " places seen (";
+    first = true;
+    for (const auto& place : places) {
+      out << (first ? "" : " ") << place;
+      first = false;
+    }
+    out << "), most units held: " << mostUnits << "\n";
     return out.str();
   }
   out << ", then: " << fault << "\nthe last steps:\n";
@@ -362,10 +368,9 @@ std::string RandomPlayer::leaveAndContinue() {
 
   PlayInvariants::Flags expected = PlayInvariants::restoredFlags(*game, before);
   PlayInvariants::Flags after = PlayInvariants::flagsOf(*game);
+  // Flags only rise: continuing may set a seen flag on entry, but loses none.
   for (const auto& [name, on] : expected)
-    if (after[name] != on)
-      throw Broken("flag " + name + " was " + (on ? "true" : "false") +
-                               " before leaving and is " + (on ? "false" : "true") + " after continue");
+    if (on && !after[name]) throw Broken("flag " + name + " was true before leaving and is false after continue");
   const std::string back = game->isPlace(resume) ? resume : "main1";
   if (game->currentLabel() != back)
     throw Broken("left " + label + " (resume label " + resume + ") and continued on " + game->currentLabel());
