@@ -159,6 +159,14 @@ int runRandomPlay(const Options& options) {
   play.seed = options.seed;
   play.steps = options.randomSteps;
   play.target = rt::BootTarget{options.level == 0, options.level};
+  if (!options.script.empty()) {
+    auto text = readFile(options.script);
+    if (!text) {
+      std::cerr << "escape: cannot read the script " << options.script << "\n";
+      return kUsageError;
+    }
+    play.prelude = *text;
+  }
   app::RandomPlayReport report;
   {
     app::RandomPlayer player(app::BootRegistry::global(), play);
@@ -243,8 +251,12 @@ int main(int argc, char** argv) {
 
   if (options.verbose) rt::Log::setEcho(true);
   const bool randomPlay = options.randomSteps > 0;
-  if (randomPlay && (!options.headless || !options.script.empty())) {
-    std::cerr << "escape: --random-play plays headless and without a script: --headless --random-play N\n";
+  if (randomPlay && !options.headless) {
+    std::cerr << "escape: --random-play plays headless: --headless --random-play N\n";
+    return kUsageError;
+  }
+  if (randomPlay && !options.script.empty() && options.level != 0) {
+    std::cerr << "escape: with --random-play, --script starts the game itself: drop --level\n";
     return kUsageError;
   }
   if (randomPlay) return runRandomPlay(options);

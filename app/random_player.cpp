@@ -6,6 +6,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/game_hooks.h"
 #include "engine/game_clip.h"
 #include "engine/inventory_bar.h"
 #include "runtime/runtime.h"
@@ -70,8 +71,7 @@ std::string where() {
 
 std::string RandomPlayReport::summary(const RandomPlayOptions& options) const {
   std::ostringstream out;
-  out << "random play of " << (options.target.shell ? std::string("the shell")
-                                                    : "level " + std::to_string(options.target.level))
+  out << "random play of " << (target.shell ? std::string("the shell") : "level " + std::to_string(target.level))
       << ", seed " << options.seed << ": " << steps << " steps";
   if (ok()) {
     out << ", every invariant held (";
@@ -103,6 +103,7 @@ RandomPlayer::RandomPlayer(const BootRegistry& registry, RandomPlayOptions optio
 
 RandomPlayer::~RandomPlayer() {
   loader_.reset();
+  preludeHooks_.reset();
   if (shell_) shell_->removeAndDestroy();
   std::error_code ec;
   if (!scratch_.empty()) fs::remove_all(scratch_, ec);
@@ -120,10 +121,12 @@ RandomPlayReport RandomPlayer::run() {
     report.fault = "cannot make a scratch folder";
     return report;
   }
+  report.target = options_.target;
   if (std::string why = boot(); !why.empty()) {
     report.fault = "cannot start: " + why;
     return report;
   }
+  report.target = options_.target;
   for (int i = 1; i <= options_.steps; ++i) {
     Action action = pick();
     std::string what;
@@ -167,6 +170,22 @@ void RandomPlayer::note(RandomPlayReport& report) {
 std::string RandomPlayer::boot() {
   auto& runtime = rt::Runtime::current();
   registry_.installModules(runtime.modules());
+  if (!options_.prelude.empty()) {
+    preludeHooks_ = std::make_unique<LiveGameHooks>(registry_);
+    std::ostringstream out;
+    rt::ScriptRunner runner(*preludeHooks_, out);
+    if (runner.run(options_.prelude, "prelude") != rt::ScriptRunner::kPassed) return "the prelude failed: " + out.str();
+    for (const auto& child : runtime.stage().children())
+      if (dynamic_cast<shell::Main*>(child.get())) shell_ = child;
+    // What the prelude started decides how the level is left.
+    options_.target.shell = shell_ != nullptr;
+    if (!shell_) {
+      engine::GameClip* game = findGameClip(runtime.stage());
+      if (!game) return "the prelude started no level";
+      options_.target.level = game->spec().number;
+    }
+    return "";
+  }
   if (!options_.target.shell) return loadLevel();
   const auto* factory = registry_.shell();
   if (!factory) return "the shell is not built";
@@ -350,7 +369,13 @@ std::string RandomPlayer::leaveAndContinue() {
     std::string why = leaveHostedLevel();
     if (!why.empty()) return why;
   } else {
-    loader_->unload();
+    if (loader_) {
+      loader_->unload();
+    } else if (rt::Clip* root = game->parent()) {
+      // The prelude's loader holds the module: unload it as a loader does.
+      runtime.releaseOwner(root->owner());
+      root->removeAndDestroy();
+    }
     if (std::string why = loadLevel(); !why.empty()) throw std::runtime_error("reloading: " + why);
   }
   invariants_.forgetLevel();

@@ -23,9 +23,13 @@ struct RandomPlayOptions {
   std::uint64_t seed = 1;
   int steps = 1000;
   rt::BootTarget target;  // the whole game, or one level alone
+  // A script played first (it starts the game itself, and then decides the target), so random
+  // play can begin deep in a level.
+  std::string prelude;
 };
 
 struct RandomPlayReport {
+  rt::BootTarget target;             // what was played (a prelude decides it)
   int steps = 0;                     // steps played
   std::string fault;                 // the first invariant that broke; "" when none did
   std::vector<std::string> recent;   // the last steps, oldest first
@@ -74,7 +78,8 @@ class RandomPlayer {
   std::filesystem::path scratch_;
   PlayInvariants invariants_;
   rt::ClipPtr shell_;
-  std::unique_ptr<rt::Loader> loader_;  // the level running alone
+  std::unique_ptr<rt::Loader> loader_;  // the level running alone, when this player loaded it
+  std::unique_ptr<rt::GameHooks> preludeHooks_;  // what booted the game for the prelude
 };
 
 }  // namespace app

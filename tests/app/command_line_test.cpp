@@ -98,6 +98,11 @@ TEST_F(CommandLineTest, ExitCodesAndMessages) {
       {{"--headless", "--script", passing, "--screenshot", "out.jpg"}, 2, "a .png file"},
       {{"--script", passing}, 2, "--script plays only headless"},
       {{"--headless", "--script", passing, "--day", "32"}, 2, "--day"},
+      {{"--random-play", "10"}, 2, "--random-play plays headless"},
+      {{"--headless", "--random-play", "10", "--level", "14"}, 1, "cannot start: level 14 is not built"},
+      {{"--headless", "--random-play", "40", "--seed", "3"}, 0,
+       "random play of the shell, seed 3: 40 steps, every invariant held"},
+      {{"--headless", "--random-play", "10", "--script", passing, "--level", "1"}, 2, "drop --level"},
   };
   for (const auto& c : cases) {
     Finished run = runEscape(c.args, tmp);

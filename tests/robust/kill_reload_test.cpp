@@ -48,51 +48,6 @@ constexpr int kDay = 5;
 constexpr const char* kChildScript = "ESCAPE_KILL_CHILD_SCRIPT";
 constexpr const char* kChildDir = "ESCAPE_KILL_CHILD_DIR";
 
-std::string readText(const fs::path& file) { return testing_support::readBytes(file); }
-
-// The boot target of a script: its `start` line; nullopt when it starts nothing built here.
-std::optional<rt::BootTarget> startOf(const std::string& script, const app::BootRegistry& reg) {
-  std::istringstream in(script);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    std::string verb, what;
-    int level = 0;
-    words >> verb >> what;
-    if (verb != "start") continue;
-    if (what == "shell") return reg.shell() ? std::optional(rt::BootTarget{true, 0}) : std::nullopt;
-    if (what == "level" && (words >> level) && reg.level(level)) return rt::BootTarget{false, level};
-    return std::nullopt;
-  }
-  return std::nullopt;
-}
-
-struct Play {
-  std::string name;
-  fs::path script;
-  rt::BootTarget boot;
-  bool inThisBinary = false;  // run by this binary (the fixture level), else by `escape`
-};
-
-std::vector<Play> plays() {
-  std::vector<Play> all;
-  std::error_code ec;
-  fs::path scenarios = fs::path(ESCAPE_SOURCE_DIR) / "tests" / "scenarios";
-  std::vector<fs::path> scripts;
-  for (const auto& e : fs::recursive_directory_iterator(scenarios, ec))
-    if (e.path().extension() == ".script") scripts.push_back(e.path());
-  std::sort(scripts.begin(), scripts.end());
-  for (const auto& file : scripts)
-    if (auto boot = startOf(readText(file), app::BootRegistry::global())) {
-      std::string name = fs::relative(file, scenarios).replace_extension().string();
-      for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-      all.push_back({name, file, *boot, false});
-    }
-  all.push_back({"fixture_walkthrough", fs::path(ESCAPE_SOURCE_DIR) / "tests/robust/fixture_walkthrough.script",
-                 rt::BootTarget{false, kFixtureLevel}, true});
-  return all;
-}
 
 // Plays a script in this process on `dir`; returns the runner's exit code.
 int playHere(const fs::path& script, const fs::path& dir, const app::BootRegistry& reg, std::string* out) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the robustness checks play: the shell, every level the program is built with (each alone),
 // and the engine's fixture level until the real ones cover what it does.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,5 +21,17 @@ struct Target {
   std::string name;  // for test names: "shell", "level1", "fixture"
 };
 std::vector<Target> targets();
+
+// A play-through script: every scenario script that starts the shell or a level this program is
+// built with (played by `escape`), and the walk through the fixture level (played in-process).
+struct Play {
+  std::string name;
+  std::filesystem::path script;
+  rt::BootTarget boot;
+  bool inThisBinary = false;  // needs this binary's registry (the fixture level)
+};
+std::vector<Play> plays();
+
+std::string readText(const std::filesystem::path& file);
 
 }  // namespace robust
