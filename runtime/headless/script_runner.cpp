@@ -99,11 +99,16 @@ long parseWhole(const std::string& word, const char* what, long min, long max) {
   return n;
 }
 
+// A day of virtual time plays in well under a second; a longer wait is a typo that would hang.
+constexpr double kLongestWaitMs = 86400000;
+
 double parseMs(const std::string& word) {
   double ms = 0;
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), ms);
   if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(ms) || ms < 0)
     throw ScriptError{"milliseconds must be a number of at least 0, not \"" + word + "\""};
+  if (ms > kLongestWaitMs)
+    throw ScriptError{"milliseconds are at most 86400000 (a day), not \"" + word + "\""};
   return ms;
 }
 

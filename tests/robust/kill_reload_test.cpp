@@ -4,8 +4,9 @@
 // continue with an inventory that agrees with its flags.
 //
 // The play-throughs: every scenario script that starts the shell or a level this program is built
-// with (run by `escape --headless --script`), and a walk through the engine's fixture level (run
-// by this test binary itself, which has that level built in).
+// with (run by `escape --headless --script`), a walk through the engine's fixture level (run by
+// this test binary itself, which has that level built in), and seeded random play of the shell
+// and of each level (`escape --headless --random-play`).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -28,6 +29,7 @@
 #include "../runtime/scratch_dir.h"
 #include "app/game_hooks.h"
 #include "app/play_invariants.h"
+#include "app/random_player.h"
 #include "engine/game_clip.h"
 #include "robust_targets.h"
 #include "runtime/headless/script_runner.h"
@@ -47,6 +49,34 @@ constexpr std::uint64_t kKillSeed = 8;
 constexpr int kDay = 5;
 constexpr const char* kChildScript = "ESCAPE_KILL_CHILD_SCRIPT";
 constexpr const char* kChildDir = "ESCAPE_KILL_CHILD_DIR";
+constexpr int kRandomSteps = 1500;
+constexpr std::uint64_t kRandomSeed = 5;
+
+// Random play of each target the `escape` command is built with: many more writes to kill.
+std::vector<Play> killPlays() {
+  std::vector<Play> all = plays();
+  const app::BootRegistry& reg = app::BootRegistry::global();
+  all.push_back({"random_shell", {}, rt::BootTarget{true, 0}, false, kRandomSteps});
+  for (int level : reg.levels())
+    all.push_back({"random_level" + std::to_string(level), {}, rt::BootTarget{false, level}, false, kRandomSteps});
+  return all;
+}
+
+int playRandomHere(const Play& play, const fs::path& dir, std::string* out) {
+  rt::RuntimeOptions o;
+  o.saveDir = dir;
+  o.services = rt::Services::fakes();
+  o.dayOfMonth = kDay;
+  rt::Runtime runtime(std::move(o));
+  app::RandomPlayOptions options;
+  options.seed = kRandomSeed;
+  options.steps = play.randomSteps;
+  options.target = play.boot;
+  app::RandomPlayer player(app::BootRegistry::global(), options);
+  app::RandomPlayReport report = player.run();
+  if (out) *out = report.summary(options);
+  return report.ok() ? rt::ScriptRunner::kPassed : rt::ScriptRunner::kFailed;
+}
 
 
 // Plays a script in this process on `dir`; returns the runner's exit code.
@@ -78,7 +108,8 @@ States statesOf(const Play& play, int& code, std::string& output) {
     states[store.name()].insert(bytes);
   };
   const app::BootRegistry& reg = play.inThisBinary ? registry() : app::BootRegistry::global();
-  code = playHere(play.script, dir.path(), reg, &output);
+  code = play.randomSteps > 0 ? playRandomHere(play, dir.path(), &output)
+                              : playHere(play.script, dir.path(), reg, &output);
   rt::Store::onFlushed = nullptr;
   return states;
 }
@@ -91,6 +122,13 @@ pid_t spawnChild(const Play& play, const fs::path& dir) {
     args = {"/proc/self/exe", "--gtest_filter=KillChild.PlaysTheScriptItIsGiven"};
     env.push_back(std::string(kChildScript) + "=" + play.script.string());
     env.push_back(std::string(kChildDir) + "=" + dir.string());
+  } else if (play.randomSteps > 0) {
+    args = {ESCAPE_BINARY, "--headless", "--random-play", std::to_string(play.randomSteps), "--seed",
+            std::to_string(kRandomSeed), "--save-dir", dir.string(), "--day", std::to_string(kDay)};
+    if (!play.boot.shell) {
+      args.push_back("--level");
+      args.push_back(std::to_string(play.boot.level));
+    }
   } else {
     args = {ESCAPE_BINARY, "--headless", "--script", play.script.string(), "--save-dir", dir.string(),
             "--day", std::to_string(kDay)};
@@ -193,7 +231,7 @@ TEST_P(KillAndReload, EveryKillLeavesAStateThePlayPassedThrough) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Plays, KillAndReload, ::testing::ValuesIn(plays()),
+INSTANTIATE_TEST_SUITE_P(Plays, KillAndReload, ::testing::ValuesIn(killPlays()),
                          [](const auto& info) { return info.param.name; });
 
 // The child side of the fixture's play-through: runs only when the kill test starts it.

@@ -29,6 +29,7 @@ struct Play {
   std::filesystem::path script;
   rt::BootTarget boot;
   bool inThisBinary = false;  // needs this binary's registry (the fixture level)
+  int randomSteps = 0;        // not a script but this many steps of random play (seed kRandomSeed)
 };
 std::vector<Play> plays();
 
