@@ -105,9 +105,9 @@ std::string PlayInvariants::check() {
   return why;
 }
 
-PlayInvariants::Flags PlayInvariants::flagsOf(const engine::GameClip& game) {
+PlayInvariants::Flags PlayInvariants::flagsOf(engine::GameClip& game) {
   Flags flags;
-  auto& data = const_cast<engine::GameClip&>(game).data();
+  engine::Data& data = game.data();
   for (const auto& name : data.names())
     if (data.type(name) == engine::MemberType::Flag) flags[name] = data.flag(name);
   return flags;
@@ -212,10 +212,17 @@ std::string PlayInvariants::storesMatchDisk() {
   const fs::path& dir = runtime.stores().saveDir();
   std::error_code ec;
   std::vector<std::string> names;
+  const bool first = !sawFolder_;
+  sawFolder_ = true;
   for (const auto& entry : fs::directory_iterator(dir, ec)) {
     const fs::path& p = entry.path();
     std::string file = p.filename().string();
-    if (file.find(".damaged-") != std::string::npos) return "a store was moved aside as damaged: " + file;
+    if (file.find(".damaged-") != std::string::npos) {
+      // Files moved aside before play began are old news; one moved aside during play is not.
+      if (first) asideBefore_.insert(file);
+      if (!asideBefore_.count(file)) return "a store was moved aside as damaged: " + file;
+      continue;
+    }
     if (p.extension() == ".json" && file != "settings.json") names.push_back(p.stem().string());
   }
   for (const auto& name : names) {

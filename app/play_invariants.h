@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ class PlayInvariants {
 
   // The flags of the running level, for a check across leaving and continuing.
   using Flags = std::map<std::string, bool>;
-  static Flags flagsOf(const engine::GameClip& game);
+  static Flags flagsOf(engine::GameClip& game);
   // The flags a continue brings back: all of them but the dealt flags a short restore re-deals.
   static Flags restoredFlags(const engine::GameClip& game, const Flags& flags);
 
@@ -48,6 +49,8 @@ class PlayInvariants {
  private:
   std::filesystem::path scratch_;
   std::map<std::string, std::string> verified_;  // each store's file as last found matching memory
+  bool sawFolder_ = false;
+  std::set<std::string> asideBefore_;  // damaged files already kept aside when play began
   // Last turn's view of the running level.
   const engine::GameClip* lastGame_ = nullptr;
   Flags lastFlags_;
