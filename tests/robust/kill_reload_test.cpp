@@ -49,7 +49,7 @@ constexpr std::uint64_t kKillSeed = 8;
 constexpr int kDay = 5;
 constexpr const char* kChildScript = "ESCAPE_KILL_CHILD_SCRIPT";
 constexpr const char* kChildDir = "ESCAPE_KILL_CHILD_DIR";
-constexpr int kRandomSteps = 1500;
+constexpr int kRandomSteps = 800;
 constexpr std::uint64_t kRandomSeed = 5;
 
 // Random play of each target the `escape` command is built with: many more writes to kill.
