@@ -71,6 +71,8 @@ void PuzzleClip::buildCommonTimeline() {
 
   if (puzzle_.page > 1) {
     setScript(1, [this] { enterFirstStage(); });
+  }
+  if (puzzle_.page > 1 && puzzle_.firstStage.kind != FirstStage::Gate) {
     place({"mc", [] {
              auto mc = std::make_shared<rt::Clip>("StageTap");
              mc->buttonMode = true;
@@ -83,6 +85,10 @@ void PuzzleClip::buildCommonTimeline() {
       setScript(stage.tapBackFrame, [this] { gotoAndStop(1); });
   }
   setScript(last, [this] { enterLastFrame(); });
+  for (int f : cueFrames(puzzle_.solved.cues)) {
+    if (f < first || f >= last) continue;
+    setScript(f, [this, f] { runCues(puzzle_.solved.cues, f, *this, context()); });
+  }
 
   for (std::size_t i = 0; i < puzzle_.rewards.size(); ++i) {
     const Reward reward = puzzle_.rewards[i];
@@ -101,7 +107,8 @@ void PuzzleClip::enterFirstStage() {
   const auto& stage = puzzle_.firstStage;
   // An item target that has taken its item passes on to the page (which shows a solved puzzle's
   // end); a cover is closed again on every visit until the puzzle is solved.
-  if (stage.kind == FirstStage::ItemTarget && !stage.openFlag.empty() && context().flag(stage.openFlag)) {
+  const bool passes = stage.kind == FirstStage::ItemTarget || stage.kind == FirstStage::Gate;
+  if (passes && !stage.openFlag.empty() && context().flag(stage.openFlag)) {
     gotoAndStop(pageFrame());
     return;
   }
@@ -131,6 +138,7 @@ void PuzzleClip::enterLastFrame() {
     if (!ctx.flag("obj_taken" + std::to_string(reward.object))) continue;
     if (rt::Clip* pickup = child("object" + std::to_string(reward.object))) pickup->visible = false;
   }
+  runCues(puzzle_.solved.cues, lastFrame(), *this, ctx);
 }
 
 bool PuzzleClip::showSolvedIfDone() {
@@ -226,6 +234,14 @@ void PuzzleClip::drawCommon(rt::Canvas& canvas) const {
     const rt::Rect lid{slot.x, slot.y, slot.w * (1 - open), slot.h};
     canvas.fillRoundRect(lid, 8, rt::Colour::hex(kind_art::kKeyEdge));
     kind_art::caption(canvas, lid, stage.caption.empty() ? "Lid" : stage.caption, 20);
+    return;
+  }
+  if (stage.kind == FirstStage::Gate) {
+    canvas.fillRoundRect(slot, 8, rt::Colour::hex(kind_art::kWell));
+    const rt::Rect shackle{slot.x + slot.w / 2 - 24, slot.y + 18, 48, 44};
+    canvas.strokeEllipse(shackle, rt::Colour::hex(kind_art::kKeyEdge), 6);
+    canvas.fillRoundRect({slot.x + slot.w / 2 - 36, slot.y + 44, 72, 56}, 6, rt::Colour::hex(kind_art::kKeyEdge));
+    kind_art::caption(canvas, {slot.x, slot.y + slot.h - 40, slot.w, 30}, stage.caption.empty() ? "Locked" : stage.caption, 18);
     return;
   }
   canvas.fillRoundRect(slot, 8, rt::Colour::hex(kind_art::kWell));

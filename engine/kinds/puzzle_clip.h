@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/kinds/frame_cue.h"
 #include "engine/kinds/puzzle_context.h"
 #include "runtime/clip.h"
 
@@ -30,6 +31,9 @@ struct SolvedView {
                             // there when it is L and plays on to L otherwise
   std::string scene;        // not empty: a win sends the game clip to this label instead
   std::string label = "OPEN";  // what the solved view says
+  // Steps on frames of the opening (a door beside the puzzle played from its frame 2). A cue on
+  // frame L also runs whenever a solved puzzle is entered.
+  std::vector<FrameCue> cues;
 };
 
 // A stage in front of the puzzle page.
@@ -44,6 +48,9 @@ struct FirstStage {
     // to the page. A tap on the closed target (`mc`) plays "draw", sets `tapFlag` (when given)
     // and shows frames 2 .. tapBackFrame-1 once; frame `tapBackFrame` returns to frame 1.
     ItemTarget,
+    // A locked face on frame 1 with nothing to tap: a visit with `openFlag` set (a flag another
+    // puzzle sets) goes straight to the page.
+    Gate,
   };
   Kind kind = None;
   std::string handler;      // the name of the tap handler on `mc` ("movefun8")

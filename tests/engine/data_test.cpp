@@ -1,6 +1,8 @@
 // The state store: families, variants, composed names, resets and the input lock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/data.h"
 #include "runtime/log.h"
 
@@ -93,6 +95,39 @@ TEST(Data, TheInputLockIsOneSwitch) {
   d.enabletrue();
   EXPECT_TRUE(game->mouseEnabled);
   EXPECT_TRUE(game->mouseChildren);
+}
+
+
+// Level 2's store: thirty view-seen flags; every other family as in level 1.
+struct SeenVariant {
+  const char* level;
+  DataVariant (*variant)();
+  int seenFlags;
+};
+const SeenVariant kSeenVariants[] = {{"level 1", DataVariant::standard, 25}, {"level 2", DataVariant::level2, 30}};
+
+TEST(DataVariants, SeenFlagsRunToTheLevelsLastNumberAndResetInOrder) {
+  for (const auto& v : kSeenVariants) {
+    SCOPED_TRACE(v.level);
+    Data d(v.variant());
+    for (int n = 1; n <= 31; ++n) EXPECT_EQ(d.has(Data::compose("Clue", n, "_saw")), n <= v.seenFlags) << n;
+    EXPECT_FALSE(d.flag("Clue30_saw")) << "a fresh load";
+    for (const auto& prefix : {"puzzlesolved", "obj_taken", "obj_hit", "open", "swapvar", "storearr", "zoomhint"})
+      EXPECT_EQ(d.variant().family(prefix)->count, DataVariant::standard().family(prefix)->count) << prefix;
+
+    // The seen flags lie together, the last one right before `open1`, as a reset walks them.
+    const auto& names = d.names();
+    const auto at = [&](const std::string& name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+    const std::string lastSeen = Data::compose("Clue", v.seenFlags, "_saw");
+    EXPECT_EQ(at(lastSeen), at("Clue1_saw") + v.seenFlags - 1);
+    EXPECT_EQ(at("open1"), at(lastSeen) + 1);
+
+    for (int n = 1; n <= v.seenFlags; ++n) d.setFlag(Data::compose("Clue", n, "_saw"));
+    d.setFlag("open1");
+    d.resets();
+    for (int n = 1; n <= v.seenFlags; ++n) EXPECT_FALSE(d.flag(Data::compose("Clue", n, "_saw"))) << n;
+    EXPECT_FALSE(d.flag("open1"));
+  }
 }
 
 }  // namespace

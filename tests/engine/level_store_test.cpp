@@ -117,5 +117,30 @@ TEST(LevelStore, ClockAndScoreAreWholeSecondsOrZero) {
   EXPECT_EQ(level_store::readSeconds(store, "gameScore"), 0) << "missing";
 }
 
+
+TEST(LevelStore, Level2BringsBackItsFiveAddedSeenFlags) {
+  rt::Store store("t", {});
+  store.set("saved", rt::Value("saved"));
+  store.set("Clue25_saw", rt::Value(true));
+  store.set("Clue26_saw", rt::Value(true));
+  store.set("Clue28_saw", rt::Value(false));
+  store.set("Clue30_saw", rt::Value("yes"));  // not a Boolean: its default
+  // No key for Clue27_saw or Clue29_saw: a store written before those views were seen.
+
+  Data level2(DataVariant::level2());
+  level2.setFlag("Clue29_saw");  // whatever the store lacks reads as not set after the restore
+  level_store::sharedfun(level2, store, RestoreSpec::full());
+  const std::pair<const char*, bool> expected[] = {{"Clue25_saw", true},  {"Clue26_saw", true}, {"Clue27_saw", false},
+                                                   {"Clue28_saw", false}, {"Clue29_saw", false}, {"Clue30_saw", false}};
+  for (const auto& [name, on] : expected) EXPECT_EQ(level2.flag(name), on) << name;
+
+  // Level 1's store has no such members: the same keys are not taken.
+  Data level1;
+  level_store::sharedfun(level1, store, RestoreSpec::full());
+  EXPECT_TRUE(level1.flag("Clue25_saw"));
+  EXPECT_FALSE(level1.has("Clue26_saw"));
+  EXPECT_FALSE(level1.flag("Clue26_saw"));
+}
+
 }  // namespace
 }  // namespace engine
