@@ -89,14 +89,14 @@ std::vector<rt::Placement> study() {
   p.push_back(engine::dropTarget("zm1", {540, 80, 150, 270}, door));
   p.push_back(revealButton("open36", {{"zom5"}, {"zom7"}, {"zom3"}, {"zom26"}, {"zom1"}, {"zom2"}, {"zom4"}, {"zom6"},
                                       {"zomhit1", "obj_hit1"}}));
-  p.push_back(prop<engine::LanguageArt>("langart1", {200, 300, 180, 48},
+  p.push_back(prop<engine::LanguageArt>("languageart1", {200, 300, 180, 48},
                                         engine::LanguageArtParams{false, {"Escape the rooms"}, 180, 48}));
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(1);
   walkthrough.width = 170;
-  p.push_back(prop<engine::WalkthroughButton>("walkthrough1", {90, 372, 170, 44}, walkthrough));
-  p.push_back(prop<engine::SocialLinkButton>("social1", {280, 372, 44, 44}, social("googleBtn", "googkFunc", "google", "g+")));
-  p.push_back(prop<engine::SocialLinkButton>("social2", {332, 372, 44, 44}, social("tweeterBtn", "tweeterfunc", "twitter", "t")));
-  p.push_back(prop<engine::SocialLinkButton>("social3", {384, 372, 44, 44}, social("faceBtn", "facebookfunc", "facebook", "f")));
+  p.push_back(prop<engine::WalkthroughButton>("walkthroughbutton1", {90, 372, 170, 44}, walkthrough));
+  p.push_back(prop<engine::SocialLinkButton>("sociallink1", {280, 372, 44, 44}, social("googleBtn", "googkFunc", "google", "g+")));
+  p.push_back(prop<engine::SocialLinkButton>("sociallink2", {332, 372, 44, 44}, social("tweeterBtn", "tweeterfunc", "twitter", "t")));
+  p.push_back(prop<engine::SocialLinkButton>("sociallink3", {384, 372, 44, 44}, social("faceBtn", "facebookfunc", "facebook", "f")));
   // The first visit explains the game once.
   engine::OneTimePanelParams welcome;
   welcome.flag = "open20";
@@ -122,9 +122,9 @@ std::vector<rt::Placement> hall() {
   p.push_back(sceneButton(3, kRightExit, "To the workshop"));
   p.push_back(revealButton("open37", {{"zom22"}, {"zom28"}, {"zom8"}, {"zom20"}, {"zom27"}, {"zom9"}, {"zom23"}, {"zom18"}}));
   // A wall clock: its button swings the pendulum once.
-  p.push_back(prop<engine::AnimationClip>("anim1", {350, 232, 150, 48}, engine::AnimationClipParams{5, "Pendulum", 150, 48}));
-  p.push_back(prop<engine::PlainButton>("plain1", {350, 300, 130, 44}, engine::PlainButtonParams{false, 1, "Clock", 130, 44},
-                                        plays("anim1")));
+  p.push_back(prop<engine::AnimationClip>("animation1", {350, 232, 150, 48}, engine::AnimationClipParams{5, "Pendulum", 150, 48}));
+  p.push_back(prop<engine::PlainButton>("plainbutton1", {350, 300, 130, 44}, engine::PlainButtonParams{false, 1, "Clock", 130, 44},
+                                        plays("animation1")));
   return p;
 }
 
@@ -144,9 +144,9 @@ std::vector<rt::Placement> workshop() {
   p.push_back(sceneButton(2, kLeftExit, "Back to the hall"));
   p.push_back(revealButton("open38", {{"zom29"}, {"zom10"}, {"zom13"}, {"zom16"}, {"zom12"}, {"zom14"}, {"zom11"}}));
   // A work lamp: its switch makes the flame flicker once.
-  p.push_back(prop<engine::AnimationClip>("anim2", {350, 232, 150, 48}, engine::AnimationClipParams{6, "Flame", 150, 48}));
-  p.push_back(prop<engine::PlainButton>("plain2", {350, 300, 130, 44}, engine::PlainButtonParams{true, 1, "Lamp", 130, 44},
-                                        plays("anim2")));
+  p.push_back(prop<engine::AnimationClip>("animation2", {350, 232, 150, 48}, engine::AnimationClipParams{6, "Flame", 150, 48}));
+  p.push_back(prop<engine::PlainButton>("plainbutton2", {350, 300, 130, 44}, engine::PlainButtonParams{true, 1, "Lamp", 130, 44},
+                                        plays("animation2")));
   return p;
 }
 
@@ -161,14 +161,14 @@ std::vector<rt::Placement> exitHall() {
   p.push_back(engine::exitClip({540, 80, 150, 270}, {"puzzlesolved11", "obj_hit43", 39, true, "Exit door"}));
   p.push_back(sceneButton(3, kLeftExit, "Back to the workshop"));
   p.push_back(revealButton("open39", {{"zom19"}, {"zom15"}, {"zom24"}, {"zom17"}, {"zom21"}}));
-  p.push_back(prop<engine::LanguageArt>("langart2", {540, 40, 150, 36}, engine::LanguageArtParams{true, {"EXIT"}, 150, 36}));
+  p.push_back(prop<engine::LanguageArt>("languageart2", {540, 40, 150, 36}, engine::LanguageArtParams{true, {"EXIT"}, 150, 36}));
   // Pages outside the game: an outside games site, the maker's site and the maker's other games.
   engine::LinkButtonParams games{"games.page", "homefunc", false, rt::PointerType::Click, true, false, true, "More games"};
   engine::LinkButtonParams site{"site.page", "fun", false, rt::PointerType::Click, false, false, true, "Our site"};
   engine::LinkButtonParams others{"developer.page", "tolvaneClick", false, rt::PointerType::Click, true, false, false, "Our games"};
-  p.push_back(prop<engine::LinkButton>("link1", {90, 380, 120, 40}, games));
-  p.push_back(prop<engine::LinkButton>("link2", {220, 380, 120, 40}, site));
-  p.push_back(prop<engine::LinkButton>("link3", {350, 380, 120, 40}, others));
+  p.push_back(prop<engine::LinkButton>("linkbutton1", {90, 380, 120, 40}, games));
+  p.push_back(prop<engine::LinkButton>("linkbutton2", {220, 380, 120, 40}, site));
+  p.push_back(prop<engine::LinkButton>("linkbutton3", {350, 380, 120, 40}, others));
   return p;
 }
 

@@ -5,6 +5,7 @@
 
 #include "level01_route.h"
 #include "levels/level01/codes.h"
+#include "runtime/services_fake.h"
 
 namespace levels::test {
 namespace {
@@ -235,6 +236,53 @@ TEST_F(Rules, EveryViewThatCanShowTheHintButtonHasAHintPage) {
   const auto& spec = s->game().spec();
   for (const auto& [view, record] : spec.views)
     EXPECT_EQ(record.hint.kind != engine::HintRule::Never, spec.hints.count(view) == 1) << view;
+}
+
+}  // namespace
+}  // namespace levels::test
+
+namespace levels::test {
+namespace {
+
+using Props = Level1Test;
+
+TEST_F(Props, LinkButtonsOpenTheirConfiguredPages) {
+  const std::vector<std::pair<std::string, std::string>> links{
+      {"walkthroughbutton1.walkthrough", "level.walkthrough.1"}, {"sociallink1.googleBtn", "social.page.google"},
+      {"sociallink2.tweeterBtn", "social.page.twitter"},         {"sociallink3.faceBtn", "social.page.facebook"},
+      {"linkbutton1", "games.page"},                              {"linkbutton2", "site.page"},
+      {"linkbutton3", "developer.page"}};
+  for (const auto& [button, key] : links) s->runtime().settings().set(key, "https://example.org/" + key);
+  for (const char* f : {"obj_hit1", "open6", "open20"}) s->seed(f, rt::Value(true));
+  s->seed("saved", rt::Value("saved"));
+  s->load();
+  s->continueGame();
+  auto* urls = dynamic_cast<rt::FakeUrlOpener*>(s->runtime().services().urls.get());
+  ASSERT_NE(urls, nullptr);
+  std::vector<std::string> expected;
+  for (const auto& [button, key] : links) {
+    s->goTo(button.rfind("linkbutton", 0) == 0 ? "main4" : "main1");
+    s->tap(button);
+    expected.push_back("https://example.org/" + key);
+  }
+  EXPECT_EQ(urls->opened, expected);
+}
+
+TEST_F(Props, ThePlainButtonsPlayTheirAnimationsOnce) {
+  for (const char* f : {"obj_hit1", "open20"}) s->seed(f, rt::Value(true));
+  s->seed("saved", rt::Value("saved"));
+  s->load();
+  s->continueGame();
+  for (const auto& [room, button, animation, last] :
+       std::vector<std::tuple<std::string, std::string, std::string, int>>{{"main2", "plainbutton1", "animation1", 5},
+                                                                           {"main3", "plainbutton2", "animation2", 6}}) {
+    s->goTo(room);
+    EXPECT_EQ(s->find(animation)->currentFrame(), 1);
+    s->tap(button);
+    s->wait(1000);
+    EXPECT_EQ(s->find(animation)->currentFrame(), last) << animation;
+    EXPECT_FALSE(s->find(animation)->isPlaying());
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/inventory_slot.h"
 #include "levels/level01/level01.h"
 #include "runtime/log.h"
+#include "runtime/services.h"
 
 namespace levels::test {
 
@@ -30,6 +31,7 @@ Level1Session::Level1Session(std::filesystem::path saveDir) {
   rt::RuntimeOptions o;
   o.saveDir = dir_;
   o.dayOfMonth = 5;
+  o.services = rt::Services::fakes();  // nothing outside is contacted
   runtime_ = std::make_unique<rt::Runtime>(std::move(o));
 }
 
