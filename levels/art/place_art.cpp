@@ -1,0 +1,113 @@
+#include "levels/art/place_art.h"
+
+#include <algorithm>
+
+#include "engine/art.h"
+#include "runtime/canvas.h"
+
+namespace levels::art {
+namespace {
+
+rt::ClipPtr picture(std::function<void(const rt::Clip&, rt::Canvas&)> art) {
+  auto c = std::make_shared<rt::Clip>("Picture");
+  c->mouseEnabled = false;
+  c->mouseChildren = false;
+  c->art = std::move(art);
+  return c;
+}
+
+rt::Colour darker(unsigned rgb) {
+  rt::Colour c = rt::Colour::hex(rgb);
+  return {static_cast<std::uint8_t>(c.r * 0.7), static_cast<std::uint8_t>(c.g * 0.7),
+          static_cast<std::uint8_t>(c.b * 0.7), 255};
+}
+
+}  // namespace
+
+rt::Placement backdrop(const std::string& title, unsigned colour, const std::string& subtitle) {
+  return {"backdrop",
+          [title, colour, subtitle] {
+            return picture([title, colour, subtitle](const rt::Clip& c, rt::Canvas& canvas) {
+              // The top and bottom rows of the stage, behind the clock and the buttons, stay dark.
+              canvas.fillRect({0, -kArea.y, kArea.w, 480}, rt::Colour::hex(0x2B2B33));
+              const rt::Rect r = c.localBox();
+              canvas.fillRect(r, rt::Colour::hex(colour));
+              // A floor along the bottom third, so a scene reads as a room.
+              canvas.fillRect({r.x, r.y + r.h * 0.72, r.w, r.h * 0.28}, darker(colour));
+              canvas.line({r.x, r.y + r.h * 0.72}, {r.x + r.w, r.y + r.h * 0.72}, engine::art::kInk, 2);
+              canvas.text(title, {r.x + 8, r.y + 2, r.w - 16, 26}, 20, engine::art::kInk, rt::Align::Left, true);
+              if (!subtitle.empty())
+                canvas.text(subtitle, {r.x + 8, r.y + 26, r.w - 16, 20}, 14, engine::art::kInk, rt::Align::Left);
+            });
+          },
+          kArea, 1, 1, {}};
+}
+
+rt::Placement card(const std::string& name, rt::Rect box, const std::string& heading,
+                   std::vector<std::string> lines, double size) {
+  return {name,
+          [heading, lines, size] {
+            return picture([heading, lines, size](const rt::Clip& c, rt::Canvas& canvas) {
+              const rt::Rect r = c.localBox();
+              canvas.fillRoundRect(r, 8, engine::art::kPaper);
+              canvas.strokeRoundRect(r, 8, engine::art::kInk, 2);
+              double y = r.y + 8;
+              if (!heading.empty()) {
+                canvas.text(heading, {r.x + 6, y, r.w - 12, 26}, 18, engine::art::kInk, rt::Align::Centre, true);
+                y += 32;
+              }
+              const double lineH = lines.empty() ? 0 : std::min(size * 1.35, (r.y + r.h - 6 - y) / lines.size());
+              for (const auto& line : lines) {
+                canvas.text(line, {r.x + 6, y, r.w - 12, lineH}, std::min(size, lineH * 0.8), engine::art::kInk,
+                            rt::Align::Centre, true);
+                y += lineH;
+              }
+            });
+          },
+          box, 1, 1, {}};
+}
+
+rt::Placement sign(const std::string& name, rt::Rect box, const std::string& text, double size) {
+  return {name,
+          [text, size] {
+            return picture([text, size](const rt::Clip& c, rt::Canvas& canvas) {
+              const rt::Rect r = c.localBox();
+              canvas.fillRoundRect(r, 4, rt::Colour::hex(0xFFFFFF, 190));
+              canvas.text(text, r, size, engine::art::kInk, rt::Align::Centre);
+            });
+          },
+          box, 1, 1, {}};
+}
+
+rt::Placement gridCard(const std::string& name, rt::Rect box, const std::string& heading,
+                       std::vector<std::vector<std::string>> rows, double cell) {
+  return {name,
+          [heading, rows, cell] {
+            return picture([heading, rows, cell](const rt::Clip& c, rt::Canvas& canvas) {
+              const rt::Rect r = c.localBox();
+              canvas.fillRoundRect(r, 8, engine::art::kPaper);
+              canvas.strokeRoundRect(r, 8, engine::art::kInk, 2);
+              canvas.text(heading, {r.x + 6, r.y + 6, r.w - 12, 26}, 18, engine::art::kInk, rt::Align::Centre, true);
+              std::size_t columns = 0;
+              for (const auto& row : rows) columns = std::max(columns, row.size());
+              const double gw = columns * cell, gh = rows.size() * cell;
+              const double x0 = r.x + (r.w - gw) / 2, y0 = r.y + 36 + (r.h - 40 - gh) / 2;
+              for (std::size_t i = 0; i < rows.size(); ++i)
+                for (std::size_t j = 0; j < rows[i].size(); ++j) {
+                  const rt::Rect box{x0 + j * cell + 2, y0 + i * cell + 2, cell - 4, cell - 4};
+                  const std::string& text = rows[i][j];
+                  if (text == " ") continue;  // no cell here
+                  if (text.empty()) {
+                    canvas.strokeRoundRect(box, 6, engine::art::kDim, 2);
+                    continue;
+                  }
+                  canvas.fillRoundRect(box, 6, rt::Colour::hex(0xFFFFFF));
+                  canvas.strokeRoundRect(box, 6, engine::art::kInk, 2);
+                  canvas.text(text, box, std::min(22.0, cell * 0.45), engine::art::kInk, rt::Align::Centre, true);
+                }
+            });
+          },
+          box, 1, 1, {}};
+}
+
+}  // namespace levels::art
