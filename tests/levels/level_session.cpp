@@ -148,6 +148,19 @@ void LevelSession::take(int object) {
 }
 
 void LevelSession::drag(int item, const std::string& path) {
+  ASSERT_TRUE(shown(path)) << "nothing shown answers to " << path;
+  dragTo(item, [this, path]() -> std::optional<rt::Point> {
+    rt::Clip* target = find(path);  // a close-up may have opened meanwhile
+    if (!target) return std::nullopt;
+    return target->stageBounds().centre();
+  });
+}
+
+void LevelSession::dropAt(int item, rt::Point to) {
+  dragTo(item, [to]() -> std::optional<rt::Point> { return to; });
+}
+
+void LevelSession::dragTo(int item, const std::function<std::optional<rt::Point>()>& where) {
   engine::Inventory& inv = inventory();
   int n = inv.getspace(item);
   ASSERT_NE(n, 0) << "item " << item << " is not held";
@@ -158,16 +171,13 @@ void LevelSession::drag(int item, const std::string& path) {
   }
   rt::Clip* slot = game().bar()->slot(n);
   ASSERT_TRUE(slot && slot->shownOnStage()) << "the slot of item " << item << " is not shown";
-  rt::Clip* target = find(path);
-  ASSERT_NE(target, nullptr) << "nothing shown answers to " << path;
   rt::Point from = slot->stageBounds().centre();
   pressAt(from);
-  target = find(path);  // a close-up may have opened
-  ASSERT_NE(target, nullptr) << path << " went away";
-  rt::Point to = target->stageBounds().centre();
-  runtime_->stage().pointerMove(to.x, to.y);
+  std::optional<rt::Point> to = where();
+  ASSERT_TRUE(to.has_value()) << "the drop target went away";
+  runtime_->stage().pointerMove(to->x, to->y);
   wait(0);
-  releaseAt(to);
+  releaseAt(*to);
 }
 
 void LevelSession::open(int item) {

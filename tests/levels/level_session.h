@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ class LevelSession {
   void tap(const std::string& path, int times = 1);
   void take(int object);                         // tap object N and let its flight land
   void drag(int item, const std::string& path);  // from its slot onto the centre of `path`
+  void dropAt(int item, rt::Point to);           // from its slot onto a point of the stage
   void open(int item);                           // press the slot of an item with a close-up
   void setDials(const std::string& lock, const std::vector<int>& positions);
   void press(const std::string& lock, const std::vector<int>& buttons);  // s-numbers in turn
@@ -85,6 +87,7 @@ class LevelSession {
   void pressAt(rt::Point p);
   void releaseAt(rt::Point p);
   void leaveViews();
+  void dragTo(int item, const std::function<std::optional<rt::Point>()>& where);
   std::vector<Way> route(const std::string& from, const std::string& to) const;
 
   LevelModule module_;
