@@ -103,7 +103,7 @@ std::vector<rt::Placement> hall() {
   viewButton(p, 20, slot(1, 1), "Colour box");
   viewButton(p, 32, slot(1, 2), "Side table");
   viewButton(p, 17, slot(2, 0), "Chart");
-  p.push_back(sceneButton(1, way(0), "Back to the cellar"));
+  p.push_back(sceneButton(1, way(0), "To the cellar"));
   p.push_back(sceneButton(3, way(1), "To the study"));
   p.push_back(sceneButton(4, way(2), "To the library"));
   p.push_back(sceneButton(5, way(3), "To the kitchen"));
@@ -124,7 +124,7 @@ std::vector<rt::Placement> study() {
   viewButton(p, 16, slot(1, 0), "Desk");
   // Five gauges on the wall; their needles swing, but the panel leads nowhere.
   p.push_back(gaugePanel({90, 226, 420, 200}));
-  p.push_back(sceneButton(2, way(0), "Back to the hall"));
+  p.push_back(sceneButton(2, way(0), "To the hall"));
   p.push_back(sceneButton(4, way(1), "To the library"));
   p.push_back(revealButton("open38", {{"zom7"}, {"zom25"}, {"zom9"}, {"zom16"}}));
   return p;
@@ -137,7 +137,7 @@ std::vector<rt::Placement> library() {
   viewButton(p, 18, slot(0, 2), "Button panel");
   viewButton(p, 10, slot(1, 0), "Number slider");
   viewButton(p, 6, slot(1, 1), "Carving");
-  p.push_back(sceneButton(2, way(0), "Back to the hall"));
+  p.push_back(sceneButton(2, way(0), "To the hall"));
   p.push_back(sceneButton(3, way(1), "To the study"));
   p.push_back(sceneButton(5, way(2), "To the kitchen"));
   p.push_back(revealButton("open39", {{"zom26"}, {"zom13"}, {"zom18"}, {"zom10"}, {"zom6"}}));
@@ -153,7 +153,7 @@ std::vector<rt::Placement> kitchen() {
   viewButton(p, 34, slot(1, 1), "Towel hook");
   // A cupboard that opens on nothing.
   p.push_back(engine::container({185, 236, 150, 110}, {"open1", 8, {}, {}, "Cupboard"}));
-  p.push_back(sceneButton(2, way(0), "Back to the hall"));
+  p.push_back(sceneButton(2, way(0), "To the hall"));
   p.push_back(sceneButton(4, way(1), "To the library"));
   p.push_back(revealButton("open40", {{"zom33"}, {"zom15"}, {"zom19"}, {"zom34"}, {"zom11"}}));
   return p;
@@ -172,7 +172,7 @@ std::vector<rt::Placement> vault() {
   rt::Placement exit = engine::exitClip({540, 80, 150, 270}, {"", "obj_hit2", 61, false, "Way out"});
   exit.name = "zm2";
   p.push_back(exit);
-  p.push_back(sceneButton(2, {20, 300, 190, 48}, "Back to the hall"));
+  p.push_back(sceneButton(2, {20, 300, 190, 48}, "To the hall"));
   p.push_back(revealButton("open35", {{"zom28"}, {"zom21"}, {"zom14"}, {"zom27"}, {"zom24"}, {"zom23"}, {"zomhit2", "obj_hit2"}}));
   return p;
 }

@@ -87,8 +87,8 @@ engine::MultiStepParams basin() {
   p.caption = "Basin";
   p.stages = {PropStage::drop(12, "obj_hit3", 14, "Liquid"), PropStage::drop(11, "obj_hit4", 30, "Cloth")};
   // Washed and wiped, its bottom shows the strongbox's numbers.
-  p.contents = {card("basincode", {30, 60, kBasinBox.w - 60, 150}, "Under the dirt: the strongbox",
-                     {spaced(codes::kStrongbox)}, 36)};
+  p.contents = {card("basincode", {20, 60, kBasinBox.w - 40, 150}, "For the strongbox",
+                     {spaced(codes::kStrongbox)}, 30)};
   p.width = kBasinBox.w;
   p.height = kBasinBox.h;
   return p;
@@ -99,8 +99,8 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- the cellar
   v["zoom1"] = {backdrop("Small lock", kCellar, "Four dials"), cellarLock({150, 90, 400, 260})};
-  v["zoom2"] = {backdrop("Sketch", kCellar),
-                gridCard("ringsketch", {200, 70, 300, 300}, "The ring: only the corners count",
+  v["zoom2"] = {backdrop("Sketch", kCellar, "Only the corners count"),
+                gridCard("ringsketch", {200, 70, 300, 300}, "The ring of tiles",
                          {{"1", "", "2"}, {"", " ", ""}, {"4", "", "3"}}, 72)};
   v["zoom3"] = {backdrop("Ring of tiles", kCellar, "Swap neighbours around the ring"), ringTiles({160, 84, 380, 340})};
   v["zoom4"] = {backdrop("Chest", kCellar),
@@ -173,7 +173,7 @@ void addViews(engine::LevelSpec& s) {
   // ---- the vault
   v["zoom14"] = {backdrop("Strongbox", kVault, "Six dials"), strongbox({90, 90, 520, 240}),
                  sign("strongsign", {90, 345, 520, 30}, "It stays shut while the library's basin is dirty")};
-  v["zoom21"] = {backdrop("Button frame", kVault, "Four buttons, then the corners"), cornerSlider({90, 44, 410, 388}),
+  v["zoom21"] = {backdrop("Button frame", kVault, "Four buttons, then the corners"), cornerSlider({140, 72, 360, 358}),
                  gridCard("cornergoal", {515, 90, 185, 140}, "The corners",
                           {{"1", " ", " ", " ", "3"}, {"2", " ", " ", " ", "4"}}, 34)};
   v["zoom23"] = {backdrop("Vault lock", kVault, "Five dials"), vaultLock({130, 90, 440, 260})};
@@ -191,12 +191,12 @@ void addInnerViews(engine::LevelSpec& s) {
   constexpr unsigned kCloseUp = 0xDDD5F0;
   v["iner1"] = {backdrop("Close-up: a note", kCloseUp),
                 card("sunmoonnote", {130, 100, 440, 220}, "A note",
-                     {"The sun and moon box in the study", "opens only while you carry this note."}, 22)};
+                     {"The sun and moon box", "in the study opens only", "while you carry this note."}, 26)};
   v["iner2"] = {backdrop("Close-up: a note", kCloseUp),
                 card("letternote", {130, 100, 440, 240}, "For the letter board in the study",
-                     {"Carry this note, and spell:", codes::letterWords()[0] + ", " + codes::letterWords()[1] + ", " +
-                                                      codes::letterWords()[2]},
-                     30)};
+                     {"Keep this note and spell", codes::letterWords()[0] + "  " + codes::letterWords()[1] + "  " +
+                                                     codes::letterWords()[2]},
+                     26)};
   v["iner3"] = {backdrop("Close-up: a note", kCloseUp),
                 card("colournote", {110, 100, 480, 240}, "For the colour box in the hall",
                      {words(codes::kColourFaces, codes::kColours, 0, 3), words(codes::kColourFaces, codes::kColours, 3, 6)},
