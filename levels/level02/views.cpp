@@ -173,7 +173,7 @@ void addViews(engine::LevelSpec& s) {
   // ---- the vault
   v["zoom14"] = {backdrop("Strongbox", kVault, "Six dials"), strongbox({90, 90, 520, 240}),
                  sign("strongsign", {90, 345, 520, 30}, "It stays shut while the library's basin is dirty")};
-  v["zoom21"] = {backdrop("Button frame", kVault, "Four buttons, then the corners"), cornerSlider({140, 72, 360, 358}),
+  v["zoom21"] = {backdrop("Button frame", kVault, "Four sockets"), cornerSlider({140, 72, 360, 358}),
                  gridCard("cornergoal", {515, 90, 185, 140}, "The corners",
                           {{"1", " ", " ", " ", "3"}, {"2", " ", " ", " ", "4"}}, 34)};
   v["zoom23"] = {backdrop("Vault lock", kVault, "Five dials"), vaultLock({130, 90, 440, 260})};
