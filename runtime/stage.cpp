@@ -8,31 +8,30 @@
 namespace rt {
 namespace {
 
-struct Hit {
-  bool hit = false;
-  Clip* target = nullptr;
-};
-
-// The top-most visible clip under the point; a clip that takes no input hands the hit to the
-// nearest ancestor that does.
-Hit hitIn(Clip* clip, double x, double y) {
-  if (!clip->visible || clip->destroyed()) return {};
-  const auto& kids = clip->children();
-  bool childHit = false;
-  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-    Hit h = hitIn(it->get(), x, y);
-    if (!h.hit) continue;
-    childHit = true;
-    if (h.target && clip->mouseChildren) return h;
-    break;
-  }
-  bool selfHit = childHit;
-  if (!selfHit && clip->w > 0 && clip->h > 0) {
+// Whether the point lies on the clip's own box or on any visible descendant's.
+bool covers(const Clip* clip, double x, double y) {
+  if (!clip->visible || clip->destroyed()) return false;
+  if (clip->w > 0 && clip->h > 0) {
     Point p = clip->stageToLocal({x, y});
-    selfHit = clip->localBox().contains(p.x, p.y);
+    if (clip->localBox().contains(p.x, p.y)) return true;
   }
-  if (!selfHit) return {};
-  return {true, clip->mouseEnabled ? clip : nullptr};
+  for (const auto& k : clip->children())
+    if (covers(k.get(), x, y)) return true;
+  return false;
+}
+
+// The top-most clip under the point that takes input. A clip that takes none is transparent:
+// the search goes on below it. An enabled clip is hit through its own box and through the
+// shapes of its descendants, as a container is.
+Clip* hitIn(Clip* clip, double x, double y) {
+  if (!clip->visible || clip->destroyed()) return nullptr;
+  if (clip->mouseChildren) {
+    const auto& kids = clip->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+      if (Clip* t = hitIn(it->get(), x, y)) return t;
+  }
+  if (clip->mouseEnabled && covers(clip, x, y)) return clip;
+  return nullptr;
 }
 
 std::vector<ClipPtr> chainOf(Clip* target) {
@@ -51,10 +50,8 @@ Stage::Stage() : Clip("Stage") {
 
 Clip* Stage::hitTarget(double x, double y) const {
   const auto& kids = children();
-  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-    Hit h = hitIn(it->get(), x, y);
-    if (h.hit) return h.target;
-  }
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+    if (Clip* t = hitIn(it->get(), x, y)) return t;
   return nullptr;
 }
 

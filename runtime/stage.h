@@ -3,8 +3,10 @@
 //
 // Pointer rules: the target is the innermost visible clip under the point that takes input
 // (mouseEnabled for itself, mouseChildren for its descendants; children are tested top-most
-// first). A hit on a clip that does not take input goes to its nearest ancestor that does. The
-// event then bubbles from the target up to the stage. A click is a press and a release on the
+// first). A clip that takes no input is transparent: a highlight over a button lets the button
+// have the tap. An enabled clip is hit through its own box and its descendants' shapes, so a
+// locked game clip (neither switch on) hands its taps to the level root behind it. The event
+// then bubbles from the target up to the stage. A click is a press and a release on the
 // same target. Listener removal and clip destruction during a dispatch are safe: a removed
 // listener that has not run yet does not run.
 #include <functional>

@@ -58,7 +58,7 @@ MultiStepProp::MultiStepProp(MultiStepParams params) : rt::Clip("MultiStepProp")
            },
            {}, 1, last - 1, [this](rt::Clip& mc) {
              if (!params_.tapBox.empty()) mc.setBox(params_.tapBox);
-             else mc.setBox({w / 2 - 45, h / 2 - 30, 90, 90});
+             else mc.setBox({w / 2 - 40, 40, 80, 80});
            }});
   }
   for (auto c : params_.contents) {

@@ -46,7 +46,8 @@ struct MultiStepParams {
   std::vector<PropStage> stages;        // at least two, in order; the last stop is the last frame
   std::vector<rt::Placement> contents;  // on the last frame: pick-ups, a scene or view button
   // Steps on frames of the openings: a sibling played (a winch's chain), the game clip sent to a
-  // scene (a turned wheel that leads on).
+  // scene (a turned wheel that leads on). A cue on a stop frame runs whenever the clip comes to
+  // rest there, an entry's jump included.
   std::vector<FrameCue> cues;
   rt::Rect tapBox;                      // the tap child `mc` (empty: the middle of the clip)
   bool unlocksAtStops = true;           // every stop frame switches the input lock off

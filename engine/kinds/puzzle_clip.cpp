@@ -70,9 +70,7 @@ void PuzzleClip::buildCommonTimeline() {
   const int first = solvedFirstFrame();
   const int last = puzzle_.solved.last;
 
-  if (puzzle_.page > 1) {
-    setScript(1, [this] { enterFirstStage(); });
-  }
+  if (puzzle_.page > 1) setScript(1, [this] { enterFirstStage(); });
   const auto stageKind = puzzle_.firstStage.kind;
   if (puzzle_.page > 1 && stageKind == FirstStage::Sockets) {
     const auto& stage = puzzle_.firstStage;
@@ -85,7 +83,7 @@ void PuzzleClip::buildCommonTimeline() {
              },
              box, 1, puzzle_.page - 1, {}});
     }
-  } else if (puzzle_.page > 1 && stageKind != FirstStage::Gate) {
+  } else if (puzzle_.page > 1 && stageKind != FirstStage::Gate) {  // a locked face has nothing to tap
     place({"mc", [] {
              auto mc = std::make_shared<rt::Clip>("StageTap");
              mc->buttonMode = true;

@@ -18,7 +18,7 @@ rt::Placement swapBoard(rt::Rect box);     // zoom23, puzzlesolved10 (swap board
 rt::Placement keypad(rt::Rect box);        // zoom24, puzzlesolved11 (keypad behind the card reader)
 rt::Placement workbenchLock(rt::Rect box); // zoom10, puzzlesolved12 (3 dials)
 
-// The path from the game clip to the keypad, the card's drop target.
+// The keypad's name: it is also the drop target of the access card.
 extern const char* const kKeypadPath;
 
 }  // namespace levels::level01

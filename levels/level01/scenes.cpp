@@ -5,8 +5,6 @@
 #include "engine/container.h"
 #include "engine/drop_target.h"
 #include "engine/exit_clip.h"
-#include "levels/level01/drawing.h"
-#include "levels/level01/parts.h"
 #include "engine/kinds/animation_clip.h"
 #include "engine/kinds/hotspot_highlight.h"
 #include "engine/kinds/hotspot_reveal_button.h"
@@ -16,6 +14,8 @@
 #include "engine/kinds/plain_button.h"
 #include "engine/kinds/social_link_button.h"
 #include "engine/kinds/walkthrough_button.h"
+#include "levels/level01/drawing.h"
+#include "levels/level01/parts.h"
 
 namespace levels::level01 {
 namespace {

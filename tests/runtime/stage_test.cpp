@@ -46,6 +46,18 @@ TEST_F(StageTest, TargetIsInnermostClipThatTakesInput) {
   }
 }
 
+TEST_F(StageTest, AClipThatTakesNoInputLetsTheClipBelowHaveTheTap) {
+  auto room = box("room", {0, 0, 100, 100});
+  auto button = box("zoom3", {10, 10, 30, 30}, room.get());
+  auto highlight = box("zom3", {5, 5, 40, 40}, room.get());
+  highlight->mouseEnabled = false;
+  EXPECT_EQ(stage().hitTarget(20, 20), button.get());
+  EXPECT_EQ(stage().hitTarget(7, 7), room.get()) << "outside the button the room takes it";
+  room->mouseEnabled = false;
+  room->mouseChildren = false;
+  EXPECT_EQ(stage().hitTarget(20, 20), nullptr) << "a locked room takes nothing";
+}
+
 TEST_F(StageTest, TopMostSiblingIsHit) {
   auto under = box("under", {0, 0, 50, 50});
   auto over = box("over", {20, 20, 50, 50});
