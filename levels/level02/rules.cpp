@@ -96,13 +96,13 @@ void addRules(engine::LevelSpec& s) {
       {"zoom14", "The wiped basin in the library shows the six numbers: 8 10 4 11 7 6."},
       {"zoom16", "The drawing in the kitchen gives the desk's five numbers: 3 6 4 2 5."},
       {"zoom18", "Each button in one go: 4, 6, 3, 7 and 5 presses, as the hall's chart says."},
-      {"zoom19", "Five chess pieces fill the board; every lock of the house gives one."},
+      {"zoom19", "Five chess pieces: the letter board, the number slider, the row of tiles, the desk and the button panel give one each."},
       {"zoom20", "With the colour note in your pocket press Red, Blue, Green, Yellow, White, Red."},
       {"zoom22", "These five numbers open the dial lock in the vault."},
       {"zoom23", "The hall's tally gives the five numbers: 5 2 3 4 6."},
       {"zoom25", "The vault's bookmark gives the three numbers: 3 9 9."},
       {"zoom27", "The library's arrows: Left Left Right Left Right Left Right Right Left."},
-      {"zoom28", "Four handcuffs close the shackles; the locks of the vault give them."},
+      {"zoom28", "Four handcuffs: the button frame, the vault lock, the book lock and the two-way box give one each."},
       {"zoom29", "The Key first, then the Wheel from the colour box; then turn the handle three times."},
   };
 }

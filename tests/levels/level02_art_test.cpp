@@ -141,6 +141,22 @@ TEST_F(Level2Art, EveryPuzzleShowsItsControls) {
   }
 }
 
+TEST_F(Level2Art, EveryHintPageIsWrittenInsideItsBox) {
+  for (const auto& [label, text] : s->game().spec().hints) {
+    SCOPED_TRACE(label);
+    show(label);
+    rt::Clip* box = s->game().child("hintbox");
+    ASSERT_NE(box, nullptr);
+    box->visible = true;
+    box->gotoAndStop(label);
+    canvas.clear(rt::Colour::hex(0x000000));
+    rt::renderTree(s->runtime().stage(), canvas);
+    keep("level2-hint-" + label);
+    EXPECT_GT(ink(*box), 150) << "too little writing";
+    box->visible = false;
+  }
+}
+
 TEST_F(Level2Art, TheCornerSliderAndTheOpenGateAsTheyArePlayed) {
   for (const char* f : {"obj_hit20", "obj_hit21", "obj_hit22", "obj_hit23", "obj_hit5", "obj_hit25", "open6", "open7"})
     s->seed(f, rt::Value(true));
