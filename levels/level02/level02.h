@@ -4,7 +4,7 @@
 // tables and its places.
 #include <memory>
 
-#include "engine/level_spec.h"
+#include "engine/level_tables.h"
 #include "runtime/clip.h"
 
 namespace levels::level02 {

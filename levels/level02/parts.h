@@ -1,7 +1,7 @@
 #pragma once
 // The pieces level 2's spec is assembled from (one file each).
 #include "engine/kinds/multi_step_prop.h"
-#include "engine/level_spec.h"
+#include "engine/level_tables.h"
 
 namespace levels::level02 {
 
