@@ -3,6 +3,7 @@
 #include "app/boot_registry.h"
 #include "engine/kinds/kind_catalogue.h"
 #include "levels/level01/level01.h"
+#include "levels/level02/level02.h"
 #include "shell/main.h"
 
 namespace app {
@@ -13,6 +14,7 @@ void registerBuiltPieces(BootRegistry& registry) {
   engine::registerSharedKinds();  // clips made by kind name
   registry.registerShellBoot([] { return std::make_shared<shell::Main>(); });
   registry.registerLevelModule(1, [] { return levels::level01::makeRoot(); });
+  registry.registerLevelModule(2, [] { return levels::level02::makeRoot(); });
 }
 
 }  // namespace app

@@ -8,7 +8,7 @@
 // not tested. A socket group's group action runs only on the release that fills one of its sockets.
 #include <string>
 
-#include "engine/level_spec.h"
+#include "engine/level_tables.h"
 #include "runtime/clip.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 // A rule or check whose clips are absent from the current frame does not hold.
 #include <string>
 
-#include "engine/level_spec.h"
+#include "engine/level_tables.h"
 #include "runtime/clip.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 
 #include "engine/data.h"
 #include "engine/level_access.h"
-#include "engine/level_spec.h"
+#include "engine/level_tables.h"
 #include "runtime/clip.h"
 #include "runtime/scheduler.h"
 #include "runtime/store.h"

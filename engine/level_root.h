@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/level_access.h"
-#include "engine/level_spec.h"
+#include "engine/level_tables.h"
 #include "runtime/clip.h"
 #include "runtime/level_host.h"
 

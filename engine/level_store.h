@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/level_spec.h"
+#include "engine/level_tables.h"
 #include "runtime/store.h"
 
 namespace engine {

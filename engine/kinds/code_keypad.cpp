@@ -43,7 +43,7 @@ CodeKeypad::CodeKeypad(CodeKeypadParams params)
          [this](rt::Clip& c) { c.setBox(keyBox(0, 3)); }});
   place({"ENTERR", [] { return makeKey("OK"); }, {}, page, last,
          [this](rt::Clip& c) { c.setBox(keyBox(2, 3)); }});
-  setScript(page, [this] { enterPage(); });
+  setPageScript([this] { enterPage(); });
 }
 
 rt::Rect CodeKeypad::keyBox(int column, int row) const {

@@ -41,7 +41,7 @@ DialLock::DialLock(DialLockParams params)
     place({params_.dialPrefix + std::to_string(i + 1), [spec] { return makeDial(spec); }, {}, page, page,
            [this, i](rt::Clip& c) { c.setBox(dialBox(i)); }});
   }
-  setScript(page, [this] { enterPage(); });
+  setPageScript([this] { enterPage(); });
 }
 
 rt::Clip* DialLock::dial(int number) const { return child(params_.dialPrefix + std::to_string(number)); }

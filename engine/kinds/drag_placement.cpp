@@ -55,7 +55,7 @@ DragPlacement::DragPlacement(DragPlacementParams params)
     place({"s" + std::to_string(k), [this, face, k] { return makePiece(face, params_.hitShare, pieceBox(k)); },
            {}, page, page});
   }
-  setScript(page, [this] { enterPage(); });
+  setPageScript([this] { enterPage(); });
 }
 
 DragPlacement::~DragPlacement() = default;

@@ -71,7 +71,7 @@ GaugeLock::GaugeLock(GaugeLockParams params)
     place({"s" + std::to_string(i + 1), [i] { return makeButton(i + 1); }, {}, page, page,
            [this, i](rt::Clip& c) { c.setBox(buttonBox(i)); }});
   }
-  setScript(page, [this] { enterPage(); });
+  setPageScript([this] { enterPage(); });
 }
 
 bool GaugeLock::decoy() const {

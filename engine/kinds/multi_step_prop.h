@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/kinds/frame_cue.h"
-#include "engine/level_spec.h"
+#include "engine/level_tables.h"
 #include "runtime/clip.h"
 
 namespace engine {

@@ -28,7 +28,7 @@ PressCountLock::PressCountLock(PressCountLockParams params)
            },
            {}, page, page, [this, i](rt::Clip& c) { c.setBox(buttonBox(i)); }});
   }
-  setScript(page, [this] { enterPage(); });
+  setPageScript([this] { enterPage(); });
 }
 
 int PressCountLock::counter(int number) const {

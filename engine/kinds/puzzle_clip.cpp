@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/kinds/kind_art.h"
+#include "engine/socket.h"
 #include "runtime/canvas.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
@@ -70,8 +71,19 @@ void PuzzleClip::buildCommonTimeline() {
   const int last = puzzle_.solved.last;
 
   if (puzzle_.page > 1) setScript(1, [this] { enterFirstStage(); });
-  // A locked face has nothing to tap.
-  if (puzzle_.page > 1 && puzzle_.firstStage.kind != FirstStage::Gate) {
+  const auto stageKind = puzzle_.firstStage.kind;
+  if (puzzle_.page > 1 && stageKind == FirstStage::Sockets) {
+    const auto& stage = puzzle_.firstStage;
+    for (std::size_t k = 0; k < stage.socketFlags.size(); ++k) {
+      const rt::Rect box = k < stage.socketBoxes.size() ? stage.socketBoxes[k]
+                                                        : rt::Rect{20.0 + static_cast<double>(k) * 70, h / 2 - 30, 60, 60};
+      place({"s" + std::to_string(k + 1),
+             [caption = stage.socketCaption, frames = stage.socketFrames] {
+               return std::make_shared<Socket>(caption, frames);
+             },
+             box, 1, puzzle_.page - 1, {}});
+    }
+  } else if (puzzle_.page > 1 && stageKind != FirstStage::Gate) {  // a locked face has nothing to tap
     place({"mc", [] {
              auto mc = std::make_shared<rt::Clip>("StageTap");
              mc->buttonMode = true;
@@ -101,9 +113,35 @@ void PuzzleClip::buildCommonTimeline() {
   }
 }
 
+void PuzzleClip::setPageScript(std::function<void()> script) {
+  setScript(puzzle_.page, [this, script = std::move(script)] {
+    if (puzzle_.page > 1 && puzzle_.firstStage.kind == FirstStage::Sockets) context().enabletrue();
+    script();
+  });
+}
+
+void PuzzleClip::enterSocketStage() {
+  const auto& stage = puzzle_.firstStage;
+  auto& ctx = context();
+  bool all = true;
+  for (std::size_t k = 0; k < stage.socketFlags.size(); ++k) {
+    const bool set = ctx.flag(stage.socketFlags[k]);
+    all &= set;
+    if (rt::Clip* s = child("s" + std::to_string(k + 1)); s && set) s->gotoAndStop(s->totalFrames());
+  }
+  if (all) gotoAndStop(pageFrame());
+  if (destroyed()) return;
+  // A solved puzzle shows its end, also when the page above has not already sent it there.
+  if (solved() && currentFrame() != lastFrame()) gotoAndStop(lastFrame());
+}
+
 void PuzzleClip::enterFirstStage() {
   stop();
   const auto& stage = puzzle_.firstStage;
+  if (stage.kind == FirstStage::Sockets) {
+    enterSocketStage();
+    return;
+  }
   // An item target that has taken its item passes on to the page (which shows a solved puzzle's
   // end); a cover is closed again on every visit until the puzzle is solved.
   const bool passes = stage.kind == FirstStage::ItemTarget || stage.kind == FirstStage::Gate;
@@ -233,6 +271,12 @@ void PuzzleClip::drawCommon(rt::Canvas& canvas) const {
     const rt::Rect lid{slot.x, slot.y, slot.w * (1 - open), slot.h};
     canvas.fillRoundRect(lid, 8, rt::Colour::hex(kind_art::kKeyEdge));
     kind_art::caption(canvas, lid, stage.caption.empty() ? "Lid" : stage.caption, 20);
+    return;
+  }
+  if (stage.kind == FirstStage::Sockets) {
+    // The sockets draw themselves; the face says what they are waiting for.
+    kind_art::caption(canvas, {0, 8, w, 28}, stage.caption.empty() ? "Fill the sockets" : stage.caption, 18,
+                      kind_art::kLightInk, true);
     return;
   }
   if (stage.kind == FirstStage::Gate) {

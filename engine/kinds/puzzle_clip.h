@@ -51,6 +51,11 @@ struct FirstStage {
     // A locked face on frame 1 with nothing to tap: a visit with `openFlag` set (a flag another
     // puzzle sets) goes straight to the page.
     Gate,
+    // Item sockets `s1` .. `sK` on frame 1, socket k standing for `socketFlags[k-1]`. The level's
+    // drop rules fill them (and a completion check of the level sends the clip to the page once
+    // all are set). Entry shows every filled socket filled, goes to the page when all are set and
+    // to the solved view when the puzzle is solved; the page first lifts the input lock.
+    Sockets,
   };
   Kind kind = None;
   std::string handler;      // the name of the tap handler on `mc` ("movefun8")
@@ -59,6 +64,12 @@ struct FirstStage {
   int tapBackFrame = 0;
   int insertFrame = 0;
   std::string caption;      // what the closed stage says ("Insert card")
+  // Sockets: one flag (`obj_hit`N) and one box each; what a filled socket shows; its frames
+  // (frame 1 empty, the last frame filled).
+  std::vector<std::string> socketFlags;
+  std::vector<rt::Rect> socketBoxes;
+  std::string socketCaption;
+  int socketFrames = 2;
 };
 
 struct SkipOption {
@@ -93,6 +104,10 @@ class PuzzleClip : public rt::Clip {
   // The level, or the detached stand-in outside one.
   PuzzleContext& context() const;
 
+  // Sets the page's script: the kind's own entry, after the common steps of the page (behind a
+  // socket stage, the input lock is lifted first).
+  void setPageScript(std::function<void()> script);
+
   // The page script calls these in turn: first the solved test (true: frame L is shown and the
   // page has nothing more to do), then the kind's own set-up, then the skip button.
   bool showSolvedIfDone();
@@ -117,6 +132,7 @@ class PuzzleClip : public rt::Clip {
  private:
   void buildCommonTimeline();
   void enterFirstStage();
+  void enterSocketStage();
   void enterLastFrame();
   void openSkipOffer();
   void skipWin();

@@ -23,7 +23,7 @@ SequenceLock::SequenceLock(SequenceLockParams params)
            },
            {}, page, page, [this, i](rt::Clip& c) { c.setBox(buttonBox(i)); }});
   }
-  setScript(page, [this] { enterPage(); });
+  setPageScript([this] { enterPage(); });
 }
 
 int SequenceLock::stepCount() const {

@@ -72,7 +72,7 @@ TileBoard::TileBoard(std::string kind, BoardParams params)
            return blocker;
          },
          {}, page, page, [this](rt::Clip& b) { b.setBox({0, 0, w, h}); }});
-  setScript(page, [this] { enterPage(); });
+  setPageScript([this] { enterPage(); });
 }
 
 int TileBoard::frameCount(const BoardParams& params) {
@@ -160,6 +160,7 @@ bool TileBoard::goalMet(const BoardParams& params, const std::vector<int>& layou
 void TileBoard::enterPage() {
   stop();
   count_ = false;
+  if (params_.solvedFirst && showSolvedIfDone()) return;
   if (rt::Clip* mc = child("mc")) {
     for (const char* copy : {"t1", "t2"})
       if (rt::Clip* t = mc->child(copy)) t->visible = false;
@@ -302,7 +303,7 @@ void TileBoard::truefunData(rt::ClipWeak board, ContextRef ref, const BoardParam
       params.blockMs,
       [board, ref, params] {
         rt::ClipPtr alive = board.lock();
-        if (alive && !alive->destroyed())
+        if (params.blockerBeforeWin && alive && !alive->destroyed())
           if (rt::Clip* b = alive->child("hide_mc1")) b->visible = true;
         rt::Runtime::current().scheduler().delay(
             params.finishMs, [board, ref, params] { finopen1(board, ref, params); }, rt::kNoOwner);
@@ -319,12 +320,17 @@ void TileBoard::finopen1(rt::ClipWeak board, ContextRef ref, const BoardParams& 
     if (rt::Clip* b = self->child("hide_mc1")) b->visible = false;
   for (int item : params.puzzle.consumes) ctx->visiblefalse(item);
   ctx->setFlag(params.puzzle.solvedFlag);
-  if (alive) static_cast<TileBoard&>(*self).showSolvedView();
+  if (alive) static_cast<TileBoard&>(*self).showWin();
+}
+
+void TileBoard::showWin() {
+  if (params_.solvedViewMs > 0) showSolvedViewAfter(params_.solvedViewMs);
+  else showSolvedView();
 }
 
 void TileBoard::showSkipWin() {
   if (rt::Clip* b = blocker()) b->visible = false;
-  showSolvedView();
+  showWin();
 }
 
 void TileBoard::draw(rt::Canvas& canvas) const {

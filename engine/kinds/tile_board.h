@@ -55,6 +55,12 @@ struct BoardParams {
   int columns = 3;
   std::vector<std::string> faces;           // entry f-1: what content frame f shows (empty: f)
   int moveMs = 500, blockMs = 300, finishMs = 500;
+  // Some levels time the win their own way: the solved flag tested before anything is dealt, no
+  // blocker between the goal and the win step, and a wait from the win step to the solved view
+  // (a paid skip waits the same).
+  bool solvedFirst = false;
+  bool blockerBeforeWin = true;
+  int solvedViewMs = 0;
   double glowStrength = 4;
   BoardHooks hooks;
   double width = 360, height = 360;
@@ -90,6 +96,7 @@ class TileBoard : public PuzzleClip {
   void clearGlow();
   void unhookCells();
   void showSkipWin() override;
+  void showWin();  // the solved view, at once or after the board's wait
   rt::Rect cellBox(int number) const;
   int frames() const;
 

@@ -3,7 +3,7 @@
 // and the exit. The level is data for the engine: its tables and its places.
 #include <memory>
 
-#include "engine/level_spec.h"
+#include "engine/level_tables.h"
 #include "runtime/clip.h"
 
 namespace levels::level01 {

@@ -1,6 +1,6 @@
 #pragma once
 // The pieces level 1's spec is assembled from (one file each).
-#include "engine/level_spec.h"
+#include "engine/level_tables.h"
 
 namespace levels::level01 {
 

@@ -14,10 +14,12 @@
 #include "engine/kinds/plain_button.h"
 #include "engine/kinds/social_link_button.h"
 #include "engine/kinds/walkthrough_button.h"
-#include "levels/level01/drawing.h"
+#include "levels/art/place_art.h"
 #include "levels/level01/parts.h"
 
 namespace levels::level01 {
+
+using namespace levels::art;  // the shared place pictures
 namespace {
 
 constexpr unsigned kSceneButton = 0x2E7D5B;

@@ -5,11 +5,13 @@
 #include "engine/pickup.h"
 #include "engine/socket_target.h"
 #include "levels/level01/codes.h"
-#include "levels/level01/drawing.h"
+#include "levels/art/place_art.h"
 #include "levels/level01/parts.h"
 #include "levels/level01/puzzles.h"
 
 namespace levels::level01 {
+
+using namespace levels::art;  // the shared place pictures
 namespace {
 
 constexpr unsigned kStudy = 0xE3D6C0, kHall = 0xCCDDEA, kWorkshop = 0xEBDFC0, kExitHall = 0xD3E0C8;

@@ -6,7 +6,7 @@
 #include "engine/caption_button.h"
 #include "engine/drop_target.h"
 #include "engine/level_root.h"
-#include "engine/level_spec.h"
+#include "engine/level_tables.h"
 #include "engine/pickup.h"
 #include "runtime/level_host.h"
 

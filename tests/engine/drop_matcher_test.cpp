@@ -125,5 +125,27 @@ TEST_F(DropMatcher, ACheckNeedsItsFlagsFramesAndClips) {
   EXPECT_TRUE(checkHolds(toScene, data, *frame));
 }
 
+TEST_F(DropMatcher, AConditionMayNeedFlagsUnset) {
+  struct Case {
+    Condition condition;
+    std::vector<const char*> set;
+    bool holds;
+  };
+  const std::vector<Case> cases{
+      {Condition::unless("open8"), {}, true},
+      {Condition::unless("open8"), {"open8"}, false},
+      {Condition("obj_hit1") && Condition::unless("open8"), {"obj_hit1"}, true},
+      {Condition("obj_hit1") && Condition::unless("open8"), {"obj_hit1", "open8"}, false},
+      {Condition("obj_hit1") && Condition::unless("open8"), {}, false},
+      {Condition::unless("no_such_flag"), {}, true},
+  };
+  for (const Case& c : cases) {
+    Data d;
+    for (const char* f : c.set) d.setFlag(f);
+    EXPECT_EQ(c.condition.holds(d), c.holds) << ::testing::PrintToString(c.set);
+    EXPECT_FALSE(c.condition.empty());
+  }
+}
+
 }  // namespace
 }  // namespace engine

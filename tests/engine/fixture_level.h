@@ -3,7 +3,7 @@
 // drop target with two stages, a socket target, an exit and a switch puzzle with a paid skip.
 #include <memory>
 
-#include "engine/level_spec.h"
+#include "engine/level_tables.h"
 
 namespace engine::test {
 

@@ -1,4 +1,4 @@
-#include "engine/level_spec.h"
+#include "engine/level_tables.h"
 
 namespace engine {
 

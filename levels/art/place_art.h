@@ -1,12 +1,12 @@
 #pragma once
-// Level 1's own pictures: the backdrop of each place, the clue cards that show codes and orders,
-// and plain captions. Every picture is drawn with simple shapes and text and takes no input.
+// The levels' shared pictures: the backdrop of each place, the clue cards that show codes and
+// orders, and plain captions. Every picture is drawn with simple shapes and text and takes no input.
 #include <string>
 #include <vector>
 
 #include "runtime/clip.h"
 
-namespace levels::level01 {
+namespace levels::art {
 
 // The area of a place: left of the inventory, below the top buttons, above the bottom row.
 inline constexpr rt::Rect kArea{0, 40, 705, 392};
@@ -26,4 +26,4 @@ rt::Placement sign(const std::string& name, rt::Rect box, const std::string& tex
 rt::Placement gridCard(const std::string& name, rt::Rect box, const std::string& heading,
                        std::vector<std::vector<std::string>> rows, double cell = 46);
 
-}  // namespace levels::level01
+}  // namespace levels::art

@@ -1,11 +1,11 @@
-#include "levels/level01/drawing.h"
+#include "levels/art/place_art.h"
 
 #include <algorithm>
 
 #include "engine/art.h"
 #include "runtime/canvas.h"
 
-namespace levels::level01 {
+namespace levels::art {
 namespace {
 
 rt::ClipPtr picture(std::function<void(const rt::Clip&, rt::Canvas&)> art) {
@@ -110,4 +110,4 @@ rt::Placement gridCard(const std::string& name, rt::Rect box, const std::string&
           box, 1, 1, {}};
 }
 
-}  // namespace levels::level01
+}  // namespace levels::art

@@ -1,0 +1,230 @@
+#include "levels/level02/puzzles.h"
+
+#include "engine/kinds/dial_lock.h"
+#include "engine/kinds/gauge_lock.h"
+#include "engine/kinds/press_count_lock.h"
+#include "engine/kinds/sequence_lock.h"
+#include "engine/kinds/slide_board.h"
+#include "engine/kinds/swap_board.h"
+#include "levels/level02/codes.h"
+#include "levels/level02/staged_sequence_lock.h"
+
+namespace levels::level02 {
+namespace {
+
+using engine::Dial;
+using engine::PuzzleParams;
+using engine::Reward;
+
+template <class Kind, class Params>
+rt::Placement place(const std::string& name, rt::Rect box, Params params) {
+  params.width = box.w;
+  params.height = box.h;
+  return {name, [params] { return std::make_shared<Kind>(params); }, box, 1, 1, {}};
+}
+
+std::vector<Dial> dials(const std::vector<int>& code) {
+  std::vector<Dial> out;
+  for (int f : code) out.push_back(Dial{{f}, 0, {}, {}});
+  return out;
+}
+
+PuzzleParams puzzle(const std::string& flag, engine::Flags prerequisites, std::vector<int> consumes,
+                    std::vector<Reward> rewards, int last = 2) {
+  PuzzleParams p;
+  p.solvedFlag = flag;
+  p.prerequisites = std::move(prerequisites);
+  p.consumes = std::move(consumes);
+  p.rewards = std::move(rewards);
+  p.solved.last = last;
+  return p;
+}
+
+// Every dial lock of the level: hand-cursor dials on position 1 at each visit, one right position
+// a dial, the solved view 200 ms after the win.
+rt::Placement dialLock(PuzzleParams p, const std::vector<int>& code, rt::Rect box) {
+  engine::DialLockParams d;
+  d.puzzle = std::move(p);
+  d.dials = dials(code);
+  d.winDelayMs = 200;
+  std::string name = d.puzzle.solvedFlag;
+  return place<engine::DialLock>(name, box, d);
+}
+
+// The listed sequence locks: the prerequisite is tested at step 1 only; the solved view follows
+// 500 ms after the win.
+rt::Placement listedLock(PuzzleParams p, const std::vector<int>& sequence, const std::vector<std::string>& faces,
+                         rt::Rect box, int columns) {
+  engine::SequenceLockParams s;
+  s.puzzle = std::move(p);
+  s.buttons = static_cast<int>(faces.size());
+  s.form = engine::SequenceLockParams::Listed;
+  s.sequence = sequence;
+  s.prerequisiteSteps = {1};
+  s.winDelayMs = 500;
+  s.faces = faces;
+  s.columns = columns;
+  std::string name = s.puzzle.solvedFlag;
+  return place<engine::SequenceLock>(name, box, s);
+}
+
+std::vector<rt::Point> points(const std::vector<std::pair<int, int>>& grid) {
+  std::vector<rt::Point> out;
+  for (auto [column, row] : grid) out.push_back({static_cast<double>(column), static_cast<double>(row)});
+  return out;
+}
+
+// Level 2's slide boards test the solved flag before they deal, show no blocker before the win and
+// wait 200 ms before the win step and 200 ms more before the solved view.
+void levelTwoTiming(engine::BoardParams& p) {
+  p.solvedFirst = true;
+  p.blockerBeforeWin = false;
+  p.blockMs = 200;
+  p.finishMs = 0;
+  p.solvedViewMs = 200;
+}
+
+}  // namespace
+
+const char* const kCornerSliderName = "zm20";
+
+rt::Placement cellarLock(rt::Rect box) {
+  return dialLock(puzzle("puzzlesolved1", {}, {}, {{16, "Object", {}}}, 8), codes::kCellarLock, box);
+}
+
+rt::Placement ringTiles(rt::Rect box) {
+  engine::BoardParams p;
+  p.puzzle = puzzle("puzzlesolved2", {}, {}, {{18, "Object", {}}}, 8);
+  p.cells = 8;
+  for (int k = 1; k <= 8; ++k) p.neighbours.push_back({k == 1 ? 8 : k - 1, k == 8 ? 1 : k + 1});
+  p.start = codes::kRingStart;
+  p.goal = codes::kRingGoal;
+  p.grid = points(codes::kRingGrid);
+  return place<engine::SwapBoard>("puzzlesolved2", box, p);
+}
+
+rt::Placement sunMoonBox(rt::Rect box) {
+  return listedLock(puzzle("puzzlesolved3", {"obj_taken3"}, {3}, {{8, "Clue", {}}}, 6), codes::kSunMoon,
+                    codes::kSunMoonFaces, box, 2);
+}
+
+rt::Placement letterBoard(rt::Rect box) {
+  StagedSequenceParams p;
+  p.puzzle = puzzle("puzzlesolved6", {}, {}, {{20, "Chess piece", {}}}, 11);
+  const auto& n = codes::kStageLengths;
+  p.stages = {{"puzzlesolved4", n[0], {"obj_taken8"}, {}, "clickFun6"},
+              {"puzzlesolved5", n[1], {}, {}, "clickFun66"},
+              {"puzzlesolved6", n[2], {}, {8}, "clickFun666"}};
+  p.buttons = static_cast<int>(codes::kLetterFaces.size());
+  p.faces = codes::kLetterFaces;
+  p.spots = codes::kLetterSpots;
+  p.columns = 4;
+  p.rows = 3;
+  p.winDelayMs = 200;
+  p.width = box.w;
+  p.height = box.h;
+  return {"puzzlesolved4", [p] { return std::make_shared<StagedSequenceLock>(p); }, box, 1, 1, {}};
+}
+
+rt::Placement numberSlider(rt::Rect box) {
+  engine::BoardParams p;
+  p.puzzle = puzzle("puzzlesolved7", {}, {}, {{21, "Chess piece", {}}}, 3);
+  p.puzzle.skip = {true, {}};  // the skip copy: offered whenever the shell is there
+  p.cells = 14;
+  p.neighbours = codes::kSliderNeighbours;
+  p.start = codes::kSliderStart;
+  p.goal = codes::kSliderGoal;
+  p.saved = {"storearr7", "swapvar2"};
+  p.holeFrame = codes::kSliderHole;
+  p.contentFrames = codes::kSliderHole;
+  p.grid = points(codes::sliderGrid());
+  levelTwoTiming(p);
+  return place<engine::SlideBoard>("puzzlesolved7", box, p);
+}
+
+rt::Placement rowTiles(rt::Rect box) {
+  engine::BoardParams p;
+  p.puzzle = puzzle("puzzlesolved8", {}, {}, {{22, "Chess piece", {}}});
+  p.cells = 6;
+  for (int k = 1; k <= 6; ++k) {
+    std::vector<int> next;
+    if (k > 1) next.push_back(k - 1);
+    if (k < 6) next.push_back(k + 1);
+    p.neighbours.push_back(next);
+  }
+  p.start = codes::kRowStart;
+  p.goal = codes::kRowGoal;
+  p.saved = {"storearr8", "swapvar3"};
+  p.columns = 6;
+  return place<engine::SwapBoard>("puzzlesolved8", box, p);
+}
+
+rt::Placement strongbox(rt::Rect box) {
+  return dialLock(puzzle("puzzlesolved9", {"obj_hit4"}, {}, {{7, "Button", {}}}, 2), codes::kStrongbox, box);
+}
+
+rt::Placement deskLock(rt::Rect box) {
+  return dialLock(puzzle("puzzlesolved10", {}, {}, {{23, "Chess piece", {}}}, 8), codes::kDesk, box);
+}
+
+rt::Placement gaugePanel(rt::Rect box) {
+  engine::GaugeLockParams p;
+  p.puzzle.solvedFlag = "puzzlesolved11";
+  p.step = engine::GaugeLockParams::PlayFromFrame2;
+  // No targets: the needles swing and settle back, and the panel never opens.
+  for (int i = 0; i < 5; ++i) p.gauges.push_back({0, 8, {1}, {}});
+  return place<engine::GaugeLock>("puzzlesolved11", box, p);
+}
+
+rt::Placement pressPanel(rt::Rect box) {
+  engine::PressCountLockParams p;
+  p.puzzle = puzzle("puzzlesolved12", {}, {}, {{24, "Chess piece", {}}}, 7);
+  p.targets = codes::pressTargets();
+  p.winDelayMs = 200;
+  return place<engine::PressCountLock>("puzzlesolved12", box, p);
+}
+
+rt::Placement colourBox(rt::Rect box) {
+  return listedLock(puzzle("puzzlesolved13", {"obj_taken10"}, {10}, {{2, "Wheel", {}}, {4, "Button", {}}}, 7),
+                    codes::kColours, codes::kColourFaces, box, 5);
+}
+
+rt::Placement cornerSlider(rt::Rect box, bool skipCopy) {
+  engine::BoardParams p;
+  p.puzzle = puzzle("puzzlesolved14", {}, {}, {{25, "Handcuff", {}}}, 3);
+  p.puzzle.page = 2;
+  p.puzzle.solved.first = 3;
+  auto& stage = p.puzzle.firstStage;
+  stage.kind = engine::FirstStage::Sockets;
+  stage.caption = "Four buttons belong here";
+  stage.socketFlags = {"obj_hit20", "obj_hit21", "obj_hit22", "obj_hit23"};
+  stage.socketCaption = "Button";
+  for (int k = 0; k < 4; ++k) stage.socketBoxes.push_back({box.w / 2 - 150 + k * 80, box.h / 2 - 30, 60, 60});
+  stage.socketFrames = 2;
+  p.cells = codes::kCornerCells;
+  p.neighbours = codes::cornerNeighbours();
+  p.start = codes::cornerStart();
+  p.goal = codes::cornerGoal();
+  p.holeFrame = codes::kCornerHole;
+  p.contentFrames = codes::kCornerHole;
+  p.grid = points(codes::cornerGrid());
+  levelTwoTiming(p);
+  if (skipCopy) p.puzzle.skip = {true, {}};  // its twin keeps no layout
+  else p.saved = {"storearr14", "swapvar4"};
+  return place<engine::SlideBoard>(kCornerSliderName, box, p);
+}
+
+rt::Placement vaultLock(rt::Rect box) {
+  return dialLock(puzzle("puzzlesolved15", {}, {}, {{26, "Handcuff", {}}}, 9), codes::kVaultLock, box);
+}
+
+rt::Placement bookLock(rt::Rect box) {
+  return dialLock(puzzle("puzzlesolved16", {}, {}, {{27, "Handcuff", {}}}, 8), codes::kBookLock, box);
+}
+
+rt::Placement leftRightBox(rt::Rect box) {
+  return listedLock(puzzle("puzzlesolved17", {}, {}, {{28, "Handcuff", {}}}, 7), codes::kLeftRight,
+                    codes::kLeftRightFaces, box, 2);
+}
+
+}  // namespace levels::level02

@@ -1,0 +1,110 @@
+// Level 2's scene hide rules, view records with their hint rules, and the hint pages.
+#include "levels/level02/parts.h"
+
+namespace levels::level02 {
+
+using engine::Condition;
+using engine::HideRule;
+using engine::HintRule;
+
+namespace {
+
+// A view is done: its button and its highlight go.
+HideRule done(int view, Condition when) {
+  return {std::move(when), {"zoom" + std::to_string(view), "zom" + std::to_string(view)}};
+}
+
+Condition all(std::initializer_list<std::string> flags) { return Condition(flags); }
+
+}  // namespace
+
+void addRules(engine::LevelSpec& s) {
+  s.hideRules["main1"] = {
+      done(2, "puzzlesolved2"), done(31, "obj_taken15"), done(1, "obj_taken16"), done(3, "obj_taken18"),
+      done(5, all({"obj_taken1", "obj_taken13"})), done(4, all({"obj_taken17", "obj_taken19"})),
+      {"obj_hit1", {"zomhit1"}},
+  };
+  s.hideRules["main2"] = {
+      done(22, "puzzlesolved15"), done(12, "obj_taken22"), done(29, "open8"), done(8, "puzzlesolved6"),
+      done(20, all({"obj_taken2", "obj_taken4"})), done(32, "obj_taken3"), done(17, "puzzlesolved12"),
+      // The way to the vault stays once the gate's view is done: its scene button shows from then.
+      {Condition::unless("open8"), {"main6"}},
+  };
+  s.hideRules["main3"] = {
+      done(9, "obj_taken20"), done(7, "obj_taken8"), done(25, "obj_taken27"), done(16, "obj_taken23"),
+  };
+  s.hideRules["main4"] = {
+      done(26, "puzzlesolved17"), done(13, "puzzlesolved9"), done(18, "obj_taken24"), done(10, "obj_taken21"),
+      done(6, "puzzlesolved3"),
+  };
+  s.hideRules["main5"] = {
+      done(11, "obj_taken9"), done(33, "obj_taken5"), done(15, "puzzlesolved10"),
+      done(19, all({"obj_taken6", "obj_taken10"})), done(34, "obj_taken11"),
+  };
+  s.hideRules["main6"] = {
+      {"obj_hit2", {"zomhit2"}}, done(21, "obj_taken25"), done(14, "obj_taken7"), done(27, "obj_taken28"),
+      done(28, "obj_taken14"), done(24, "puzzlesolved16"), done(23, "obj_taken26"),
+  };
+
+  auto view = [&s](int n, const char* owner, bool seen, HintRule hint) {
+    s.views["zoom" + std::to_string(n)] = {owner, seen ? "Clue" + std::to_string(n) + "_saw" : "", std::move(hint)};
+  };
+  const auto never = HintRule::never();
+  view(1, "main1", true, HintRule::until("puzzlesolved1"));
+  view(2, "main1", true, never);
+  view(3, "main1", true, HintRule::fromUntil("Clue2_saw", "puzzlesolved2"));
+  view(4, "main1", true, never);
+  view(5, "main1", true, HintRule::until(Condition::range("obj_hit", 6, 10)));
+  view(6, "main4", true, never);
+  view(7, "main3", true, HintRule::fromUntil(all({"obj_taken3", "Clue6_saw"}), "puzzlesolved3"));
+  view(8, "main2", true, never);
+  view(9, "main3", true, HintRule::fromUntil("obj_taken8", "puzzlesolved6"));
+  view(10, "main4", true, never);
+  view(11, "main5", true, never);
+  view(12, "main2", false, HintRule::until("puzzlesolved8"));
+  view(13, "main4", true, HintRule::until("obj_hit4"));
+  view(14, "main6", true, HintRule::fromUntil("obj_hit4", "puzzlesolved9"));
+  view(15, "main5", true, never);
+  view(16, "main3", true, HintRule::fromUntil("Clue15_saw", "puzzlesolved10"));
+  view(17, "main2", true, never);
+  view(18, "main4", true, HintRule::fromUntil("Clue17_saw", "puzzlesolved12"));
+  view(19, "main5", true, HintRule::until(Condition::range("obj_hit", 11, 15)));
+  view(20, "main2", true, HintRule::fromUntil("obj_taken10", "puzzlesolved13"));
+  view(21, "main6", true, never);
+  view(22, "main2", true, HintRule::fromUntil("Clue21_saw", "puzzlesolved9"));
+  view(23, "main6", true, HintRule::fromUntil("Clue22_saw", "puzzlesolved15"));
+  view(24, "main6", true, never);
+  view(25, "main3", true, HintRule::fromUntil("Clue24_saw", "puzzlesolved16"));
+  view(26, "main4", true, never);
+  view(27, "main6", false, HintRule::fromUntil("Clue26_saw", "puzzlesolved17"));
+  view(28, "main6", false, HintRule::until(Condition::range("obj_hit", 16, 19)));
+  view(29, "main2", false, HintRule::until("open8"));
+  view(31, "main1", false, never);
+  view(32, "main2", false, never);
+  view(33, "main5", false, never);
+  view(34, "main5", false, never);
+
+  // One short hint for each view whose hint rule can show the hint button.
+  s.hints = {
+      {"zoom1", "The four numbers are scratched on the cellar wall: 6 5 4 9."},
+      {"zoom3", "Swap neighbours until the corners read 1 2 3 4, clockwise from the top left, as the sketch shows."},
+      {"zoom5", "Five Objects, one in each socket: two in the chest, one on the shelf, two behind the locks."},
+      {"zoom7", "With the note in your pocket press Sun, Moon, Moon, Moon, Sun, Sun (the carving in the library)."},
+      {"zoom9", "Carry the note from the sun-and-moon box and spell PLANE, PLANE, then PLAN."},
+      {"zoom12", "Swap neighbours until the tiles read 1 to 6."},
+      {"zoom13", "Pour the Liquid from the bottle's close-up into the basin, then wipe it with the Cloth."},
+      {"zoom14", "The wiped basin in the library shows the six numbers: 8 10 4 11 7 6."},
+      {"zoom16", "The drawing in the kitchen gives the desk's five numbers: 3 6 4 2 5."},
+      {"zoom18", "Each button in one go: 4, 6, 3, 7 and 5 presses, as the hall's chart says."},
+      {"zoom19", "Five chess pieces: the letter board, the number slider, the row of tiles, the desk and the button panel give one each."},
+      {"zoom20", "With the colour note in your pocket press Red, Blue, Green, Yellow, White, Red."},
+      {"zoom22", "These five numbers open the dial lock in the vault."},
+      {"zoom23", "The hall's tally gives the five numbers: 5 2 3 4 6."},
+      {"zoom25", "The vault's bookmark gives the three numbers: 3 9 9."},
+      {"zoom27", "The library's arrows: Left Left Right Left Right Left Right Right Left."},
+      {"zoom28", "Four handcuffs: the button frame, the vault lock, the book lock and the two-way box give one each."},
+      {"zoom29", "The Key first, then the Wheel from the colour box; then turn the handle three times."},
+  };
+}
+
+}  // namespace levels::level02

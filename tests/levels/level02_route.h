@@ -1,0 +1,42 @@
+#pragma once
+// The road through level 2 from "play" to the level-complete panel, as steps a player takes.
+// Every step walks to where it plays first, so the road can be taken up after leaving the level
+// and continuing at any step.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "level_session.h"
+
+namespace levels::test {
+
+// Level 2's module: its store, its root, and the ways between its rooms (the hall is the hub; the
+// vault is reached through the gate's view until the hall shows its own button).
+LevelModule level2Module();
+
+struct Level2Step {
+  std::string name;
+  std::function<void(LevelSession&)> play;
+};
+
+const std::vector<Level2Step>& level2Route();
+// Plays steps [from, to) of the road, each under a trace of its name.
+void playLevel2(LevelSession& s, std::size_t from, std::size_t to);
+// The number of the step whose name begins with `name`: the steps before it are that many.
+std::size_t level2StepsBefore(const std::string& name);
+
+// Moves that solve the boards: (selected cell, tapped cell).
+const std::vector<std::pair<int, int>>& ringSwaps();     // puzzlesolved2
+const std::vector<std::pair<int, int>>& rowSwaps();      // puzzlesolved8
+const std::vector<std::pair<int, int>>& sliderMoves();   // puzzlesolved7
+const std::vector<std::pair<int, int>>& cornerMoves();   // puzzlesolved14
+void boardMoves(LevelSession& s, const std::string& board, const std::vector<std::pair<int, int>>& moves,
+                std::size_t from = 0, std::size_t to = 1000);
+// The frames of a board's cells, cell 1 first.
+std::vector<int> boardCells(LevelSession& s, const std::string& board, int cells);
+
+// Every flag level 2 sets in a play standalone (the hint flags need the shell).
+std::vector<std::string> level2Flags();
+
+}  // namespace levels::test

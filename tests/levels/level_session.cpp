@@ -1,0 +1,258 @@
+#include "level_session.h"
+
+#include <deque>
+#include <random>
+#include <set>
+
+#include "engine/inventory_bar.h"
+#include "engine/inventory_slot.h"
+#include "runtime/log.h"
+
+namespace levels::test {
+
+LevelSession::LevelSession(LevelModule module, std::filesystem::path saveDir) : module_(std::move(module)) {
+  rt::Log::clear();
+  if (saveDir.empty()) {
+    static std::mt19937_64 rng{std::random_device{}()};
+    saveDir = std::filesystem::temp_directory_path() / ("escape-" + module_.store + "-" + std::to_string(rng()));
+    ownDir_ = true;
+  }
+  dir_ = saveDir;
+  std::filesystem::create_directories(dir_);
+  rt::RuntimeOptions o;
+  o.saveDir = dir_;
+  o.dayOfMonth = 5;
+  runtime_ = std::make_unique<rt::Runtime>(std::move(o));
+}
+
+LevelSession::~LevelSession() {
+  unload();
+  runtime_.reset();
+  if (ownDir_) {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+}
+
+void LevelSession::load(bool withShell) {
+  unload();
+  owner_ = runtime_->newOwner();
+  rt::ClipPtr r;
+  {
+    rt::Runtime::OwnerScope as(owner_);
+    r = module_.make();
+  }
+  r->setOwner(owner_);
+  root_ = std::dynamic_pointer_cast<engine::LevelRoot>(r);
+  if (withShell) {
+    shell_ = std::make_shared<FakeShell>();
+    runtime_->stage().addChild(shell_);
+    shell_->addChild(r);
+  } else {
+    runtime_->stage().addChild(r);
+  }
+  wait(0);
+}
+
+void LevelSession::unload() {
+  if (root_) {
+    runtime_->releaseOwner(owner_);
+    root_->removeAndDestroy();
+    root_.reset();
+  }
+  if (shell_) {
+    shell_->removeAndDestroy();
+    shell_.reset();
+  }
+  runtime_->flushStores();
+}
+
+void LevelSession::newGame(bool withShell) {
+  load(withShell);
+  tap("play_btn");
+  wait(50);
+}
+
+void LevelSession::continueGame() {
+  tap("continue_btn");
+  wait(50);
+}
+
+engine::GameClip& LevelSession::game() const { return *root_->gameMc(); }
+
+rt::Store& LevelSession::store() const { return *runtime_->stores().open(module_.store); }
+
+namespace {
+void collectShown(rt::Clip& clip, const std::string& name, std::vector<rt::Clip*>& out) {
+  for (const auto& c : clip.children()) {
+    if (!c->visible || c->destroyed()) continue;
+    if (c->name() == name) out.push_back(c.get());
+    collectShown(*c, name, out);
+  }
+}
+}  // namespace
+
+rt::Clip* LevelSession::find(const std::string& path) const {
+  auto dot = path.find('.');
+  std::string first = path.substr(0, dot);
+  std::vector<rt::Clip*> found;
+  collectShown(runtime_->stage(), first, found);
+  for (rt::Clip* c : found) {
+    rt::Clip* at = dot == std::string::npos ? c : c->find(path.substr(dot + 1));
+    if (at && at->shownOnStage()) return at;
+  }
+  return nullptr;
+}
+
+rt::Clip* LevelSession::hitAt(const rt::Clip& clip) const {
+  rt::Point p = clip.stageBounds().centre();
+  return runtime_->stage().hitTarget(p.x, p.y);
+}
+
+bool LevelSession::tappable(const rt::Clip& clip) const {
+  for (rt::Clip* at = hitAt(clip); at; at = at->parent())
+    if (at == &clip) return true;
+  return false;
+}
+
+bool LevelSession::tappable(const std::string& path) const {
+  rt::Clip* c = find(path);
+  return c && tappable(*c);
+}
+
+void LevelSession::pressAt(rt::Point p) {
+  runtime_->stage().pointerDown(p.x, p.y);
+  wait(0);
+}
+
+void LevelSession::releaseAt(rt::Point p) {
+  runtime_->stage().pointerUp(p.x, p.y);
+  wait(0);
+}
+
+void LevelSession::tap(const std::string& path, int times) {
+  for (int i = 0; i < times; ++i) {
+    rt::Clip* c = find(path);
+    ASSERT_NE(c, nullptr) << "nothing shown answers to " << path << " on " << label();
+    rt::Clip* hit = hitAt(*c);
+    ASSERT_TRUE(tappable(*c)) << path << " is covered by " << (hit ? hit->path() : std::string("nothing"));
+    rt::Point p = c->stageBounds().centre();
+    pressAt(p);
+    releaseAt(p);
+  }
+}
+
+void LevelSession::take(int object) {
+  tap("object" + std::to_string(object));
+  wait(600);
+}
+
+void LevelSession::drag(int item, const std::string& path) {
+  ASSERT_TRUE(shown(path)) << "nothing shown answers to " << path;
+  dragTo(item, [this, path]() -> std::optional<rt::Point> {
+    rt::Clip* target = find(path);  // a close-up may have opened meanwhile
+    if (!target) return std::nullopt;
+    return target->stageBounds().centre();
+  });
+}
+
+void LevelSession::dropAt(int item, rt::Point to) {
+  dragTo(item, [to]() -> std::optional<rt::Point> { return to; });
+}
+
+void LevelSession::dragTo(int item, const std::function<std::optional<rt::Point>()>& where) {
+  engine::Inventory& inv = inventory();
+  int n = inv.getspace(item);
+  ASSERT_NE(n, 0) << "item " << item << " is not held";
+  const int page = (n - 1) / engine::InventoryBar::kPerPage;
+  for (int turns = 0; turns < 30 && inv.invcnt != page; ++turns) {
+    if (inv.invcnt < page) inv.down_Fun();
+    else inv.up_Fun();
+  }
+  rt::Clip* slot = game().bar()->slot(n);
+  ASSERT_TRUE(slot && slot->shownOnStage()) << "the slot of item " << item << " is not shown";
+  rt::Point from = slot->stageBounds().centre();
+  pressAt(from);
+  std::optional<rt::Point> to = where();
+  ASSERT_TRUE(to.has_value()) << "the drop target went away";
+  runtime_->stage().pointerMove(to->x, to->y);
+  wait(0);
+  releaseAt(*to);
+}
+
+void LevelSession::open(int item) {
+  ASSERT_NE(inventory().getspace(item), 0) << "item " << item << " is not held";
+  drag(item, "inventory_mc");  // a press on its slot opens the close-up; the release does nothing
+}
+
+void LevelSession::setDials(const std::string& lock, const std::vector<int>& positions) {
+  for (std::size_t i = 0; i < positions.size(); ++i)
+    if (positions[i] > 1) tap(lock + ".s" + std::to_string(i + 1), positions[i] - 1);
+}
+
+void LevelSession::press(const std::string& lock, const std::vector<int>& buttons) {
+  for (int b : buttons) tap(lock + ".s" + std::to_string(b));
+}
+
+void LevelSession::wait(double ms) { runtime_->advance(ms); }
+
+void LevelSession::leaveViews() {
+  for (int i = 0; i < 4 && label().rfind("iner", 0) == 0; ++i) tap("closeBtn1");
+  for (int i = 0; i < 4 && label().rfind("zoom", 0) == 0; ++i) tap("backbtn");
+}
+
+std::vector<Way> LevelSession::route(const std::string& from, const std::string& to) const {
+  // The fewest hops over the ways that are open now (a way is open when its first tap is shown on
+  // its scene; a scene other than the current one is judged by its ways alone).
+  std::map<std::string, std::pair<std::string, Way>> came;
+  std::deque<std::string> todo{from};
+  std::set<std::string> seen{from};
+  while (!todo.empty()) {
+    std::string at = todo.front();
+    todo.pop_front();
+    if (at == to) break;
+    auto it = module_.ways.find(at);
+    if (it == module_.ways.end()) continue;
+    for (const auto& [next, ways] : it->second) {
+      if (seen.count(next) || ways.empty()) continue;
+      seen.insert(next);
+      came[next] = {at, {}};
+      todo.push_back(next);
+    }
+  }
+  std::vector<Way> hops;
+  if (!came.count(to)) return hops;
+  for (std::string at = to; at != from; at = came[at].first) hops.insert(hops.begin(), Way{at});
+  return hops;
+}
+
+void LevelSession::goTo(const std::string& target) {
+  if (label() == target) return;
+  if (target.rfind("zoom", 0) == 0) {
+    auto it = game().spec().views.find(target);
+    ASSERT_NE(it, game().spec().views.end()) << target << " is no view";
+    goTo(it->second.owner);
+    tap(target);
+    ASSERT_EQ(label(), target);
+    return;
+  }
+  leaveViews();
+  if (label() == target) return;
+  const auto hops = route(label(), target);
+  ASSERT_FALSE(hops.empty()) << "no way from " << label() << " to " << target;
+  for (const Way& hop : hops) {
+    const std::string next = hop.front();
+    const auto& ways = module_.ways.at(label()).at(next);
+    bool went = false;
+    for (const Way& way : ways) {
+      if (!shown(way.front())) continue;
+      for (const auto& step : way) tap(step);
+      went = true;
+      break;
+    }
+    ASSERT_TRUE(went) << "no open way from " << label() << " to " << next;
+    ASSERT_EQ(label(), next) << "the way to " << target;
+  }
+}
+
+}  // namespace levels::test

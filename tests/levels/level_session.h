@@ -1,0 +1,102 @@
+#pragma once
+// A level played headlessly the way a player plays it: a runtime with its own save folder, the
+// module loaded alone or inside a fake shell, and taps, drags and waits on the virtual clock.
+// Every tap lands on the centre of its clip and fails the test when something else would take it.
+// The level is named by its module: its store, its root and the ways between its scenes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/data.h"
+#include "engine/game_clip.h"
+#include "engine/inventory.h"
+#include "engine/level_root.h"
+#include "level01_session.h"
+#include "runtime/runtime.h"
+
+namespace levels::test {
+
+// One way from a scene to a neighbour: the taps that lead there (a scene button, or a view
+// button and the scene button inside it).
+using Way = std::vector<std::string>;
+
+struct LevelModule {
+  std::string store;                    // the level store's name
+  std::function<rt::ClipPtr()> make;    // a fresh module root
+  // By scene: the neighbours and the ways to each, the first way whose first tap is shown taken.
+  std::map<std::string, std::map<std::string, std::vector<Way>>> ways;
+};
+
+class LevelSession {
+ public:
+  // A runtime on a fresh save folder (removed again at the end), or on `saveDir` when given.
+  explicit LevelSession(LevelModule module, std::filesystem::path saveDir = {});
+  ~LevelSession();
+
+  // ---- the module
+  // Writes a key into the level store before the module is loaded (a save to continue).
+  void seed(const std::string& key, rt::Value value) { store().set(key, std::move(value)); }
+  void load(bool withShell = false);  // a fresh module, as every load makes; the start screen
+  void unload();                      // what the shell does on leaving a level
+  void reload() { bool withShell = shell_ != nullptr; unload(); load(withShell); }
+  void newGame(bool withShell = false);  // load, "play", play has begun
+  void continueGame();                   // "continue", play has resumed
+
+  engine::GameClip& game() const;
+  engine::Data& data() const { return game().data(); }
+  rt::Store& store() const;
+  engine::Inventory& inventory() const { return game().inventory(); }
+  FakeShell* shell() const { return shell_.get(); }
+  rt::Runtime& runtime() const { return *runtime_; }
+  const std::filesystem::path& saveDir() const { return dir_; }
+  const LevelModule& module() const { return module_; }
+
+  // ---- what the player sees
+  std::string label() const { return game().currentLabel(); }
+  bool flag(const std::string& name) const { return data().flag(name); }
+  int units(int item) const { return inventory().units(item); }
+  // The clip a path names: its first name among the clips shown on the stage, the rest by child
+  // names ("puzzlesolved2.s1"); nullptr when nothing shown answers.
+  rt::Clip* find(const std::string& path) const;
+  bool shown(const std::string& path) const { return find(path) != nullptr; }
+  // The clip a tap at the centre of `clip` reaches.
+  rt::Clip* hitAt(const rt::Clip& clip) const;
+  bool tappable(const rt::Clip& clip) const;
+  bool tappable(const std::string& path) const;
+
+  // ---- what the player does
+  void tap(const std::string& path, int times = 1);
+  void take(int object);                         // tap object N and let its flight land
+  void drag(int item, const std::string& path);  // from its slot onto the centre of `path`
+  void dropAt(int item, rt::Point to);           // from its slot onto a point of the stage
+  void open(int item);                           // press the slot of an item with a close-up
+  void setDials(const std::string& lock, const std::vector<int>& positions);
+  void press(const std::string& lock, const std::vector<int>& buttons);  // s-numbers in turn
+  void wait(double ms);
+  // Leaves close-ups and views, then walks the ways between scenes to a scene; or goes to a
+  // view's scene and taps the view's button.
+  void goTo(const std::string& label);
+
+ private:
+  void pressAt(rt::Point p);
+  void releaseAt(rt::Point p);
+  void leaveViews();
+  void dragTo(int item, const std::function<std::optional<rt::Point>()>& where);
+  std::vector<Way> route(const std::string& from, const std::string& to) const;
+
+  LevelModule module_;
+  bool ownDir_ = false;
+  std::filesystem::path dir_;
+  std::unique_ptr<rt::Runtime> runtime_;
+  std::shared_ptr<engine::LevelRoot> root_;
+  std::shared_ptr<FakeShell> shell_;
+  rt::OwnerId owner_ = 0;
+};
+
+}  // namespace levels::test
