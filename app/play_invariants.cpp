@@ -72,7 +72,7 @@ const std::map<int, std::vector<std::string>>& usedByPuzzles(const engine::GameC
       if (!p.make) continue;
       rt::ClipPtr clip = p.make();
       if (auto* puzzle = dynamic_cast<engine::PuzzleClip*>(clip.get()))
-        for (int item : puzzle->puzzle().consumes) used[item].push_back(puzzle->puzzle().solvedFlag);
+        for (const auto& use : puzzle->itemUses()) used[use.item].push_back(use.flag);
     }
   return known.emplace(spec, std::move(used)).first->second;
 }

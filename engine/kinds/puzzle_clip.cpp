@@ -60,6 +60,12 @@ int PuzzleClip::solvedFirstFrame() const {
 
 bool PuzzleClip::solved() const { return context().flag(puzzle_.solvedFlag); }
 
+std::vector<PuzzleClip::ItemUse> PuzzleClip::itemUses() const {
+  std::vector<ItemUse> uses;
+  for (int item : puzzle_.consumes) uses.push_back({puzzle_.solvedFlag, item});
+  return uses;
+}
+
 PuzzleContext& PuzzleClip::context() const {
   PuzzleContext* found = contextOf(*this);
   return found ? *found : detachedContext();

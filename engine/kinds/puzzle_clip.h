@@ -98,6 +98,14 @@ class PuzzleClip : public rt::Clip {
   bool inSolvedView() const { return currentFrame() >= solvedFirstFrame(); }
   bool solved() const;
 
+  // The items the puzzle's wins take out of the inventory, each with the flag its win sets: the
+  // puzzle's own items and solved flag; a kind that wins in stages lists each stage's.
+  struct ItemUse {
+    std::string flag;
+    int item = 0;
+  };
+  virtual std::vector<ItemUse> itemUses() const;
+
  protected:
   PuzzleClip(std::string kind, PuzzleParams params, double width, double height);
 

@@ -45,6 +45,13 @@ StagedSequenceLock::StagedSequenceLock(StagedSequenceParams params)
   for (int k = 2; k <= stageCount(); ++k) setScript(k, [this, k] { enterStage(k); });
 }
 
+std::vector<engine::PuzzleClip::ItemUse> StagedSequenceLock::itemUses() const {
+  std::vector<ItemUse> uses = PuzzleClip::itemUses();
+  for (const PressStage& st : params_.stages)
+    for (int item : st.consumes) uses.push_back({st.flag, item});
+  return uses;
+}
+
 int StagedSequenceLock::stage() const {
   const int f = currentFrame();
   return f >= 1 && f <= stageCount() ? f : 0;

@@ -44,6 +44,8 @@ class StagedSequenceLock : public engine::PuzzleClip {
   // The stage on show (1-based; 0 in the solved view) and its step counter.
   int stage() const;
   int counter() const { return counter_; }
+  // Each stage's items, with the stage's flag.
+  std::vector<ItemUse> itemUses() const override;
   rt::Clip* button(int number) const { return child("s" + std::to_string(number)); }
   void draw(rt::Canvas& canvas) const override;
 
