@@ -98,7 +98,8 @@ void BM_LevelLoadToStartScreen(benchmark::State& state) {
   for (const auto& c : runtime->stage().children())
     if (auto* m = dynamic_cast<shell::Main*>(c.get())) main = m;
   rt::OffscreenCanvas canvas;
-  const std::string button = "S" + std::to_string(level);
+  std::string button = "S";
+  button += std::to_string(level);  // not "S" + ...: GCC 12 warns falsely on that in Release
   for (auto _ : state) {
     rt::Clip* b = shownNamed(runtime->stage(), button);
     if (!b || !main) {
@@ -129,6 +130,14 @@ void BM_LevelLoadToStartScreen(benchmark::State& state) {
   runtime.reset();
   fs::remove_all(dir);
 }
-BENCHMARK(BM_LevelLoadToStartScreen)->Arg(1)->Unit(benchmark::kMillisecond);
+// Every level the program is built with, as levels land.
+const bool levelLoadsRegistered = [] {
+  for (int level : app::BootRegistry::global().levels())
+    if (level <= 15)
+      benchmark::RegisterBenchmark("BM_LevelLoadToStartScreen", BM_LevelLoadToStartScreen)
+          ->Arg(level)
+          ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 }  // namespace

@@ -1,0 +1,70 @@
+// Every built level played through headlessly by its walkthrough script
+// (tests/scenarios/levelNN/play_through.script): the CPU time of one whole play, and how many
+// seconds of game time pass per second of CPU time. Levels join as they land.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/boot_registry.h"
+#include "app/game_hooks.h"
+#include "runtime/headless/script_runner.h"
+#include "runtime/runtime.h"
+#include "runtime/services.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path walkthroughOf(int level) {
+  char folder[16];
+  std::snprintf(folder, sizeof folder, "level%02d", level);
+  return fs::path(__FILE__).parent_path().parent_path() / "tests" / "scenarios" / folder / "play_through.script";
+}
+
+std::string readText(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void BM_PlayThrough(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  const std::string script = readText(walkthroughOf(level));
+  const fs::path saveDir = fs::temp_directory_path() / ("escape-playthrough-bench-" + std::to_string(level));
+  double gameMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(saveDir);
+    fs::create_directories(saveDir);
+    state.ResumeTiming();
+    rt::RuntimeOptions options;
+    options.saveDir = saveDir;
+    options.services = rt::Services::fakes();
+    rt::Runtime runtime(std::move(options));
+    app::LiveGameHooks hooks;
+    std::ostringstream out;
+    rt::ScriptRunner runner(hooks, out);
+    if (runner.run(script, "play_through.script") != rt::ScriptRunner::kPassed) {
+      state.SkipWithError(("the walkthrough failed: " + out.str()).c_str());
+      break;
+    }
+    gameMs += runtime.scheduler().now();
+  }
+  fs::remove_all(saveDir);
+  // Seconds of game time per second of CPU time.
+  state.counters["game_s_per_cpu_s"] = benchmark::Counter(gameMs / 1000, benchmark::Counter::kIsRate);
+}
+
+const bool registered = [] {
+  for (int level : app::BootRegistry::global().levels())
+    if (fs::exists(walkthroughOf(level)))
+      benchmark::RegisterBenchmark("BM_PlayThrough", BM_PlayThrough)->Arg(level)->Unit(benchmark::kMillisecond);
+  return true;
+}();
+
+}  // namespace
