@@ -10,7 +10,7 @@ namespace engine {
 struct SocialLinkButtonParams {
   std::string button;      // the child's name
   std::string handler;     // `googkFunc`, `tweeterfunc`, `facebookfunc`
-  std::string settingKey;  // "social.page.google"
+  std::string settingKey;  // "social.page.1"
   std::string caption;     // what the button shows ("g+", "t", "f")
   double width = 48, height = 48;
 };

@@ -60,9 +60,9 @@ std::function<void(rt::Clip&)> plays(const std::string& animation) {
   };
 }
 
-engine::SocialLinkButtonParams social(const char* button, const char* handler, const char* network,
+engine::SocialLinkButtonParams social(const char* button, const char* handler, const char* page,
                                       const char* caption) {
-  return {button, handler, std::string("social.page.") + network, caption};
+  return {button, handler, std::string("social.page.") + page, caption};
 }
 
 rt::Placement sceneButton(int n, rt::Rect box, const std::string& caption) {
@@ -96,9 +96,9 @@ std::vector<rt::Placement> study() {
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(1);
   walkthrough.width = 170;
   p.push_back(prop<engine::WalkthroughButton>("walkthroughbutton1", {90, 372, 170, 44}, walkthrough));
-  p.push_back(prop<engine::SocialLinkButton>("sociallink1", {280, 372, 44, 44}, social("googleBtn", "googkFunc", "google", "g+")));
-  p.push_back(prop<engine::SocialLinkButton>("sociallink2", {332, 372, 44, 44}, social("tweeterBtn", "tweeterfunc", "twitter", "t")));
-  p.push_back(prop<engine::SocialLinkButton>("sociallink3", {384, 372, 44, 44}, social("faceBtn", "facebookfunc", "facebook", "f")));
+  p.push_back(prop<engine::SocialLinkButton>("sociallink1", {280, 372, 44, 44}, social("googleBtn", "googkFunc", "1", "g+")));
+  p.push_back(prop<engine::SocialLinkButton>("sociallink2", {332, 372, 44, 44}, social("tweeterBtn", "tweeterfunc", "2", "t")));
+  p.push_back(prop<engine::SocialLinkButton>("sociallink3", {384, 372, 44, 44}, social("faceBtn", "facebookfunc", "3", "f")));
   // The first visit explains the game once.
   engine::OneTimePanelParams welcome;
   welcome.flag = "open20";

@@ -248,8 +248,8 @@ using Props = Level1Test;
 
 TEST_F(Props, LinkButtonsOpenTheirConfiguredPages) {
   const std::vector<std::pair<std::string, std::string>> links{
-      {"walkthroughbutton1.walkthrough", "level.walkthrough.1"}, {"sociallink1.googleBtn", "social.page.google"},
-      {"sociallink2.tweeterBtn", "social.page.twitter"},         {"sociallink3.faceBtn", "social.page.facebook"},
+      {"walkthroughbutton1.walkthrough", "level.walkthrough.1"}, {"sociallink1.googleBtn", "social.page.1"},
+      {"sociallink2.tweeterBtn", "social.page.2"},         {"sociallink3.faceBtn", "social.page.3"},
       {"linkbutton1", "games.page"},                              {"linkbutton2", "site.page"},
       {"linkbutton3", "developer.page"}};
   for (const auto& [button, key] : links) s->runtime().settings().set(key, "https://example.org/" + key);

@@ -156,7 +156,7 @@ TEST_F(KindsScreenshotTest, PropsAndLinksAreDrawn) {
   auto panel = show<OneTimePanel>(OneTimePanelParams{"open20"}, {300, 20});
   auto lang = show<LanguageArt>(LanguageArtParams{}, {20, 260});
   auto walk = show<WalkthroughButton>(WalkthroughButtonParams::forLevel(1), {20, 340});
-  auto social = show<SocialLinkButton>(SocialLinkButtonParams{"faceBtn", "facebookfunc", "social.page.facebook", "f"},
+  auto social = show<SocialLinkButton>(SocialLinkButtonParams{"faceBtn", "facebookfunc", "social.page.3", "f"},
                                        {200, 340});
   LinkButtonParams site;
   site.caption = "More games";
