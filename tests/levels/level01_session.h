@@ -1,96 +1,18 @@
 #pragma once
-// Level 1 played headlessly the way a player plays it: a runtime with its own save folder, the
-// module loaded alone or inside a fake shell, and taps, drags and waits on the virtual clock.
-// Every tap lands on the centre of its clip and fails the test when something else would take it.
-#include <gtest/gtest.h>
-
+// Level 1 for the shared level session: its store, its module and the row of rooms
+// main1 - main2 - main3 - main4.
 #include <filesystem>
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "engine/data.h"
-#include "engine/game_clip.h"
-#include "engine/inventory.h"
-#include "engine/level_root.h"
-#include "runtime/level_host.h"
-#include "runtime/runtime.h"
+#include "level_session.h"
 
 namespace levels::test {
 
-// The shell as a level sees it: coins, free hints and a record of the calls made to it.
-class FakeShell : public rt::Clip, public rt::LevelHost {
+LevelModule level1Module();
+
+class Level1Session : public LevelSession {
  public:
-  FakeShell();
-  double coins = 0, hints = 0;
-  std::vector<std::string> calls;
-  double& coinPoint() override { return coins; }
-  double& hintPoint() override { return hints; }
-  void Updatefun() override { calls.push_back("Updatefun"); }
-  void storeobject1() override { calls.push_back("storeobject1"); }
-  void purchaseEarn() override { calls.push_back("purchaseEarn"); }
-  int langvar() const override { return 1; }
-  rt::Clip* LoaderAnim() override { return child("LoaderAnim"); }
-};
-
-class Level1Session {
- public:
-  // A runtime on a fresh save folder (removed again at the end), or on `saveDir` when given.
-  explicit Level1Session(std::filesystem::path saveDir = {});
-  ~Level1Session();
-
-  // ---- the module
-  // Writes a key into the level store before the module is loaded (a save to continue).
-  void seed(const std::string& key, rt::Value value) { store().set(key, std::move(value)); }
-  void load(bool withShell = false);  // a fresh module, as every load makes; the start screen
-  void unload();                      // what the shell does on leaving a level
-  void reload() { bool withShell = shell_ != nullptr; unload(); load(withShell); }
-  void newGame(bool withShell = false);  // load, "play", play has begun
-  void continueGame();                   // load, "continue", play has resumed
-
-  engine::GameClip& game() const;
-  engine::Data& data() const { return game().data(); }
-  rt::Store& store() const;
-  engine::Inventory& inventory() const { return game().inventory(); }
-  FakeShell* shell() const { return shell_.get(); }
-  rt::Runtime& runtime() const { return *runtime_; }
-  const std::filesystem::path& saveDir() const { return dir_; }
-
-  // ---- what the player sees
-  std::string label() const { return game().currentLabel(); }
-  bool flag(const std::string& name) const { return data().flag(name); }
-  int units(int item) const { return inventory().units(item); }
-  // The clip a path names: its first name among the clips shown on the stage, the rest by child
-  // names ("puzzlesolved2.s1"); nullptr when nothing shown answers.
-  rt::Clip* find(const std::string& path) const;
-  bool shown(const std::string& path) const;
-  // The clip a tap at the centre of `clip` reaches.
-  rt::Clip* hitAt(const rt::Clip& clip) const;
-  bool tappable(const rt::Clip& clip) const;
-
-  // ---- what the player does
-  void tap(const std::string& path, int times = 1);
-  void take(int object);                       // tap object N and let its flight land
-  void drag(int item, const std::string& path);  // from its slot onto the centre of `path`
-  void dragFrom(const std::string& from, const std::string& to);
-  void open(int item);                         // press the slot of an item with a close-up
-  void setDials(const std::string& lock, const std::vector<int>& positions);
-  void wait(double ms);
-  // Leaves close-ups and views, then walks scene buttons to a scene; or goes to a view's scene
-  // and taps the view's button.
-  void goTo(const std::string& label);
-
- private:
-  void pressAt(rt::Point p);
-  void releaseAt(rt::Point p);
-  void leaveViews();
-
-  bool ownDir_ = false;
-  std::filesystem::path dir_;
-  std::unique_ptr<rt::Runtime> runtime_;
-  std::shared_ptr<engine::LevelRoot> root_;
-  std::shared_ptr<FakeShell> shell_;
-  rt::OwnerId owner_ = 0;
+  explicit Level1Session(std::filesystem::path saveDir = {}) : LevelSession(level1Module(), std::move(saveDir)) {}
 };
 
 // A test with one session; `s` is the player.

@@ -7,6 +7,7 @@
 #include "engine/inventory_bar.h"
 #include "engine/inventory_slot.h"
 #include "runtime/log.h"
+#include "runtime/services.h"
 
 namespace levels::test {
 
@@ -22,6 +23,7 @@ LevelSession::LevelSession(LevelModule module, std::filesystem::path saveDir) : 
   rt::RuntimeOptions o;
   o.saveDir = dir_;
   o.dayOfMonth = 5;
+  o.services = rt::Services::fakes();  // nothing outside is contacted
   runtime_ = std::make_unique<rt::Runtime>(std::move(o));
 }
 
@@ -178,6 +180,17 @@ void LevelSession::dragTo(int item, const std::function<std::optional<rt::Point>
   runtime_->stage().pointerMove(to->x, to->y);
   wait(0);
   releaseAt(*to);
+}
+
+void LevelSession::dragFrom(const std::string& fromPath, const std::string& toPath) {
+  rt::Clip* from = find(fromPath);
+  rt::Clip* to = find(toPath);
+  ASSERT_TRUE(from && to) << fromPath << " or " << toPath << " is not shown";
+  rt::Point a = from->stageBounds().centre(), b = to->stageBounds().centre();
+  pressAt(a);
+  runtime_->stage().pointerMove(b.x, b.y);
+  wait(0);
+  releaseAt(b);
 }
 
 void LevelSession::open(int item) {

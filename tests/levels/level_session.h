@@ -17,7 +17,7 @@
 #include "engine/game_clip.h"
 #include "engine/inventory.h"
 #include "engine/level_root.h"
-#include "level01_session.h"
+#include "fake_shell.h"
 #include "runtime/runtime.h"
 
 namespace levels::test {
@@ -75,6 +75,7 @@ class LevelSession {
   void take(int object);                         // tap object N and let its flight land
   void drag(int item, const std::string& path);  // from its slot onto the centre of `path`
   void dropAt(int item, rt::Point to);           // from its slot onto a point of the stage
+  void dragFrom(const std::string& from, const std::string& to);  // press one clip, release on another
   void open(int item);                           // press the slot of an item with a close-up
   void setDials(const std::string& lock, const std::vector<int>& positions);
   void press(const std::string& lock, const std::vector<int>& buttons);  // s-numbers in turn
