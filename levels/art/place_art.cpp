@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/art.h"
+#include "engine/caption_button.h"
+#include "engine/kinds/hotspot_highlight.h"
 #include "runtime/canvas.h"
 
 namespace levels::art {
@@ -108,6 +110,17 @@ rt::Placement gridCard(const std::string& name, rt::Rect box, const std::string&
             });
           },
           box, 1, 1, {}};
+}
+
+rt::Rect slot(int row, int column) { return {20.0 + column * 165, 96.0 + row * 68, 150, 48}; }
+
+rt::Placement highlight(const std::string& name, rt::Rect box) {
+  return {name, [] { return std::make_shared<engine::HotspotHighlight>(); }, box, 1, 1, {}};
+}
+
+void viewButton(std::vector<rt::Placement>& place, int n, rt::Rect box, const std::string& caption) {
+  place.push_back(highlight("zom" + std::to_string(n), {box.x - 4, box.y - 4, box.w + 8, box.h + 8}));
+  place.push_back(engine::captionButton("zoom" + std::to_string(n), box, caption));
 }
 
 }  // namespace levels::art

@@ -26,4 +26,13 @@ rt::Placement sign(const std::string& name, rt::Rect box, const std::string& tex
 rt::Placement gridCard(const std::string& name, rt::Rect box, const std::string& heading,
                        std::vector<std::vector<std::string>> rows, double cell = 46);
 
+// Where the view buttons of a room stand: three to a row.
+rt::Rect slot(int row, int column);
+
+// A hotspot's flash (`zom`N beside view button N, or `zomhit`N beside a drop target).
+rt::Placement highlight(const std::string& name, rt::Rect box);
+
+// A view button `zoom`N with its highlight `zom`N, a ring around the button.
+void viewButton(std::vector<rt::Placement>& place, int n, rt::Rect box, const std::string& caption);
+
 }  // namespace levels::art

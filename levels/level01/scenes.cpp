@@ -24,19 +24,7 @@ namespace {
 
 constexpr unsigned kSceneButton = 0x2E7D5B;
 
-// Where the view buttons of a room stand: three to a row.
-rt::Rect slot(int row, int column) { return {20.0 + column * 165, 96.0 + row * 68, 150, 48}; }
 
-rt::Placement highlight(const std::string& name, rt::Rect box) {
-  return {name, [] { return std::make_shared<engine::HotspotHighlight>(); }, box, 1, 1, {}};
-}
-
-// A view button `zoom`N with its highlight `zom`N, a ring around the button.
-void viewButton(std::vector<rt::Placement>& place, int n, rt::Rect box, const std::string& caption) {
-  // Below the button: a clip above another takes its taps even when it takes none itself.
-  place.push_back(highlight("zom" + std::to_string(n), {box.x - 4, box.y - 4, box.w + 8, box.h + 8}));
-  place.push_back(engine::captionButton("zoom" + std::to_string(n), box, caption));
-}
 
 rt::Placement revealButton(const std::string& flag, std::vector<engine::Highlight> highlights) {
   engine::HotspotRevealParams params{flag, std::move(highlights)};
