@@ -1,3 +1,4 @@
+#include "levels/art/level_parts.h"
 #include "levels/level01/puzzles.h"
 
 #include "engine/kinds/code_keypad.h"
@@ -10,6 +11,8 @@
 #include "levels/level01/codes.h"
 
 namespace levels::level01 {
+
+using namespace levels::art;  // the levels' shared parts
 namespace {
 
 using engine::Dial;
@@ -18,23 +21,6 @@ using engine::Reward;
 
 rt::Placement place(const std::string& name, rt::Rect box, rt::ClipMaker make) {
   return {name, std::move(make), box, 1, 1, {}};
-}
-
-std::vector<Dial> dials(const std::vector<int>& code) {
-  std::vector<Dial> out;
-  for (int f : code) out.push_back(Dial{{f}, 0, {}, {}});
-  return out;
-}
-
-PuzzleParams puzzle(const std::string& flag, engine::Flags prerequisites, std::vector<int> consumes,
-                    std::vector<Reward> rewards, int last = 2) {
-  PuzzleParams p;
-  p.solvedFlag = flag;
-  p.prerequisites = std::move(prerequisites);
-  p.consumes = std::move(consumes);
-  p.rewards = std::move(rewards);
-  p.solved.last = last;
-  return p;
 }
 
 rt::Placement dialLock(engine::DialLockParams params, rt::Rect box) {

@@ -4,6 +4,7 @@
 #include "engine/item_holder.h"
 #include "engine/pickup.h"
 #include "engine/socket_target.h"
+#include "levels/art/level_parts.h"
 #include "levels/level01/codes.h"
 #include "levels/art/place_art.h"
 #include "levels/level01/parts.h"
@@ -15,34 +16,6 @@ using namespace levels::art;  // the shared place pictures
 namespace {
 
 constexpr unsigned kStudy = 0xE3D6C0, kHall = 0xCCDDEA, kWorkshop = 0xEBDFC0, kExitHall = 0xD3E0C8;
-
-std::string spaced(const std::vector<int>& code, const char* gap = "  ") {
-  std::string out;
-  for (std::size_t i = 0; i < code.size(); ++i) out += (i ? gap : "") + std::to_string(code[i]);
-  return out;
-}
-
-// K sockets in a row across a target of width w, below its caption.
-std::vector<rt::Rect> socketRow(int k, double w, double y) {
-  std::vector<rt::Rect> boxes;
-  const double size = 64, gap = 16;
-  const double x0 = (w - (k * size + (k - 1) * gap)) / 2;
-  for (int i = 0; i < k; ++i) boxes.push_back({x0 + i * (size + gap), y, size, size});
-  return boxes;
-}
-
-engine::SocketTargetParams sockets(int k, int first, int frames, double w, const std::string& caption,
-                                   const std::string& socketCaption, std::vector<rt::Placement> contents) {
-  engine::SocketTargetParams p;
-  p.sockets = k;
-  p.firstFlag = first;
-  p.frames = frames;
-  p.socketBoxes = socketRow(k, w, 40);
-  p.contents = std::move(contents);
-  p.caption = caption;
-  p.socketCaption = socketCaption;
-  return p;
-}
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "levels/art/level_parts.h"
 #include "levels/level02/puzzles.h"
 
 #include "engine/kinds/dial_lock.h"
@@ -10,6 +11,8 @@
 #include "levels/level02/staged_sequence_lock.h"
 
 namespace levels::level02 {
+
+using namespace levels::art;  // the levels' shared parts
 namespace {
 
 using engine::Dial;
@@ -21,23 +24,6 @@ rt::Placement place(const std::string& name, rt::Rect box, Params params) {
   params.width = box.w;
   params.height = box.h;
   return {name, [params] { return std::make_shared<Kind>(params); }, box, 1, 1, {}};
-}
-
-std::vector<Dial> dials(const std::vector<int>& code) {
-  std::vector<Dial> out;
-  for (int f : code) out.push_back(Dial{{f}, 0, {}, {}});
-  return out;
-}
-
-PuzzleParams puzzle(const std::string& flag, engine::Flags prerequisites, std::vector<int> consumes,
-                    std::vector<Reward> rewards, int last = 2) {
-  PuzzleParams p;
-  p.solvedFlag = flag;
-  p.prerequisites = std::move(prerequisites);
-  p.consumes = std::move(consumes);
-  p.rewards = std::move(rewards);
-  p.solved.last = last;
-  return p;
 }
 
 // Every dial lock of the level: hand-cursor dials on position 1 at each visit, one right position

@@ -11,6 +11,7 @@
 #include "engine/kinds/hotspot_reveal_button.h"
 #include "engine/kinds/plain_button.h"
 #include "engine/kinds/walkthrough_button.h"
+#include "levels/art/level_parts.h"
 #include "levels/art/place_art.h"
 #include "levels/level02/codes.h"
 #include "levels/level02/parts.h"
@@ -52,12 +53,6 @@ std::function<void(rt::Clip&)> plays(const std::string& animation) {
 
 rt::Placement sceneButton(int n, rt::Rect box, const std::string& caption) {
   return engine::captionButton("main" + std::to_string(n), box, caption, kSceneButton);
-}
-
-std::string spaced(const std::vector<int>& code) {
-  std::string out;
-  for (std::size_t i = 0; i < code.size(); ++i) out += (i ? "  " : "") + std::to_string(code[i]);
-  return out;
 }
 
 std::vector<rt::Placement> cellar() {

@@ -6,11 +6,14 @@
 #include "engine/pickup.h"
 #include "engine/socket_target.h"
 #include "levels/art/place_art.h"
+#include "levels/art/level_parts.h"
 #include "levels/level02/codes.h"
 #include "levels/level02/parts.h"
 #include "levels/level02/puzzles.h"
 
 namespace levels::level02 {
+
+using namespace levels::art;  // the levels' shared parts
 namespace {
 
 using art::backdrop;
@@ -25,39 +28,11 @@ constexpr unsigned kCellar = 0xD8CCB4, kHall = 0xCCDDEA, kStudy = 0xEBDFC0, kLib
 const rt::Rect kGateBox{170, 80, 360, 320};
 const rt::Rect kBasinBox{150, 84, 400, 310};
 
-std::string spaced(const std::vector<int>& code) {
-  std::string out;
-  for (std::size_t i = 0; i < code.size(); ++i) out += (i ? "  " : "") + std::to_string(code[i]);
-  return out;
-}
-
 std::string words(const std::vector<std::string>& faces, const std::vector<int>& sequence, std::size_t from,
                   std::size_t to) {
   std::string out;
   for (std::size_t i = from; i < to && i < sequence.size(); ++i) out += (i > from ? "  " : "") + faces[sequence[i] - 1];
   return out;
-}
-
-// K sockets in a row across a target of width w, below its caption.
-std::vector<rt::Rect> socketRow(int k, double w, double y) {
-  std::vector<rt::Rect> boxes;
-  const double size = 64, gap = 16;
-  const double x0 = (w - (k * size + (k - 1) * gap)) / 2;
-  for (int i = 0; i < k; ++i) boxes.push_back({x0 + i * (size + gap), y, size, size});
-  return boxes;
-}
-
-engine::SocketTargetParams sockets(int k, int first, int frames, double w, const std::string& caption,
-                                   const std::string& socketCaption, std::vector<rt::Placement> contents) {
-  engine::SocketTargetParams p;
-  p.sockets = k;
-  p.firstFlag = first;
-  p.frames = frames;
-  p.socketBoxes = socketRow(k, w, 40);
-  p.contents = std::move(contents);
-  p.caption = caption;
-  p.socketCaption = socketCaption;
-  return p;
 }
 
 rt::Placement holder(int n, int object, const std::string& item, const std::string& caption) {
