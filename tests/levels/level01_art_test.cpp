@@ -14,16 +14,6 @@ namespace {
 // A spot of bare wall in every place: right under the title, left of everything else.
 constexpr rt::Point kBackdropProbe{4, 100};
 
-bool routed(const std::string& name) {
-  for (const char* word : {"zoom", "main", "object"}) {
-    if (name.rfind(word, 0) != 0 || name.size() == std::string(word).size()) continue;
-    bool digits = true;
-    for (std::size_t i = std::string(word).size(); i < name.size(); ++i) digits &= std::isdigit(name[i]) != 0;
-    if (digits) return true;
-  }
-  return name == "backbtn" || name == "closeBtn1";
-}
-
 // The clue cards and where each is read.
 const std::map<std::string, std::string>& cards() {
   static const std::map<std::string, std::string> all{
@@ -86,18 +76,7 @@ TEST_F(Art, EveryPlaceShowsWhatItHoldsWhereItCanBeTapped) {
       const rt::Rect box = c->stageBounds();
       EXPECT_GT(drawn(*c, backdrop), box.w * box.h / 4 / 40) << p.name << " is hardly drawn";
     }
-    std::vector<rt::Clip*> todo{&s->game()};
-    while (!todo.empty()) {
-      rt::Clip* c = todo.back();
-      todo.pop_back();
-      for (const auto& child : c->children()) {
-        if (!child->shownOnStage()) continue;
-        if (routed(child->name())) {
-          EXPECT_TRUE(s->tappable(*child)) << child->path() << " cannot be tapped";
-        }
-        todo.push_back(child.get());
-      }
-    }
+    for (const std::string& path : s->untappableRoutedClips()) ADD_FAILURE() << path << " cannot be tapped";
   }
 }
 

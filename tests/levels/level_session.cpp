@@ -1,5 +1,6 @@
 #include "level_session.h"
 
+#include <cctype>
 #include <deque>
 #include <random>
 #include <set>
@@ -120,6 +121,33 @@ bool LevelSession::tappable(const rt::Clip& clip) const {
 bool LevelSession::tappable(const std::string& path) const {
   rt::Clip* c = find(path);
   return c && tappable(*c);
+}
+
+namespace {
+bool routedName(const std::string& name) {
+  for (const std::string word : {"zoom", "main", "object"}) {
+    if (name.rfind(word, 0) != 0 || name.size() == word.size()) continue;
+    bool digits = true;
+    for (std::size_t i = word.size(); i < name.size(); ++i) digits &= std::isdigit(static_cast<unsigned char>(name[i])) != 0;
+    if (digits) return true;
+  }
+  return name == "backbtn" || name == "closeBtn1";
+}
+}  // namespace
+
+std::vector<std::string> LevelSession::untappableRoutedClips() const {
+  std::vector<std::string> out;
+  std::vector<rt::Clip*> todo{&game()};
+  while (!todo.empty()) {
+    rt::Clip* c = todo.back();
+    todo.pop_back();
+    for (const auto& child : c->children()) {
+      if (!child->shownOnStage()) continue;
+      if (routedName(child->name()) && !tappable(*child)) out.push_back(child->path());
+      todo.push_back(child.get());
+    }
+  }
+  return out;
 }
 
 void LevelSession::pressAt(rt::Point p) {

@@ -69,6 +69,9 @@ class LevelSession {
   rt::Clip* hitAt(const rt::Clip& clip) const;
   bool tappable(const rt::Clip& clip) const;
   bool tappable(const std::string& path) const;
+  // The shown clips the router follows by name (zoomN, mainN, objectN, backbtn, closeBtn1) that a
+  // tap at their centre would not reach, as paths.
+  std::vector<std::string> untappableRoutedClips() const;
 
   // ---- what the player does
   void tap(const std::string& path, int times = 1);
