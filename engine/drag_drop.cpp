@@ -171,6 +171,14 @@ void DragDrop::endDrag() {
 void DragDrop::closeInnerView() {
   clicked = false;
   endDrag();
+  // With no return label (a continue straight into an inner view) the view's owning scene serves.
+  std::string back = lastFrame;
+  if (back.empty() || game_.frameOf(back) == 0) back = game_.backstr.empty() ? "main1" : game_.backstr;
+  leaveInnerView();
+  game_.gotoAndStop(back);
+}
+
+void DragDrop::leaveInnerView() {
   Inventory& inv = game_.inventory();
   InventorySlot* s = game_.bar() ? game_.bar()->slot(lastobj) : nullptr;
   int item = s ? s->objectId : 0;
@@ -178,11 +186,7 @@ void DragDrop::closeInnerView() {
   for (const CloseRule& rule : game_.spec().closeRules)
     if (item != 0 && rule.item == item && rule.flags.holds(game_.data())) game_.inventory().visiblefalse(item);
   lastobj = 0;
-  // With no return label (a continue straight into an inner view) the view's owning scene serves.
-  std::string back = lastFrame;
-  if (back.empty() || game_.frameOf(back) == 0) back = game_.backstr.empty() ? "main1" : game_.backstr;
   lastFrame.clear();
-  game_.gotoAndStop(back);
 }
 
 }  // namespace engine

@@ -29,6 +29,9 @@ class DragDrop {
   void upfun();
   void leavefun();
   void closeInnerView();
+  // The inner view's closing without its return: its item shows in its slot again and the close
+  // rules apply (a timed jump elsewhere leaves an inner view this way).
+  void leaveInnerView();
   bool innerViewOpen() const;
   rt::Clip* dragMc() const { return dragMc_.lock().get(); }
 

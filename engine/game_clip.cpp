@@ -346,7 +346,11 @@ void GameClip::save(const std::string& key, const rt::Value& value) {
 
 void GameClip::playsound(const std::string& id) { controls_->playsound(id); }
 
-void GameClip::gotoLabel(const std::string& label) { gotoAndStop(label); }
+void GameClip::gotoLabel(const std::string& label) {
+  // A jump out of an open inner view closes it first, so its slot is not left lifted.
+  if (dragDrop_->innerViewOpen() && !startsWith(label, "iner")) dragDrop_->leaveInnerView();
+  gotoAndStop(label);
+}
 
 void GameClip::levelComplete() {
   controls_->removel1();
