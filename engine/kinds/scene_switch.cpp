@@ -4,17 +4,10 @@
 
 #include "engine/kinds/kind_art.h"
 #include "engine/kinds/name_number.h"
-#include "engine/kinds/puzzle_context.h"
+#include "engine/level_access.h"
 #include "runtime/canvas.h"
 
 namespace engine {
-namespace {
-PuzzleContext& contextFor(const rt::Clip& clip) {
-  PuzzleContext* found = contextOf(clip);
-  return found ? *found : detachedContext();
-}
-}  // namespace
-
 SceneSwitch::SceneSwitch(SceneSwitchParams params) : rt::Clip("SceneSwitch"), params_(std::move(params)) {
   w = params_.width;
   h = params_.height;
@@ -38,7 +31,7 @@ bool SceneSwitch::armed() const { return armed_; }
 
 void SceneSwitch::enter() {
   stop();
-  auto& ctx = contextFor(*this);
+  auto& ctx = levelOf(*this);
   rt::Clip* mc = control();
   if (!mc) return;
   // The armed form ignores taps, and shows the switch off, until its prerequisite is met.
@@ -50,7 +43,7 @@ void SceneSwitch::enter() {
 }
 
 void SceneSwitch::tap() {
-  auto& ctx = contextFor(*this);
+  auto& ctx = levelOf(*this);
   ctx.playsound("draw");
   ctx.setFlag(params_.flag);
   // The animated form plays on to its jump frame; a thrown switch (or the immediate form) goes
@@ -64,12 +57,12 @@ void SceneSwitch::tap() {
 
 void SceneSwitch::jump() {
   if (!isPlaying()) return;  // an entry's jump to the thrown frame passes no jump frame
-  contextFor(*this).gotoLabel(params_.target);
+  levelOf(*this).gotoLabel(params_.target);
 }
 
 void SceneSwitch::finish() {
   stop();
-  if (params_.jumpFrame > 1) contextFor(*this).enabletrue();
+  if (params_.jumpFrame > 1) levelOf(*this).enabletrue();
 }
 
 void SceneSwitch::draw(rt::Canvas& canvas) const {
