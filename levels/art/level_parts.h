@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/kinds/dial_lock.h"
+#include "engine/kinds/hotspot_reveal_button.h"
+#include "engine/level_tables.h"
 #include "engine/kinds/puzzle_clip.h"
 #include "engine/socket_target.h"
 #include "runtime/clip.h"
@@ -27,5 +29,14 @@ std::vector<rt::Rect> socketRow(int k, double w, double y);
 // A socket target: K sockets carrying obj_hit(first)..obj_hit(first+K-1), in a row below its caption.
 engine::SocketTargetParams sockets(int k, int first, int frames, double w, const std::string& caption,
                                    const std::string& socketCaption, std::vector<rt::Placement> contents);
+
+// A view is done: its button `zoom`N and its highlight `zom`N are hidden once `when` holds.
+engine::HideRule viewDone(int view, engine::Condition when);
+
+// A scene's reveal button in the bottom left corner, named after its flag.
+rt::Placement revealButton(const std::string& flag, std::vector<engine::Highlight> highlights);
+
+// A scene button `main`N.
+rt::Placement sceneButton(int n, rt::Rect box, const std::string& caption);
 
 }  // namespace levels::art
