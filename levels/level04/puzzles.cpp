@@ -4,14 +4,14 @@
 #include "engine/kinds/gauge_lock.h"
 #include "engine/kinds/sequence_lock.h"
 #include "engine/kinds/swap_board.h"
-#include "levels/art/level_parts.h"
+#include "levels/kit/kit.h"
 #include "levels/level04/codes.h"
 #include "levels/level04/deal_board.h"
 #include "levels/level04/doll_stand.h"
 
 namespace levels::level04 {
 
-using namespace levels::art;  // the levels' shared parts
+using namespace levels::kit;  // the levels' shared parts
 namespace {
 
 using engine::PuzzleParams;

@@ -1,7 +1,7 @@
 // Level 4's scene hide rules, view records with their hint rules, and the hint pages.
 #include "levels/level04/codes.h"
 #include "levels/level04/parts.h"
-#include "levels/art/level_parts.h"
+#include "levels/kit/kit.h"
 
 namespace levels::level04 {
 
@@ -10,8 +10,14 @@ using engine::HideRule;
 using engine::HintRule;
 
 namespace {
-constexpr auto done = art::viewDone;
+
+// A view is done: its button and its highlight go.
+HideRule done(int view, Condition when) {
+  return {std::move(when), {"zoom" + std::to_string(view), "zom" + std::to_string(view)}};
+}
+
 Condition all(std::initializer_list<std::string> flags) { return Condition(flags); }
+
 }  // namespace
 
 void addRules(engine::LevelSpec& s) {
@@ -75,7 +81,7 @@ void addRules(engine::LevelSpec& s) {
   s.views["iner2"] = {"", "", HintRule::fromUntil("Clue5_saw", "puzzlesolved10")};
   s.views["iner5"] = {"", "", HintRule::until("obj_hit5")};
 
-  using art::spaced;
+  using kit::spaced;
   // One short hint for each place whose hint rule can show the hint button.
   s.hints = {
       {"zoom2", "Cut the cord with the Blade from the drawer (zoom on the desk drawer)."},

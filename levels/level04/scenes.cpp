@@ -6,15 +6,13 @@
 #include "engine/drop_target.h"
 #include "engine/exit_clip.h"
 #include "engine/kinds/flag_gate.h"
-#include "engine/kinds/hotspot_reveal_button.h"
 #include "engine/kinds/walkthrough_button.h"
-#include "levels/art/level_parts.h"
-#include "levels/art/place_art.h"
+#include "levels/kit/kit.h"
 #include "levels/level04/parts.h"
 
 namespace levels::level04 {
 
-using namespace levels::art;  // the shared place pictures and parts
+using namespace levels::kit;  // the shared place pictures and parts
 namespace {
 
 rt::Rect way(int row) { return {540.0, 80.0 + row * 58, 160, 48}; }
@@ -58,7 +56,7 @@ std::vector<rt::Placement> study() {
   p.push_back(engine::flagGate({525, 80, 170, 120}, panel));
   p.push_back(gate({525, 220, 170, 120}, "open7", "obj_hit44", 10, "Door to the workshop",
                    {sceneButton(2, {10, 50, 150, 48}, "To the workshop")}));
-  p.push_back(revealButton("open36", {{"zom5"}, {"zom6"}, {"zom2"}, {"zom29"}, {"zom1"}, {"zom4"}, {"zom3"}}));
+  revealButton(p, "open36");
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(4);
   walkthrough.width = 170;
   p.push_back({"walkthrough1", [walkthrough] { return std::make_shared<engine::WalkthroughButton>(walkthrough); },
@@ -83,7 +81,7 @@ std::vector<rt::Placement> workshop() {
   p.push_back(highlight("zomhit4", {534, 74, 172, 222}));
   p.push_back(engine::dropTarget("zm4", {540, 80, 160, 210}, crate));
   p.push_back(sceneButton(1, {540, 310, 160, 48}, "To the study"));
-  p.push_back(revealButton("open37", {{"zom12"}, {"zom30"}, {"zom7"}, {"zom8"}, {"zomhit4", "obj_hit4"}}));
+  revealButton(p, "open37");
   return p;
 }
 
@@ -101,8 +99,7 @@ std::vector<rt::Placement> office() {
   p.push_back(sceneButton(2, way(0), "To the workshop"));
   p.push_back(gate({535, 150, 170, 120}, "obj_hit16", "open17", 8, "Door to the playroom",
                    {sceneButton(4, {10, 50, 150, 48}, "To the playroom")}));
-  p.push_back(revealButton("open38", {{"zom11"}, {"zom24"}, {"zom16"}, {"zom15"}, {"zom31"}, {"zom19"}, {"zom13"},
-                                      {"zom10"}, {"zom14"}}));
+  revealButton(p, "open38");
   return p;
 }
 
@@ -119,8 +116,7 @@ std::vector<rt::Placement> playroom() {
   p.push_back(sceneButton(3, way(0), "To the office"));
   // The way out: the turned wheel opens it; it plays while the player watches.
   p.push_back(engine::exitClip({540, 150, 160, 210}, {"open15", "obj_hit45", 44, false, "Way out"}));
-  p.push_back(revealButton("open39", {{"zom21"}, {"zom26"}, {"zom18"}, {"zom25"}, {"zom23"}, {"zom22"}, {"zom20"},
-                                      {"zom17"}}));
+  revealButton(p, "open39");
   return p;
 }
 

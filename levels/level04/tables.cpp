@@ -13,6 +13,12 @@ using engine::DropRule;
 using engine::ItemUse;
 using engine::SocketGroup;
 
+engine::RestoreSpec standRestore() {
+  engine::RestoreSpec r = engine::RestoreSpec::shortPlus({"storearr7", "swapvar1"});
+  r.exclusive = {{"hitauto1", "hitauto2", "hitauto3", "hitauto4"}};
+  return r;
+}
+
 void addTables(engine::LevelSpec& s) {
   s.str_name = {"",     "Hammer", "Clue", "Tool", "Book", "Ball",  "Blade", "Clue", "Crowbar", "Clue", "Access Card",
                 "Bottle", "Wheel", "Key", "Clue", "Doll", "Doll", "Doll", "Doll", "Button", ""};

@@ -6,21 +6,20 @@
 #include "engine/kinds/scene_switch.h"
 #include "engine/pickup.h"
 #include "engine/socket_target.h"
-#include "levels/art/level_parts.h"
-#include "levels/art/place_art.h"
+#include "levels/kit/kit.h"
 #include "levels/level04/codes.h"
 #include "levels/level04/parts.h"
 #include "levels/level04/puzzles.h"
 
 namespace levels::level04 {
 
-using namespace levels::art;  // the levels' shared parts
+using namespace levels::kit;  // the levels' shared parts
 namespace {
 
-using art::backdrop;
-using art::card;
-using art::gridCard;
-using art::sign;
+using kit::backdrop;
+using kit::card;
+using kit::gridCard;
+using kit::sign;
 
 constexpr unsigned kStudy = 0xE3D6C2, kWorkshop = 0xCFDDE8, kOffice = 0xDCD2E8, kPlayroom = 0xD6E6CF;
 

@@ -127,7 +127,7 @@ TEST(LevelStore, Level2BringsBackItsFiveAddedSeenFlags) {
   store.set("Clue30_saw", rt::Value("yes"));  // not a Boolean: its default
   // No key for Clue27_saw or Clue29_saw: a store written before those views were seen.
 
-  Data level2(DataVariant::level2());
+  Data level2(DataVariant::standard().widen("Clue", 30));
   level2.setFlag("Clue29_saw");  // whatever the store lacks reads as not set after the restore
   level_store::sharedfun(level2, store, RestoreSpec::full());
   const std::pair<const char*, bool> expected[] = {{"Clue25_saw", true},  {"Clue26_saw", true}, {"Clue27_saw", false},
@@ -141,6 +141,9 @@ TEST(LevelStore, Level2BringsBackItsFiveAddedSeenFlags) {
   EXPECT_FALSE(level1.has("Clue26_saw"));
   EXPECT_FALSE(level1.flag("Clue26_saw"));
 }
+
+// Level 4's store: the four stand slots, 1..4 a doll, 5 (the default) empty.
+DataVariant level4Store() { return DataVariant::standard().addNumbers("hitauto", 1, 4, 5, 1, 5); }
 
 // Level 4's stand slots: a missing key is an empty slot (5); a value out of range, or a doll
 // that already stands in an earlier slot, takes the default too; the stand and the swap board's
@@ -171,7 +174,7 @@ TEST(LevelStore, Level4BringsBackItsStandSlotsWithNoDollInTwoSlots) {
     store.set("swapvar1", rt::Value(true));
     store.set("storearr8", rt::Value(layoutOf({1, 2})));
     for (const auto& [key, v] : c.stored) store.set(key, v);
-    Data d(DataVariant::level4());
+    Data d(level4Store());
     d.set("hitauto1", rt::Value(1));  // whatever the store lacks reads as empty after the restore
     RestoreSpec spec = RestoreSpec::shortPlus({"storearr7", "swapvar1"});
     spec.exclusive = {{"hitauto1", "hitauto2", "hitauto3", "hitauto4"}};
@@ -187,7 +190,7 @@ TEST(LevelStore, Level4BringsBackItsStandSlotsWithNoDollInTwoSlots) {
   rt::Store store("t", {});
   store.set("hitauto2", rt::Value(4));
   store.set("hitauto3", rt::Value(4));
-  Data d(DataVariant::level4());
+  Data d(level4Store());
   RestoreSpec spec = RestoreSpec::shortSet();
   spec.exclusive = {{"hitauto1", "hitauto2", "hitauto3", "hitauto4"}};
   level_store::sharedfun(d, store, spec);
@@ -197,7 +200,7 @@ TEST(LevelStore, Level4BringsBackItsStandSlotsWithNoDollInTwoSlots) {
 }
 
 TEST(Data, Level4ResetEmptiesTheStand) {
-  Data d(DataVariant::level4());
+  Data d(level4Store());
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(d.number("hitauto" + std::to_string(k)), 5) << "a fresh load";
   d.set("hitauto1", rt::Value(2));
   d.set("hitauto4", rt::Value(3));

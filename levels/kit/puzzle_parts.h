@@ -5,13 +5,11 @@
 #include <vector>
 
 #include "engine/kinds/dial_lock.h"
-#include "engine/kinds/hotspot_reveal_button.h"
-#include "engine/level_tables.h"
 #include "engine/kinds/puzzle_clip.h"
 #include "engine/socket_target.h"
 #include "runtime/clip.h"
 
-namespace levels::art {
+namespace levels::kit {
 
 // A code written out for a card: "3  6  4".
 std::string spaced(const std::vector<int>& code, const char* gap = "  ");
@@ -30,13 +28,4 @@ std::vector<rt::Rect> socketRow(int k, double w, double y);
 engine::SocketTargetParams sockets(int k, int first, int frames, double w, const std::string& caption,
                                    const std::string& socketCaption, std::vector<rt::Placement> contents);
 
-// A view is done: its button `zoom`N and its highlight `zom`N are hidden once `when` holds.
-engine::HideRule viewDone(int view, engine::Condition when);
-
-// A scene's reveal button in the bottom left corner, named after its flag.
-rt::Placement revealButton(const std::string& flag, std::vector<engine::Highlight> highlights);
-
-// A scene button `main`N.
-rt::Placement sceneButton(int n, rt::Rect box, const std::string& caption);
-
-}  // namespace levels::art
+}  // namespace levels::kit
