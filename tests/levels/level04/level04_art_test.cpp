@@ -6,7 +6,7 @@
 #include "levels/level04/codes.h"
 #include "runtime/canvas.h"
 #include "runtime/headless/offscreen_canvas.h"
-#include "tests/levels/level04/level04_module.h"
+#include "level04_module.h"
 
 namespace levels::test {
 namespace {

@@ -7,21 +7,17 @@
 #include <vector>
 
 #include "levels/level04/level04.h"
-#include "tests/levels/level_session.h"
+#include "../level_session.h"
 
 namespace levels::test {
 
 inline LevelModule level4Module() {
-  LevelModule m;
-  m.store = "escape044";
-  m.make = [] { return levels::level04::level().makeRoot(); };
-  m.ways = {
+  return LevelModule::of(levels::level04::level(), {
       {"main1", {{"main2", {{"main2"}}}}},
       {"main2", {{"main1", {{"main1"}}}, {"main3", {{"main3"}}}}},
       {"main3", {{"main2", {{"main2"}}}, {"main4", {{"main4"}}}}},
       {"main4", {{"main3", {{"main3"}}}}},
-  };
-  return m;
+  });
 }
 
 // A save standing in one place: the flags set, the items held (one slot each), other keys.

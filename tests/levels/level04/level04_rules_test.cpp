@@ -6,7 +6,7 @@
 #include "engine/drag_drop.h"
 #include "engine/inventory.h"
 #include "levels/level04/codes.h"
-#include "tests/levels/level04/level04_module.h"
+#include "level04_module.h"
 
 namespace levels::test {
 namespace {

@@ -1,7 +1,7 @@
-// Level 4 inside a shell: the paid skips of its two skip copies (the deal-and-place board, offered
-// once its note is picked up; the tile board, offered whenever the shell is there) and a hint,
-// against a fake shell that counts the coins; alone, neither is offered.
-#include "tests/levels/level04/level04_module.h"
+// Level 4 inside a shell, beyond what the suite checks for every level: the deal-and-place board's
+// skip uses its note, the tile board's leaves its tiles where they stand, the stand's hint comes
+// with the photo and the Bottle's close-up has a hint of its own.
+#include "level04_module.h"
 
 namespace levels::test {
 namespace {
@@ -52,23 +52,6 @@ TEST_F(Level4Shell, TheTileBoardIsSkippedWithItsTilesWhereTheyStand) {
   EXPECT_EQ(frameOf(*s, "puzzlesolved7"), 2) << "the solved view at once";
   EXPECT_TRUE(s->tappable("object17"));
   EXPECT_EQ(s->data().get("storearr7"), layout);
-}
-
-TEST_F(Level4Shell, TooFewCoinsOfferTheEarnPanel) {
-  at({"zoom18", {}, {}}, true, 24);
-  s->tap("puzzlesolved7.skip");
-  ASSERT_TRUE(s->shown("skippanel.opt.btnearn"));
-  s->tap("skippanel.opt.btnearn");
-  EXPECT_EQ(s->shell()->calls, std::vector<std::string>{"purchaseEarn"});
-  EXPECT_EQ(s->shell()->coins, 24);
-  EXPECT_FALSE(s->flag("puzzlesolved7"));
-}
-
-TEST_F(Level4Shell, AloneNoSkipIsOffered) {
-  at({"zoom18", {}, {}}, false);
-  EXPECT_FALSE(s->shown("puzzlesolved7.skip"));
-  at({"zoom17", {"obj_taken9"}, {{9, 1}}}, false);
-  EXPECT_FALSE(s->shown("puzzlesolved6.skip"));
 }
 
 // The stand's hint shows once the photo is seen and goes with the Wheel.
