@@ -1,12 +1,10 @@
 // What level 4 draws: every room, view and close-up on the offscreen canvas, each with a PNG, and
-// every hint page. Everything a player taps is drawn where it stands and answers a tap at its
-// centre; every clue card carries its writing, the puzzles show their faces, the dolls their colours.
-#include <cstdlib>
-
-#include "levels/level04/codes.h"
-#include "runtime/canvas.h"
-#include "runtime/headless/offscreen_canvas.h"
+// every hint page. Everything a player taps is drawn where it stands (the suite checks that it
+// answers a tap); every clue card carries its writing, the puzzles show their faces, the dolls
+// their colours.
+#include "../pictures.h"
 #include "level04_module.h"
+#include "levels/level04/codes.h"
 
 namespace levels::test {
 namespace {
@@ -23,7 +21,7 @@ const std::map<std::string, std::string>& cards() {
   return all;
 }
 
-class Level4Art : public ::testing::Test {
+class Level4Art : public ::testing::Test, public Pictures {
  protected:
   void SetUp() override {
     s = std::make_unique<LevelSession>(level4Module());
@@ -40,31 +38,10 @@ class Level4Art : public ::testing::Test {
     s->game().gotoAndStop(label);
     s->wait(100);
     ASSERT_EQ(s->label(), label);
-    canvas.clear(rt::Colour::hex(0x000000));
-    rt::renderTree(s->runtime().stage(), canvas);
+    render(s->runtime().stage());
   }
-  rt::Colour at(rt::Point p) { return canvas.pixel(static_cast<int>(p.x), static_cast<int>(p.y)); }
-  // The pixels inside a clip's box that pass a test, on every other row and column.
-  template <class Test>
-  int count(const rt::Clip& clip, Test test) {
-    rt::Rect r = clip.stageBounds();
-    int n = 0;
-    for (int y = static_cast<int>(r.y); y < r.y + r.h; y += 2)
-      for (int x = static_cast<int>(r.x); x < r.x + r.w; x += 2) n += test(canvas.pixel(x, y));
-    return n;
-  }
-  int ink(const rt::Clip& clip) {
-    return count(clip, [](rt::Colour c) { return c.r + c.g + c.b < 200; });
-  }
-  int drawn(const rt::Clip& clip, rt::Colour wall) {
-    return count(clip, [wall](rt::Colour c) { return c.r != wall.r || c.g != wall.g || c.b != wall.b; });
-  }
-  void keep(const std::string& name) {
-    canvas.savePng(s->saveDir() / (name + ".png"));
-    if (const char* dir = std::getenv("ESCAPE_KEEP_PNG_DIR")) canvas.savePng(std::filesystem::path(dir) / (name + ".png"));
-  }
+  void keep(const std::string& name) { Pictures::keep(s->saveDir(), name); }
   std::unique_ptr<LevelSession> s;
-  rt::OffscreenCanvas canvas;
 };
 
 TEST_F(Level4Art, EveryPlaceShowsWhatItHoldsWhereItCanBeTapped) {
@@ -81,7 +58,6 @@ TEST_F(Level4Art, EveryPlaceShowsWhatItHoldsWhereItCanBeTapped) {
       const rt::Rect box = c->stageBounds();
       EXPECT_GT(drawn(*c, wall), box.w * box.h / 4 / 40) << p.name << " is hardly drawn";
     }
-    for (const std::string& path : s->untappableRoutedClips()) ADD_FAILURE() << path << " cannot be tapped";
   }
 }
 
@@ -126,8 +102,7 @@ TEST_F(Level4Art, EveryHintPageIsWrittenInsideItsBox) {
     ASSERT_NE(box, nullptr);
     box->visible = true;
     box->gotoAndStop(label);
-    canvas.clear(rt::Colour::hex(0x000000));
-    rt::renderTree(s->runtime().stage(), canvas);
+    render(s->runtime().stage());
     keep("level4-hint-" + label);
     EXPECT_GT(ink(*box), 150) << "too little writing";
     box->visible = false;
