@@ -4,6 +4,7 @@
 #include "engine/kinds/kind_catalogue.h"
 #include "levels/level01/level01.h"
 #include "levels/level02/level02.h"
+#include "levels/level03/level03.h"
 #include "levels/level04/level04.h"
 #include "shell/main.h"
 
@@ -16,6 +17,7 @@ void registerBuiltPieces(BootRegistry& registry) {
   registry.registerShellBoot([] { return std::make_shared<shell::Main>(); });
   registry.registerLevel(levels::level01::level());
   registry.registerLevel(levels::level02::level());
+  registry.registerLevel(levels::level03::level());
   registry.registerLevel(levels::level04::level());
 }
 

@@ -168,17 +168,9 @@ void DragDrop::endDrag() {
   dragMc_.reset();
 }
 
-void DragDrop::closeInnerView() {
+void DragDrop::leaveInnerView() {
   clicked = false;
   endDrag();
-  // With no return label (a continue straight into an inner view) the view's owning scene serves.
-  std::string back = lastFrame;
-  if (back.empty() || game_.frameOf(back) == 0) back = game_.backstr.empty() ? "main1" : game_.backstr;
-  leaveInnerView();
-  game_.gotoAndStop(back);
-}
-
-void DragDrop::leaveInnerView() {
   Inventory& inv = game_.inventory();
   InventorySlot* s = game_.bar() ? game_.bar()->slot(lastobj) : nullptr;
   int item = s ? s->objectId : 0;
@@ -186,7 +178,15 @@ void DragDrop::leaveInnerView() {
   for (const CloseRule& rule : game_.spec().closeRules)
     if (item != 0 && rule.item == item && rule.flags.holds(game_.data())) game_.inventory().visiblefalse(item);
   lastobj = 0;
+}
+
+void DragDrop::closeInnerView() {
+  leaveInnerView();
+  // With no return label (a continue straight into an inner view) the view's owning scene serves.
+  std::string back = lastFrame;
+  if (back.empty() || game_.frameOf(back) == 0) back = game_.backstr.empty() ? "main1" : game_.backstr;
   lastFrame.clear();
+  game_.gotoAndStop(back);
 }
 
 }  // namespace engine

@@ -29,8 +29,8 @@ class DragDrop {
   void upfun();
   void leavefun();
   void closeInnerView();
-  // The inner view's closing without its return: its item shows in its slot again and the close
-  // rules apply (a timed jump elsewhere leaves an inner view this way).
+  // The close steps without the way back, for a clip that sends the game clip elsewhere while an
+  // inner view is open: the slot's look restored and the close rules applied.
   void leaveInnerView();
   bool innerViewOpen() const;
   rt::Clip* dragMc() const { return dragMc_.lock().get(); }

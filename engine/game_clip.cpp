@@ -347,8 +347,11 @@ void GameClip::save(const std::string& key, const rt::Value& value) {
 void GameClip::playsound(const std::string& id) { controls_->playsound(id); }
 
 void GameClip::gotoLabel(const std::string& label) {
-  // A jump out of an open inner view closes it first, so its slot is not left lifted.
-  if (dragDrop_->innerViewOpen() && !startsWith(label, "iner")) dragDrop_->leaveInnerView();
+  // A clip that sends the game clip on while an inner view is open closes that view first.
+  if (dragDrop_ && dragDrop_->lastobj != 0 && startsWith(currentLabel(), "iner")) {
+    dragDrop_->leaveInnerView();
+    dragDrop_->lastFrame.clear();
+  }
   gotoAndStop(label);
 }
 
