@@ -129,7 +129,7 @@ rt::Placement lidLock(rt::Rect box) {
   p.firstStage.kind = engine::FirstStage::Cover;
   p.firstStage.handler = "movefun21";
   p.firstStage.tapFlag = "open21";
-  p.firstStage.caption = "Lid: tap to lift";
+  p.firstStage.caption = "Lid";
   p.solved.first = 3;
   return dialLock(p, codes::kLid, 12, box);
 }

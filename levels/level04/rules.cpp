@@ -84,18 +84,18 @@ void addRules(engine::LevelSpec& s) {
   using kit::spaced;
   // One short hint for each place whose hint rule can show the hint button.
   s.hints = {
-      {"zoom2", "Cut the cord with the Blade from the drawer (zoom on the desk drawer)."},
+      {"zoom2", "Cut the cord with the Blade from the desk drawer."},
       {"zoom4", "The Tool opens the left latch; the Key from the Ball's lid opens the right one."},
       {"zoom6", "The Book's page gives the tiles: " + codes::faces(codes::kTileFaces, codes::kTiles) +
                     ". Never tap a tile past its symbol."},
-      {"zoom7", "Carry the note from the cord and press 1 to 9 in order; 10 starts again."},
+      {"zoom7", "Carry the note from the corded box and press 1 to 9 in order; 10 starts again."},
       {"zoom8", "The note from the button box gives the five numbers: " + spaced(codes::kCabinet) + "."},
       {"zoom9", "Swap the tiles of the board in the playroom until they read 1 to 16."},
-      {"zoom11", "With the note from the crate in your pocket, step the gauges to " + spaced(codes::kGauges) + "."},
+      {"zoom11", "With the note from the Bottle in your pocket, step the gauges to " + spaced(codes::kGauges) + "."},
       {"zoom13", "The numbers on the workshop's poster: " + spaced(codes::kSafe) + "."},
       {"zoom14", "Break the glass with the Hammer."},
-      {"zoom15", "Five Buttons: one on the desk, one on the workshop shelf, one by the door, one in the "
-                 "safe, one behind the glass."},
+      {"zoom15", "Five Buttons: on the study's desk top, in the workshop's toolbox, on the office "
+                 "windowsill, in the safe and behind the glass."},
       {"zoom16", "Slide the Access Card from the button panel into the reader."},
       {"zoom21", "Press the colours of the two notes in turn: " + codes::faces(codes::kButtonFaces, codes::kButtons) + "."},
       {"zoom23", "The tally by the chest gives " + spaced(codes::kChest) + "."},
@@ -103,7 +103,7 @@ void addRules(engine::LevelSpec& s) {
                      ". Tap a doll to take it back."},
       {"zoom26", "Put the Wheel from the doll stand on the axle, then turn it five times."},
       {"iner2", "Lift the lid; the picture in the study gives " + spaced(codes::kLid) + "."},
-      {"iner5", "Force the crate with the Crowbar."},
+      {"iner5", "Force the Bottle's cap with the Crowbar."},
   };
 }
 
