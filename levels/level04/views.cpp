@@ -107,7 +107,7 @@ void addViews(engine::LevelSpec& s) {
                         {engine::pickup(23, {95, 110, 110, 90}, "Button")})};
   v["zoom15"] = {backdrop("Button panel", kOffice, "Five empty sockets"),
                  engine::socketTarget("zm6", {100, 90, 500, 290},
-                                      sockets(5, 6, 8, 500, "Button panel", "Button",
+                                      sockets(5, 6, 8, 500, "Button panel", 19,
                                               {engine::pickup(10, {190, 160, 120, 90}, "Access Card")}))};
   v["zoom16"] = {backdrop("Card reader", kOffice, "It waits for a card"),
                  target("zm16", {230, 100, 240, 260}, "obj_hit16", 6, "Card reader")};
