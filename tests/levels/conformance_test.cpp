@@ -20,6 +20,9 @@
 #include "engine/score.h"
 #include "level01/level01_route.h"
 #include "level02/level02_route.h"
+#include "level03/level03_route.h"
+#include "level04/level04_module.h"
+#include "level04/level04_route.h"
 #include "runtime/text_field.h"
 
 namespace levels::test {
@@ -37,6 +40,8 @@ struct LevelRow {
 const LevelRow kLevels[] = {
     {1, level1Module, route, "main4", levelFlags, level1Opened},
     {2, level2Module, level2Route, "main6", level2Flags, level2Opened},
+    {3, level3Module, level3Route, "zoom23", level3Flags, level3Opened},
+    {4, level4Module, level4Route, "main4", level4Flags, level4Opened},
 };
 
 std::string rowName(const LevelRow& row) { return "level" + std::to_string(row.number); }
