@@ -272,5 +272,18 @@ TEST_F(Level3Rules, AJumpWhileACloseUpIsOpenClosesItFirst) {
   EXPECT_EQ(s->label(), "iner5") << "and opens its close-up again";
 }
 
+// Taps on the book while it opens do not carry it past the stamp's stage.
+TEST_F(Level3Rules, TapsOnTheOpeningBookDoNotSkipTheStamp) {
+  continueIn({"main4", {}, {{8, 1}, {14, 1}}, 8});
+  s->tap("zm12.mc");
+  if (s->shown("zm12.mc")) s->tap("zm12.mc", 3);
+  s->wait(500);
+  EXPECT_EQ(frameOf("zm12"), 2);
+  EXPECT_FALSE(s->flag("open10"));
+  s->drag(14, "zm12");
+  s->wait(900);
+  EXPECT_EQ(frameOf("zm12"), 20) << "the stamp is taken on the open book";
+}
+
 }  // namespace
 }  // namespace levels::test
