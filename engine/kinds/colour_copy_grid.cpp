@@ -203,7 +203,7 @@ void ColourCopyGrid::truefun() {
     return;
   }
   // Data steps: the win is recorded even if the player leaves the view meanwhile.
-  winAfterWait(weak_from_this(), ContextRef(*this), puzzle(), params_.blockMs, params_.finishMs, false,
+  winAfterWait(weak_from_this(), LevelRef(*this), puzzle(), params_.blockMs, params_.finishMs, false,
                [](PuzzleClip& shown) { static_cast<ColourCopyGrid&>(shown).showSolvedView(); });
 }
 

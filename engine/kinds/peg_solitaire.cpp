@@ -227,7 +227,7 @@ void PegSolitaire::startMove(int from, int to) {
                 });
   // Runs right after the picture above (same time, made later), and also without the board.
   scheduler.delay(
-      params_.moveMs, [weak = weak_from_this(), ref = ContextRef(*this), params = params_, after] {
+      params_.moveMs, [weak = weak_from_this(), ref = LevelRef(*this), params = params_, after] {
         truefunData(weak, ref, params, after);
       },
       rt::kNoOwner);
@@ -250,9 +250,9 @@ void PegSolitaire::unhookHoles() {
   if (rt::Clip* skip = child("skip")) skip->visible = false;
 }
 
-void PegSolitaire::truefunData(rt::ClipWeak board, ContextRef ref, const PegSolitaireParams& params,
+void PegSolitaire::truefunData(rt::ClipWeak board, LevelRef ref, const PegSolitaireParams& params,
                                std::vector<int> after) {
-  PuzzleContext* ctx = ref.get();
+  LevelAccess* ctx = ref.get();
   if (!ctx) return;
   rt::ClipPtr self = board.lock();
   const bool alive = self && !self->destroyed();

@@ -70,7 +70,7 @@ class PegSolitaire : public PuzzleClip {
   rt::Rect holeBox(int number) const;
 
   // The data side of a jump's end and of the win, run even after the board has left the view.
-  static void truefunData(rt::ClipWeak board, ContextRef ref, const PegSolitaireParams& params,
+  static void truefunData(rt::ClipWeak board, LevelRef ref, const PegSolitaireParams& params,
                           std::vector<int> after);
 
   PegSolitaireParams params_;

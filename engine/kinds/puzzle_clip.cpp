@@ -66,10 +66,7 @@ std::vector<PuzzleClip::ItemUse> PuzzleClip::itemUses() const {
   return uses;
 }
 
-PuzzleContext& PuzzleClip::context() const {
-  PuzzleContext* found = contextOf(*this);
-  return found ? *found : detachedContext();
-}
+LevelAccess& PuzzleClip::context() const { return levelOf(*this); }
 
 void PuzzleClip::buildCommonTimeline() {
   setFrames(puzzle_.solved.last);
@@ -215,23 +212,23 @@ void PuzzleClip::offerSkip() {
 }
 
 void PuzzleClip::openSkipOffer() {
-  PuzzleContext::SkipRequest request;
-  request.puzzle = this;
-  request.solvedFlag = puzzle_.solvedFlag;
+  SkipWin win;
+  win.solvedFlag = puzzle_.solvedFlag;
   rt::ClipWeak weak = weak_from_this();
-  request.win = [weak, ref = ContextRef(*this), params = puzzle_] {
+  // The win records itself in any case and shows itself only while the puzzle is still shown.
+  win.data = [weak, ref = LevelRef(*this), params = puzzle_] {
     rt::ClipPtr self = weak.lock();
     if (self && !self->destroyed()) {
       static_cast<PuzzleClip&>(*self).skipWin();
       return;
     }
     // Paid for after the puzzle left the view: the win is still recorded.
-    if (PuzzleContext* ctx = ref.get()) {
+    if (LevelAccess* ctx = ref.get()) {
       for (int item : params.consumes) ctx->visiblefalse(item);
       ctx->setFlag(params.solvedFlag);
     }
   };
-  context().openSkipOffer(std::move(request));
+  context().offerSkip(*this, std::move(win));
 }
 
 void PuzzleClip::skipWin() {
@@ -270,14 +267,14 @@ void PuzzleClip::showSolvedViewAfter(double ms) {
       owner(), weak);
 }
 
-void PuzzleClip::winAfterWait(rt::ClipWeak clip, ContextRef ref, const PuzzleParams& params, int blockMs,
+void PuzzleClip::winAfterWait(rt::ClipWeak clip, LevelRef ref, const PuzzleParams& params, int blockMs,
                               int finishMs, bool blocker, std::function<void(PuzzleClip&)> shown) {
   auto alive = [](const rt::ClipWeak& weak) -> PuzzleClip* {
     rt::ClipPtr self = weak.lock();
     return self && !self->destroyed() ? static_cast<PuzzleClip*>(self.get()) : nullptr;
   };
   auto finopen1 = [clip, ref, params, alive, shown] {
-    PuzzleContext* ctx = ref.get();
+    LevelAccess* ctx = ref.get();
     if (!ctx || ctx->flag(params.solvedFlag)) return;
     PuzzleClip* self = alive(clip);
     if (self)

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/kinds/frame_cue.h"
-#include "engine/kinds/puzzle_context.h"
+#include "engine/level_access.h"
 #include "runtime/clip.h"
 
 namespace engine {
@@ -112,7 +112,7 @@ class PuzzleClip : public rt::Clip {
   PuzzleClip(std::string kind, PuzzleParams params, double width, double height);
 
   // The level, or the detached stand-in outside one.
-  PuzzleContext& context() const;
+  LevelAccess& context() const;
 
   // Sets the page's script: the kind's own entry, after the common steps of the page (behind a
   // socket stage, the input lock is lifted first).
@@ -135,7 +135,7 @@ class PuzzleClip : public rt::Clip {
   // `blocker`), and `finishMs` later the win step `finopen1`: the blocker hidden, the items used
   // up, the solved flag set and saved, then `shown` on the clip while it is still on the stage.
   // A puzzle solved meanwhile (a paid skip) is left as it is.
-  static void winAfterWait(rt::ClipWeak clip, ContextRef ref, const PuzzleParams& params, int blockMs, int finishMs,
+  static void winAfterWait(rt::ClipWeak clip, LevelRef ref, const PuzzleParams& params, int blockMs, int finishMs,
                            bool blocker, std::function<void(PuzzleClip&)> shown);
 
   // The skip win's display part, after recordWin(); the default shows the solved view at once.

@@ -101,7 +101,7 @@ class TileBoard : public PuzzleClip {
   int frames() const;
 
   // The data side of a move's end and of the win, run even after the board has left the view.
-  static void truefunData(rt::ClipWeak board, ContextRef ref, const BoardParams& params,
+  static void truefunData(rt::ClipWeak board, LevelRef ref, const BoardParams& params,
                           std::vector<int> layout);
 
   BoardParams params_;
