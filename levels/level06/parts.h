@@ -13,6 +13,6 @@ void addInnerViews(engine::LevelSpec& spec);  // iner1..iner8
 
 // The two multi-step props: the drop rules are made from the same parameters as the clips.
 engine::MultiStepParams hatch();    // zm2 in main3: Crowbar, then Rope; opens on main4
-engine::MultiStepParams chest();    // zm5 in zoom4: the Object, then three turns; Magnet and Button
+engine::MultiStepParams chest();    // zm5 in zoom4: the Object, then three turns (its stages)
 
 }  // namespace levels::level06

@@ -7,22 +7,15 @@
 #include "engine/kinds/press_count_lock.h"
 #include "engine/kinds/sequence_lock.h"
 #include "engine/kinds/tap_once_grid.h"
-#include "levels/art/level_parts.h"
+#include "levels/kit/kit.h"
 #include "levels/level06/codes.h"
 
 namespace levels::level06 {
 
-using namespace levels::art;  // the levels' shared parts
+using namespace levels::kit;
 namespace {
 
 using engine::PuzzleParams;
-
-template <class Kind, class Params>
-rt::Placement place(const std::string& name, rt::Rect box, Params params) {
-  params.width = box.w;
-  params.height = box.h;
-  return {name, [params] { return std::make_shared<Kind>(params); }, box, 1, 1, {}};
-}
 
 // A lid on frame 1 that a tap opens on to the puzzle page, frame 2; the opening after the win runs
 // from frame 3.
@@ -40,8 +33,7 @@ rt::Placement dialLock(PuzzleParams p, const std::vector<int>& code, rt::Rect bo
   d.puzzle = std::move(p);
   d.dials = dials(code);
   d.winDelayMs = 200;
-  const std::string name = d.puzzle.solvedFlag;
-  return place<engine::DialLock>(name, box, d);
+  return flagged<engine::DialLock>(box, d);
 }
 
 engine::Flags cards() { return {"obj_taken8", "obj_taken9", "obj_taken10", "obj_taken11"}; }
@@ -50,15 +42,15 @@ engine::Flags cards() { return {"obj_taken8", "obj_taken9", "obj_taken10", "obj_
 
 rt::Placement pressPanel(rt::Rect box) {
   engine::PressCountLockParams p;
-  p.puzzle = puzzle("puzzlesolved1", {"obj_hit4"}, {}, {{4, "Object", {}}}, 6);
+  p.puzzle = puzzle("puzzlesolved1", {"obj_hit4"}, {}, {reward(4)}, 6);
   p.targets = codes::pressTargets();
   p.winDelayMs = 200;
-  return place<engine::PressCountLock>("puzzlesolved1", box, p);
+  return flagged<engine::PressCountLock>(box, p);
 }
 
 rt::Placement coverLock(rt::Rect box) {
   PuzzleParams p = puzzle("puzzlesolved2", {"obj_hit12"}, {},
-                          {{8, "Card", {}}, {9, "Card", {}}, {10, "Card", {}}, {11, "Card", {}}}, 10);
+                          {reward(8), reward(9), reward(10), reward(11)}, 10);
   coverStage(p, 7, "Cover");
   return dialLock(p, codes::kCoverLock, box);
 }
@@ -72,23 +64,23 @@ rt::Placement orderLock(rt::Rect box) {
   s.faces = codes::kOrderFaces;
   s.columns = 4;
   s.winDelayMs = 200;
-  return place<engine::SequenceLock>("puzzlesolved3", box, s);
+  return flagged<engine::SequenceLock>(box, s);
 }
 
 rt::Placement tileGrid(rt::Rect box) {
   engine::TapOnceGridParams p;
-  p.puzzle = puzzle("puzzlesolved4", {"Clue12_saw"}, {}, {{13, "Crowbar", {}}, {14, "Iron spring", {}}}, 7);
+  p.puzzle = puzzle("puzzlesolved4", {"Clue12_saw"}, {}, {reward(13), reward(14)}, 7);
   p.tiles = codes::kGridTiles;
   p.groups = {codes::kGridRight};
   p.resetChild = "puzz";
   p.columns = codes::kGridColumns;
   p.winDelayMs = 200;
-  return place<engine::TapOnceGrid>("puzz", box, p);
+  return named<engine::TapOnceGrid>("puzz", box, fitted(p, box));
 }
 
 rt::Placement colourGrid(rt::Rect box) {
   engine::ColourCopyParams p;
-  p.puzzle = puzzle("puzzlesolved5", {}, {}, {{23, "Button", {}}}, 2);
+  p.puzzle = puzzle("puzzlesolved5", {}, {}, {reward(23)}, 2);
   p.puzzle.skip = {true, {}};  // the skip copy: offered whenever the shell is there
   for (int k = 1; k <= 12; ++k) p.sources[k] = codes::kSwatches[k - 1];
   for (int k = 13; k <= 25; ++k) p.goal[k] = codes::kPattern[k - 13];
@@ -101,12 +93,12 @@ rt::Placement colourGrid(rt::Rect box) {
     const int i = k - 13;
     p.boxes.push_back({20 + (i % 7) * (size + 8), top + (i / 7) * (size + 8), size, size});
   }
-  return place<engine::ColourCopyGrid>("puzzlesolved5", box, p);
+  return flagged<engine::ColourCopyGrid>(box, p);
 }
 
 rt::Placement groupGrid(rt::Rect box) {
   engine::TapOnceGridParams p;
-  p.puzzle = puzzle("puzzlesolved6", {"Clue16_saw"}, {}, {{24, "Button", {}}}, 3);
+  p.puzzle = puzzle("puzzlesolved6", {"Clue16_saw"}, {}, {reward(24)}, 3);
   coverStage(p.puzzle, 9, "Lid");
   p.tiles = codes::kBoxTiles;
   p.form = engine::TapOnceGridParams::Runs;
@@ -115,17 +107,17 @@ rt::Placement groupGrid(rt::Rect box) {
   p.columns = codes::kBoxColumns;
   p.winDelayMs = 500;
   p.unlockOnPage = true;
-  return place<engine::TapOnceGrid>("box", box, p);
+  return named<engine::TapOnceGrid>("box", box, fitted(p, box));
 }
 
 rt::Placement buttonLock(rt::Rect box) {
-  PuzzleParams p = puzzle("puzzlesolved7", {}, {}, {{25, "Button", {}}}, 10);
+  PuzzleParams p = puzzle("puzzlesolved7", {}, {}, {reward(25)}, 10);
   coverStage(p, 10, "Cover");
   return dialLock(p, codes::kButtonLock, box);
 }
 
 rt::Placement twoDials(rt::Rect box) {
-  return dialLock(puzzle("puzzlesolved8", {"obj_hit11"}, {17}, {{18, "Clue", {}}}, 3), codes::kTwoDials, box);
+  return dialLock(puzzle("puzzlesolved8", {"obj_hit11"}, {17}, {reward(18)}, 3), codes::kTwoDials, box);
 }
 
 rt::Placement cardReader(rt::Rect box) {
@@ -140,18 +132,18 @@ rt::Placement cardReader(rt::Rect box) {
   reader.tappable = false;  // only the Access card opens it
   reader.caption = "Card reader";
   k.code = codes::kCardReader;
-  return place<engine::CodeKeypad>("zm10", box, k);
+  return named<engine::CodeKeypad>("zm10", box, fitted(k, box));
 }
 
 rt::Placement pegBoard(rt::Rect box) {
   engine::PegSolitaireParams p;
-  p.puzzle = puzzle("puzzlesolved10", {}, {}, {{19, "Clue", {}}}, 2);
+  p.puzzle = puzzle("puzzlesolved10", {}, {}, {reward(19)}, 2);
   p.puzzle.skip = {true, {}};  // the skip copy
-  return place<engine::PegSolitaire>("puzzlesolved10", box, p);
+  return flagged<engine::PegSolitaire>(box, p);
 }
 
 rt::Placement bagLock(rt::Rect box) {
-  return dialLock(puzzle("puzzlesolved11", {"obj_taken19"}, {19}, {{20, "Bag", {}}}, 8), codes::kBagLock, box);
+  return dialLock(puzzle("puzzlesolved11", {"obj_taken19"}, {19}, {reward(20)}, 8), codes::kBagLock, box);
 }
 
 rt::Placement exitKeypad(rt::Rect box) {
@@ -160,11 +152,11 @@ rt::Placement exitKeypad(rt::Rect box) {
   k.puzzle.solved.scene = "main5";
   k.code = codes::kExitKeypad;
   k.clipKeys = true;
-  return place<engine::CodeKeypad>("puzzlesolved12", box, k);
+  return flagged<engine::CodeKeypad>(box, k);
 }
 
 rt::Placement fourDials(rt::Rect box) {
-  return dialLock(puzzle("puzzlesolved14", {"obj_taken7"}, {7}, {{2, "Spoon", {}}}, 2), codes::kFourDials, box);
+  return dialLock(puzzle("puzzlesolved14", {"obj_taken7"}, {7}, {reward(2)}, 2), codes::kFourDials, box);
 }
 
 }  // namespace levels::level06

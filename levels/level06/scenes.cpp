@@ -10,28 +10,22 @@
 #include "engine/kinds/hotspot_reveal_button.h"
 #include "engine/kinds/walkthrough_button.h"
 #include "engine/level_access.h"
-#include "engine/pickup.h"
-#include "levels/art/place_art.h"
+#include "levels/kit/kit.h"
 #include "levels/level06/parts.h"
 
 namespace levels::level06 {
 
-using namespace levels::art;  // the shared place pictures and parts
+using namespace levels::kit;
 namespace {
-
-constexpr unsigned kSceneButton = 0x2E7D5B;
 
 // The right-hand column: a prop on top, the way back below it.
 const rt::Rect kProp{540, 80, 160, 210};
 const rt::Rect kWayBack{540, 308, 160, 46};
 
-rt::Placement sceneButton(int n, rt::Rect box, const std::string& caption) {
-  return engine::captionButton("main" + std::to_string(n), box, caption, kSceneButton);
-}
-
-rt::Placement revealButton(const std::string& flag, std::vector<engine::Highlight> highlights) {
-  engine::HotspotRevealParams params{flag, std::move(highlights), 52, 52};
-  return {flag, [params] { return std::make_shared<engine::HotspotRevealButton>(params); }, {20, 368, 52, 52}, 1, 1, {}};
+// A reveal button whose guarded highlights follow the room's own rules (the cellar's wall flashes
+// until its lock is won, the Ladder's until it is taken).
+rt::Placement guardedRevealButton(const std::string& flag, std::vector<engine::Highlight> highlights) {
+  return named<engine::HotspotRevealButton>(flag, {20, 368, 52, 52}, engine::HotspotRevealParams{flag, std::move(highlights), 52, 52});
 }
 
 // A frame around a prop: its highlight.
@@ -81,12 +75,11 @@ std::vector<rt::Placement> cellar() {
   p.push_back(revealingTarget("zm12", kProp, "obj_hit12", 6, "High wall (out of reach)", 8, "Wall writing",
                               "puzzlesolved2"));
   p.push_back(sceneButton(2, kWayBack, "To the hall"));
-  p.push_back(revealButton("open36", {{"zom2"}, {"zom6"}, {"zom7"}, {"zom29"}, {"zom3"}, {"zom5"}, {"zom35"},
+  p.push_back(guardedRevealButton("open36", {{"zom2"}, {"zom6"}, {"zom7"}, {"zom29"}, {"zom3"}, {"zom5"}, {"zom35"},
                                       {"zom4"}, {"zom1"}, {"zomhit12", "puzzlesolved2"}}));
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(6);
   walkthrough.width = 170;
-  p.push_back({"walkthrough1", [walkthrough] { return std::make_shared<engine::WalkthroughButton>(walkthrough); },
-               {90, 372, 170, 44}, 1, 1, {}});
+  p.push_back(named<engine::WalkthroughButton>("walkthrough1", {90, 372, 170, 44}, walkthrough));
   return p;
 }
 
@@ -101,10 +94,10 @@ std::vector<rt::Placement> hall() {
   // The Ladder leans against the wall.
   const rt::Rect ladder{200, 250, 130, 60};
   p.push_back(highlight("zom100", around(ladder)));
-  p.push_back(engine::pickup(1, ladder, "Ladder"));
+  p.push_back(pickup(1, ladder));
   p.push_back(door("puzzlesolved3", "open17", 6, 3, "To the workshop"));
   p.push_back(sceneButton(1, kWayBack, "To the cellar"));
-  p.push_back(revealButton("open37", {{"zom9"}, {"zom13"}, {"zom16"}, {"zom10"}, {"zom19"}, {"zom21"},
+  p.push_back(guardedRevealButton("open37", {{"zom9"}, {"zom13"}, {"zom16"}, {"zom10"}, {"zom19"}, {"zom21"},
                                       {"zom100", "obj_taken1"}}));
   return p;
 }
@@ -124,7 +117,7 @@ std::vector<rt::Placement> workshop() {
   p.push_back(highlight("zomhit2", around(kProp)));
   p.push_back(engine::multiStepProp(kProp, hatch()));
   p.push_back(sceneButton(2, kWayBack, "To the hall"));
-  p.push_back(revealButton("open38", {{"zom25"}, {"zom22"}, {"zom18"}, {"zom20"}, {"zom12"}, {"zom11"},
+  p.push_back(guardedRevealButton("open38", {{"zom25"}, {"zom22"}, {"zom18"}, {"zom20"}, {"zom12"}, {"zom11"},
                                       {"zomhit2", "obj_hit3"}, {"zomhit1", "obj_hit1"}}));
   return p;
 }
@@ -137,7 +130,7 @@ std::vector<rt::Placement> lab() {
   viewButton(p, 23, slot(1, 0), "Card reader");
   p.push_back(door("puzzlesolved9", "open18", 7, 5, "To the exit hall"));
   p.push_back(sceneButton(3, kWayBack, "To the workshop"));
-  p.push_back(revealButton("open39", {{"zom17"}, {"zom14"}, {"zom15"}, {"zom23"}}));
+  kit::revealButton(p, "open39");
   return p;
 }
 
@@ -154,7 +147,7 @@ std::vector<rt::Placement> exitHall() {
   // The way out: it opens once the exit keypad is won; nothing locks input while it plays.
   p.push_back(engine::exitClip(kProp, {"puzzlesolved12", "open19", 47, false, "Way out"}));
   p.push_back(sceneButton(4, kWayBack, "To the lab"));
-  p.push_back(revealButton("open40", {{"zom26"}, {"zom24"}}));
+  kit::revealButton(p, "open40");
   return p;
 }
 

@@ -5,10 +5,8 @@
 #include "engine/drop_target.h"
 #include "engine/item_holder.h"
 #include "engine/kinds/colour_copy_grid.h"
-#include "engine/pickup.h"
 #include "engine/socket_target.h"
-#include "levels/art/level_parts.h"
-#include "levels/art/place_art.h"
+#include "levels/kit/kit.h"
 #include "levels/level06/codes.h"
 #include "levels/level06/parts.h"
 #include "levels/level06/puzzles.h"
@@ -16,7 +14,7 @@
 
 namespace levels::level06 {
 
-using namespace levels::art;  // the levels' shared parts
+using namespace levels::kit;
 namespace {
 
 using engine::PropStage;
@@ -26,8 +24,8 @@ const rt::Rect kPuzzle{100, 80, 500, 330};
 const rt::Rect kChestBox{170, 80, 360, 320};
 const rt::Rect kHatchBox{540, 80, 160, 210};
 
-rt::Placement box(const std::string& flag, int frames, int object, const std::string& item, const std::string& caption) {
-  return engine::container({200, 90, 300, 280}, {flag, frames, {}, {engine::pickup(object, {100, 110, 100, 90}, item)}, caption});
+rt::Placement box(const std::string& flag, int frames, int object, const std::string& caption) {
+  return engine::container({200, 90, 300, 280}, {flag, frames, {}, {pickup(object, {100, 110, 100, 90})}, caption});
 }
 
 rt::Placement target(const std::string& name, const std::string& flag, int frames, const std::string& caption,
@@ -40,9 +38,9 @@ rt::Placement target(const std::string& name, const std::string& flag, int frame
   return engine::dropTarget(name, {180, 90, 340, 280}, p);
 }
 
-rt::Placement holder(int n, int object, const std::string& item, const std::string& caption) {
-  return engine::itemHolder("holder" + std::to_string(n), {200, 120, 300, 220},
-                            {engine::pickup(object, {100, 70, 100, 90}, item)}, caption);
+rt::Placement holder(int n, int object, const std::string& caption) {
+  return engine::itemHolder("holder" + std::to_string(n), {200, 120, 300, 220}, {pickup(object, {100, 70, 100, 90})},
+                            caption);
 }
 
 rt::Placement codeCard(const std::string& name, const std::string& heading, const std::vector<int>& code) {
@@ -93,7 +91,6 @@ engine::MultiStepParams chest() {
   p.caption = "Chest";
   p.stages = {PropStage::dropJump(4, "obj_hit5", 2, "Object"), PropStage::tap("open22", 7, "Turn the lid"),
               PropStage::tap("open23", 13, "Turn it again"), PropStage::tap("open24", 19, "Once more")};
-  p.contents = {engine::pickup(5, {60, 150, 110, 80}, "Magnet"), engine::pickup(27, {190, 150, 110, 80}, "Button")};
   p.tapBox = {kChestBox.w / 2 - 45, kChestBox.h / 2 - 40, 90, 90};
   p.width = kChestBox.w;
   p.height = kChestBox.h;
@@ -105,37 +102,49 @@ engine::MultiStepParams hatch() {
   p.name = "zm2";
   p.caption = "Trapdoor";
   p.stages = {PropStage::drop(13, "obj_hit2", 21, "Crowbar"), PropStage::drop(12, "obj_hit3", 24, "Rope")};
-  p.contents = {engine::captionButton("main4", {10, 80, kHatchBox.w - 20, 50}, "To the lab", 0x2E7D5B)};
+  p.contents = {sceneButton(4, {10, 80, kHatchBox.w - 20, 50}, "To the lab")};
   p.width = kHatchBox.w;
   p.height = kHatchBox.h;
   return p;
 }
 
+namespace {
+
+// The chest open: the Magnet and a Button (their captions come from the item table, which only the
+// places may read).
+engine::MultiStepParams chestWithContents() {
+  engine::MultiStepParams p = chest();
+  p.contents = {pickup(5, {60, 150, 110, 80}), pickup(27, {190, 150, 110, 80})};
+  return p;
+}
+
+}  // namespace
+
 void addViews(engine::LevelSpec& s) {
   auto& v = s.places;
 
   // ---- the cellar
-  v["zoom1"] = {backdrop("Drawer", kCellar), box("open6", 2, 3, "Chisel", "Drawer")};
+  v["zoom1"] = {backdrop("Drawer", kCellar), box("open6", 2, 3, "Drawer")};
   v["zoom2"] = {backdrop("Plaster wall", kCellar, "Something is written under the plaster"),
                 target("zm4", "obj_hit4", 17, "Plaster (chip it away)",
                        {card("pressclue", {20, 40, 300, 200}, "The press panel", {spaced(codes::kPresses), "presses"}, 38)})};
   v["zoom3"] = {backdrop("Press panel", kCellar, "Five buttons"), pressPanel({100, 100, 500, 220})};
-  v["zoom4"] = {backdrop("Chest", kCellar, "A lid with a slot"), engine::multiStepProp(kChestBox, chest())};
+  v["zoom4"] = {backdrop("Chest", kCellar, "A lid with a slot"), engine::multiStepProp(kChestBox, chestWithContents())};
   v["zoom5"] = {backdrop("Metal box", kCellar, "Something metal rattles inside"),
-                target("zm7", "obj_hit7", 12, "Metal box (a magnet would help)", {engine::pickup(6, {120, 110, 100, 90}, "Key")})};
+                target("zm7", "obj_hit7", 12, "Metal box (a magnet would help)", {pickup(6, {120, 110, 100, 90})})};
   v["zoom6"] = {backdrop("Key box", kCellar),
-                target("zm8", "obj_hit8", 25, "Key box (locked)", {engine::pickup(7, {120, 110, 100, 90}, "Clue")})};
+                target("zm8", "obj_hit8", 25, "Key box (locked)", {pickup(7, {120, 110, 100, 90})})};
   {
     engine::DropTargetParams door;
     door.flag = "obj_hit9";
     door.frames = 54;
     door.caption = "Door (a spoon-shaped latch)";
-    door.contents = {engine::captionButton("main2", {60, 110, 220, 60}, "To the hall", 0x2E7D5B)};
+    door.contents = {sceneButton(2, {60, 110, 220, 60}, "To the hall")};
     v["zoom7"] = {backdrop("Door", kCellar), engine::dropTarget("zm9", {180, 90, 340, 280}, door)};
   }
   v["zoom8"] = {backdrop("Wall writing", kCellar, "High on the wall"),
                 codeCard("wallcode", "For the covered lock in the hall", codes::kCoverLock)};
-  v["zoom29"] = {backdrop("Shelf", kCellar), holder(1, 26, "Button", "Shelf")};
+  v["zoom29"] = {backdrop("Shelf", kCellar), holder(1, 26, "Shelf")};
   v["zoom35"] = {backdrop("Four dials", kCellar), fourDials({130, 90, 440, 260})};
 
   // ---- the hall
@@ -145,10 +154,10 @@ void addViews(engine::LevelSpec& s) {
   v["zoom16"] = {backdrop("Sketch", kHall, "For the tile box in the lab"),
                  gridCard("boxsketch", {170, 80, 360, 300}, "Tap 1, then the 2s, the 3s, the 4s", codes::boxPicture(), 60)};
   v["zoom19"] = {backdrop("Small cover", kHall, "Five dials under a cover"), buttonLock({110, 90, 480, 280})};
-  v["zoom21"] = {backdrop("Cabinet", kHall), box("open11", 7, 16, "Clue", "Cabinet")};
+  v["zoom21"] = {backdrop("Cabinet", kHall), box("open11", 7, 16, "Cabinet")};
 
   // ---- the workshop
-  v["zoom11"] = {backdrop("Crate", kWorkshop), box("open8", 2, 12, "Rope", "Crate")};
+  v["zoom11"] = {backdrop("Crate", kWorkshop), box("open8", 2, 12, "Crate")};
   v["zoom12"] = {backdrop("Tile sketch", kWorkshop, "For the tile grid in the hall"),
                  gridCard("gridsketch", {170, 80, 360, 300}, "Tap each marked tile once", codes::gridPicture(), 60)};
   v["zoom18"] = {backdrop("Wall numbers", kWorkshop),
@@ -156,10 +165,10 @@ void addViews(engine::LevelSpec& s) {
   v["zoom20"] = {backdrop("Socket board", kWorkshop, "Five empty sockets"),
                  engine::socketTarget("zm15", {100, 90, 500, 290},
                                       sockets(5, 15, 2, 500, "Socket board", "Button",
-                                              {engine::pickup(15, {190, 160, 120, 90}, "Access card")}))};
+                                              {pickup(15, {190, 160, 120, 90})}))};
   v["zoom22"] = {backdrop("Two dials", kWorkshop, "It opens only for the joined note"), twoDials({200, 90, 300, 260})};
   v["zoom25"] = {backdrop("Five dials", kWorkshop), bagLock({110, 90, 480, 260})};
-  v["zoom30"] = {backdrop("Inside the hatch", kWorkshop), holder(2, 17, "Clue", "Hatch")};
+  v["zoom30"] = {backdrop("Inside the hatch", kWorkshop), holder(2, 17, "Hatch")};
 
   // ---- the lab
   v["zoom14"] = {backdrop("Colour chart", kLab), colourChart({140, 90, 440, 220})};
@@ -169,7 +178,7 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- the exit hall
   v["zoom24"] = {backdrop("Peg board", kExitHall), pegBoard({150, 72, 400, 360})};
-  v["zoom26"] = {backdrop("Drawer", kExitHall), box("open12", 2, 21, "Clue", "Drawer")};
+  v["zoom26"] = {backdrop("Drawer", kExitHall), box("open12", 2, 21, "Drawer")};
   v["zoom27"] = {backdrop("Exit keypad", kExitHall, "It opens only for the last note"), exitKeypad({200, 76, 300, 350})};
   v["zoom31"] = {backdrop("Window", kExitHall), sign("windowsign", {200, 200, 300, 40}, "Bars outside: no way out here", 18)};
   v["zoom32"] = {backdrop("Painting", kExitHall), sign("paintingsign", {200, 200, 300, 40}, "A quiet lake at dusk", 18)};
@@ -196,7 +205,7 @@ void addInnerViews(engine::LevelSpec& s) {
   }
   v["iner5"] = {backdrop("Close-up: a note", kCloseUp), codeCard("note18", "For the card reader in the lab", codes::kCardReader)};
   v["iner6"] = {backdrop("Close-up: the bag", kCloseUp, "Something is inside"),
-                engine::pickup(22, {300, 200, 120, 90}, "Labtop")};
+                pickup(22, {300, 200, 120, 90})};
   v["iner7"] = {backdrop("Close-up: the laptop", kCloseUp),
                 card("laptopscreen", {150, 100, 400, 200}, "On the screen", {"Battery low.", "Nothing more to see."}, 28)};
   v["iner8"] = {backdrop("Close-up: a note", kCloseUp), codeCard("note21", "For the exit keypad", codes::kExitKeypad)};
