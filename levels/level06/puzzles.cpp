@@ -22,10 +22,8 @@ using engine::PuzzleParams;
 void coverStage(PuzzleParams& p, int openFlag, const std::string& caption) {
   p.page = 2;
   p.solved.first = 3;
-  p.firstStage.kind = engine::FirstStage::Cover;
-  p.firstStage.tapFlag = "open" + std::to_string(openFlag);
-  p.firstStage.handler = "movefun" + std::to_string(openFlag);
-  p.firstStage.caption = caption;
+  p.cover.flag = "open" + std::to_string(openFlag);  // its tap handler is movefun + N
+  p.cover.caption = caption;
 }
 
 rt::Placement dialLock(PuzzleParams p, const std::vector<int>& code, rt::Rect box) {
