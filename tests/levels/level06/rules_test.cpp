@@ -3,7 +3,7 @@
 // views, the two doors and the way out.
 #include <algorithm>
 
-#include "level06_session.h"
+#include "level06_route.h"
 
 namespace levels::test {
 namespace {
