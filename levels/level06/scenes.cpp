@@ -72,7 +72,7 @@ std::vector<rt::Placement> cellar() {
   viewButton(p, 29, slot(2, 1), "Shelf");
   viewButton(p, 35, slot(2, 2), "Four dials");
   p.push_back(highlight("zomhit12", around(kProp)));
-  p.push_back(revealingTarget("zm12", kProp, "obj_hit12", 6, "High wall (out of reach)", 8, "Wall writing",
+  p.push_back(revealingTarget("zm12", kProp, "obj_hit12", 6, "High wall", 8, "Wall writing",
                               "puzzlesolved2"));
   p.push_back(sceneButton(2, kWayBack, "To the hall"));
   p.push_back(guardedRevealButton("open36", {{"zom2"}, {"zom6"}, {"zom7"}, {"zom29"}, {"zom3"}, {"zom5"}, {"zom35"},
@@ -112,7 +112,7 @@ std::vector<rt::Placement> workshop() {
   viewButton(p, 25, slot(1, 2), "Five dials");
   const rt::Rect spring{200, 236, 200, 120};
   p.push_back(highlight("zomhit1", around(spring)));
-  p.push_back(revealingTarget("zm1", spring, "obj_hit1", 34, "Hatch (its spring is missing)", 30, "Inside the hatch",
+  p.push_back(revealingTarget("zm1", spring, "obj_hit1", 34, "Hatch", 30, "Inside the hatch",
                               "obj_taken17"));
   p.push_back(highlight("zomhit2", around(kProp)));
   p.push_back(engine::multiStepProp(kProp, hatch()));

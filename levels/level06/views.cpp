@@ -126,21 +126,21 @@ void addViews(engine::LevelSpec& s) {
   // ---- the cellar
   v["zoom1"] = {backdrop("Drawer", kCellar), box("open6", 2, 3, "Drawer")};
   v["zoom2"] = {backdrop("Plaster wall", kCellar, "Something is written under the plaster"),
-                target("zm4", "obj_hit4", 17, "Plaster (chip it away)",
+                target("zm4", "obj_hit4", 17, "Plaster",
                        {card("pressclue", {20, 40, 300, 200}, "The press panel", {spaced(codes::kPresses), "presses"}, 38)})};
   v["zoom3"] = {backdrop("Press panel", kCellar, "Five buttons"), pressPanel({100, 100, 500, 220})};
   v["zoom4"] = {backdrop("Chest", kCellar, "A lid with a slot"), engine::multiStepProp(kChestBox, chestWithContents())};
   v["zoom5"] = {backdrop("Metal box", kCellar, "Something metal rattles inside"),
-                target("zm7", "obj_hit7", 12, "Metal box (a magnet would help)", {pickup(6, {120, 110, 100, 90})})};
-  v["zoom6"] = {backdrop("Key box", kCellar),
-                target("zm8", "obj_hit8", 25, "Key box (locked)", {pickup(7, {120, 110, 100, 90})})};
+                target("zm7", "obj_hit7", 12, "Metal box", {pickup(6, {120, 110, 100, 90})})};
+  v["zoom6"] = {backdrop("Key box", kCellar, "Locked"),
+                target("zm8", "obj_hit8", 25, "Key box", {pickup(7, {120, 110, 100, 90})})};
   {
     engine::DropTargetParams door;
     door.flag = "obj_hit9";
     door.frames = 54;
-    door.caption = "Door (a spoon-shaped latch)";
+    door.caption = "Door";
     door.contents = {sceneButton(2, {60, 110, 220, 60}, "To the hall")};
-    v["zoom7"] = {backdrop("Door", kCellar), engine::dropTarget("zm9", {180, 90, 340, 280}, door)};
+    v["zoom7"] = {backdrop("Door", kCellar, "Its latch is shaped like a spoon"), engine::dropTarget("zm9", {180, 90, 340, 280}, door)};
   }
   v["zoom8"] = {backdrop("Wall writing", kCellar, "High on the wall"),
                 codeCard("wallcode", "For the covered lock in the hall", codes::kCoverLock)};
@@ -198,10 +198,10 @@ void addInnerViews(engine::LevelSpec& s) {
     engine::DropTargetParams join;
     join.flag = "obj_hit11";
     join.frames = 2;
-    join.caption = "Half a note (the other half fits here)";
+    join.caption = "Half a note";
     join.contents = {card("note17", {10, 10, 380, 200}, "For the two dials in the workshop",
                           {spaced(codes::kTwoDials)}, 44)};
-    v["iner4"] = {backdrop("Close-up: a torn note", kCloseUp), engine::dropTarget("zm11", {150, 100, 400, 220}, join)};
+    v["iner4"] = {backdrop("Close-up: a torn note", kCloseUp, "The other half fits here"), engine::dropTarget("zm11", {150, 100, 400, 220}, join)};
   }
   v["iner5"] = {backdrop("Close-up: a note", kCloseUp), codeCard("note18", "For the card reader in the lab", codes::kCardReader)};
   v["iner6"] = {backdrop("Close-up: the bag", kCloseUp, "Something is inside"),
