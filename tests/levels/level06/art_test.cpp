@@ -7,10 +7,7 @@
 namespace levels::test {
 namespace {
 
-// A spot of bare wall in every place: right under the title, left of everything else.
-constexpr rt::Point kBackdropProbe{4, 100};
-
-class Level6Art : public ::testing::Test, public Pictures {
+class Level6Art : public ::testing::Test, public PlacePictures {
  protected:
   void SetUp() override {
     s = std::make_unique<LevelSession>(level6Module());
@@ -22,31 +19,14 @@ class Level6Art : public ::testing::Test, public Pictures {
     s->continueGame();
   }
   void TearDown() override { s.reset(); }
-  void show(const std::string& label) {
-    s->game().gotoAndStop(label);
-    s->wait(100);
-    ASSERT_EQ(s->label(), label);
-    render(s->runtime().stage());
-  }
+  void show(const std::string& label) { PlacePictures::show(*s, label); }
   void keep(const std::string& name) { Pictures::keep(s->saveDir(), name); }
   std::unique_ptr<LevelSession> s;
 };
 
 TEST_F(Level6Art, EveryPlaceShowsWhatItHolds) {
-  const auto& places = s->game().spec().places;
-  EXPECT_EQ(places.size(), 5u + 34u + 8u);  // zoom28 leads nowhere and is left out
-  for (const auto& [label, clips] : places) {
-    SCOPED_TRACE(label);
-    show(label);
-    keep("level6-" + label);
-    const rt::Colour wall = at(kBackdropProbe);
-    for (const auto& p : clips) {
-      rt::Clip* c = s->game().child(p.name);
-      if (!c || !c->shownOnStage() || p.name == "backdrop" || c->kind() == "HotspotHighlight") continue;
-      const rt::Rect box = c->stageBounds();
-      EXPECT_GT(drawn(*c, wall), box.w * box.h / 4 / 40) << p.name << " is hardly drawn";
-    }
-  }
+  EXPECT_EQ(s->game().spec().places.size(), 5u + 34u + 8u);  // zoom28 leads nowhere and is left out
+  expectEveryPlaceDrawn(*s, "level6");
 }
 
 TEST_F(Level6Art, EveryClueCardCarriesItsWriting) {
@@ -84,20 +64,7 @@ TEST_F(Level6Art, EveryPuzzleShowsItsControls) {
   }
 }
 
-TEST_F(Level6Art, EveryHintPageIsWrittenInsideItsBox) {
-  for (const auto& [label, text] : s->game().spec().hints) {
-    SCOPED_TRACE(label);
-    show(label);
-    rt::Clip* box = s->game().child("hintbox");
-    ASSERT_NE(box, nullptr);
-    box->visible = true;
-    box->gotoAndStop(label);
-    render(s->runtime().stage());
-    keep("level6-hint-" + label);
-    EXPECT_GT(ink(*box), 150) << "too little writing";
-    box->visible = false;
-  }
-}
+TEST_F(Level6Art, EveryHintPageIsWrittenInsideItsBox) { expectEveryHintPageWritten(*s, "level6"); }
 
 TEST_F(Level6Art, TheOpenedPuzzlesAsTheyArePlayed) {
   show("zoom9");
