@@ -34,7 +34,8 @@ std::string readText(const fs::path& file) {
 
 void BM_PlayThrough(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
-  const std::string script = readText(walkthroughOf(level));
+  const fs::path file = walkthroughOf(level);
+  const std::string script = readText(file);
   const fs::path saveDir = fs::temp_directory_path() / ("escape-playthrough-bench-" + std::to_string(level));
   double gameMs = 0;
   for (auto _ : state) {
@@ -49,7 +50,8 @@ void BM_PlayThrough(benchmark::State& state) {
     app::LiveGameHooks hooks;
     std::ostringstream out;
     rt::ScriptRunner runner(hooks, out);
-    if (runner.run(script, "play_through.script") != rt::ScriptRunner::kPassed) {
+    // Named by its path, so the walkthrough's includes are found beside it.
+    if (runner.run(script, file.string()) != rt::ScriptRunner::kPassed) {
       state.SkipWithError(("the walkthrough failed: " + out.str()).c_str());
       break;
     }
