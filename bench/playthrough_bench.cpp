@@ -34,8 +34,15 @@ std::string readText(const fs::path& file) {
 
 void BM_PlayThrough(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
+  // Its includes are read once, here, so the plays themselves read no file.
   const fs::path file = walkthroughOf(level);
-  const std::string script = readText(file);
+  std::string why;
+  const auto whole = rt::ScriptRunner::inlined(readText(file), file.string(), &why);
+  if (!whole) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  const std::string& script = *whole;
   const fs::path saveDir = fs::temp_directory_path() / ("escape-playthrough-bench-" + std::to_string(level));
   double gameMs = 0;
   for (auto _ : state) {
@@ -50,8 +57,7 @@ void BM_PlayThrough(benchmark::State& state) {
     app::LiveGameHooks hooks;
     std::ostringstream out;
     rt::ScriptRunner runner(hooks, out);
-    // Named by its path, so the walkthrough's includes are found beside it.
-    if (runner.run(script, file.string()) != rt::ScriptRunner::kPassed) {
+    if (runner.run(script, "play_through.script") != rt::ScriptRunner::kPassed) {
       state.SkipWithError(("the walkthrough failed: " + out.str()).c_str());
       break;
     }
