@@ -156,9 +156,8 @@ void ColourCopyGrid::click_fun(rt::Clip& pressed) {
     if (isSource(n)) {
       pressed.gotoAndStop(std::min(face + 1, pressed.totalFrames()));
     } else {
-      const auto& [source, first] = *params_.sources.begin();
-      (void)first;
-      if (rt::Clip* s = cell(source)) pressed.gotoAndStop(s->currentFrame());
+      // A target takes the source's present colour at once.
+      if (rt::Clip* source = cell(params_.sources.begin()->first)) pressed.gotoAndStop(source->currentFrame());
     }
   } else if (!count_) {
     st_ = n;

@@ -256,10 +256,7 @@ void PegSolitaire::truefunData(rt::ClipWeak board, LevelRef ref, const PegSolita
   if (!ctx) return;
   rt::ClipPtr self = board.lock();
   const bool alive = self && !self->destroyed();
-  if (alive) {
-    std::vector<int> live = static_cast<PegSolitaire&>(*self).board();
-    if (!live.empty()) after = std::move(live);
-  }
+  // The blocker keeps every press off the board during a jump, so the board it made is `after`.
   const int empty = static_cast<int>(std::count(after.begin(), after.end(), kEmpty));
   rt::Log::line(std::to_string(empty));
   if (empty != kHoles - 1 || ctx->flag(params.puzzle.solvedFlag)) return;
