@@ -122,7 +122,7 @@ void ColourCopyGrid::enterPage() {
   stop();
   count_ = false;
   won_ = false;
-  if (params_.unlockOnEntry) context().enabletrue();
+  if (params_.unlockOnEntry) level().enabletrue();
   if (params_.blankOnEntry)
     for (int k = 1; k <= params_.cells; ++k)
       if (rt::Clip* c = cell(k)) c->gotoAndStop(1);
@@ -191,12 +191,12 @@ void ColourCopyGrid::unhookCells() {
 
 void ColourCopyGrid::truefun() {
   rt::Log::line("succcc");
-  if (won_ || !goalMet(params_, faces()) || !context().all(puzzle().prerequisites)) return;
+  if (won_ || !goalMet(params_, faces()) || !level().all(puzzle().prerequisites)) return;
   rt::Log::line("successsssssssssssss");
   won_ = true;
   unhookCells();
   if (params_.lockAndSaveAtOnce) {
-    context().enablefalse();
+    level().enablefalse();
     recordWin();
     showSolvedViewAfter(params_.solvedViewMs);
     return;

@@ -94,7 +94,7 @@ rt::Clip* DragJigsaw::dragged() const {
 
 void DragJigsaw::enterPage() {
   stop();
-  if (params_.unlockOnPage) context().enabletrue();
+  if (params_.unlockOnPage) level().enabletrue();
   si_ = 0;
   dummy_mc_.reset();
   strstr_ = 1;
