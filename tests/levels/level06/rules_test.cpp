@@ -51,6 +51,7 @@ std::vector<Drop> drops() {
       {"AButtonFillsTheSocketItIsDroppedOn", {"zoom20", {}, {{23, 3}}}, 23, "zm15.s2", {"obj_hit16"}, 2, "zm15", 1},
       {"TheFifthButtonShowsTheAccessCard", {"zoom20", fourSockets, {{23, 1}}}, 23, "zm15.s5", {"obj_hit19"}, 0, "zm15", 2},
       {"AFilledSocketTakesNoButton", {"zoom20", {"obj_hit15"}, {{23, 2}}}, 23, "zm15.s1", {}, 2, "zm15.s1", 3},
+      {"AButtonBesideTheSocketsIsKept", {"zoom20", {}, {{23, 2}}}, 23, "zm15", {}, 2, "zm15", 1},
       {"TheSpoonIsNoButton", {"zoom20", {}, {{2, 1}}}, 2, "zm15.s1", {}, 1, "zm15.s1", 1},
   };
 }
@@ -198,6 +199,18 @@ TEST_F(Level6Rules, TheHallDoorOpensOnceOnTheOrderLocksWinAndStaysOpen) {
   s->goTo("main1");
   s->goTo("main2");
   EXPECT_EQ(frameOf("open17"), 6) << "open at once on later visits";
+}
+
+TEST_F(Level6Rules, LeavingTheExitHallWhileTheWayOutOpensEndsTheLevelOnReturn) {
+  continueIn(*s, {"main5", {"obj_hit3", "puzzlesolved9", "open18", "puzzlesolved12"}, {}});
+  EXPECT_TRUE(s->store().getBool("open19")) << "played once: its flag is saved as it starts";
+  s->wait(500);
+  ASSERT_LT(frameOf("open19"), 47);
+  EXPECT_TRUE(s->tappable("main4")) << "nothing locks input while the way out opens";
+  s->goTo("main4");
+  s->goTo("main5");
+  EXPECT_EQ(frameOf("open19"), 47);
+  EXPECT_TRUE(s->shown("great"));
 }
 
 TEST_F(Level6Rules, TheWayOutPlaysOnceAndEndsTheLevel) {
