@@ -286,18 +286,22 @@ void GameClip::sceneFrame(int n) {
   std::string label = "main" + std::to_string(n);
   writeResume(label);
   stop();
-  auto it = spec_->hideRules.find(label);
-  if (it != spec_->hideRules.end())
-    for (const HideRule& rule : it->second) {
-      if (!rule.when.holds(*data_)) continue;
-      for (const auto& path : rule.children)
-        if (rt::Clip* c = find(path)) {
-          if (rule.disableInput) c->mouseEnabled = c->mouseChildren = false;
-          else c->visible = false;
-        }
-    }
+  applyHideRules(label);
   // The hint button belongs to views only.
   if (rt::Clip* hb = child("hint_btn")) hb->visible = false;
+}
+
+void GameClip::applyHideRules(const std::string& label) {
+  auto it = spec_->hideRules.find(label);
+  if (it == spec_->hideRules.end()) return;
+  for (const HideRule& rule : it->second) {
+    if (!rule.when.holds(*data_)) continue;
+    for (const auto& path : rule.children)
+      if (rt::Clip* c = find(path)) {
+        if (rule.disableInput) c->mouseEnabled = c->mouseChildren = false;
+        else c->visible = false;
+      }
+  }
 }
 
 void GameClip::viewFrame(int n) {
@@ -316,6 +320,7 @@ void GameClip::innerFrame(int k) {
   const FrameLayout& L = spec_->layout;
   if (auto b = L.innerBackstr.find(k); b != L.innerBackstr.end()) backstr = b->second;
   if (auto r = L.innerResumeLabels.find(k); r != L.innerResumeLabels.end()) writeResume(r->second);
+  applyHideRules(label);  // a close-up showing only what has been found
   auto it = spec_->views.find(label);
   applyHintRule(label, it != spec_->views.end() ? it->second.hint : HintRule::never());
 }

@@ -53,6 +53,8 @@ class GameClip : public rt::Clip, public LevelAccess {
   void startfun();
   void zoomfun(rt::PointerEvent& event);
   void sceneFrame(int n);
+  // Hides the children of a scene (or close-up) whose hide rule holds.
+  void applyHideRules(const std::string& label);
   void viewFrame(int n);
   void innerFrame(int k);
   void endFrame();

@@ -170,7 +170,7 @@ struct LevelSpec {
   std::map<std::string, CompletionCheck> checks;
   std::vector<CustomDrop> customDrops;
 
-  std::map<std::string, std::vector<HideRule>> hideRules;  // by scene label
+  std::map<std::string, std::vector<HideRule>> hideRules;  // by scene (or close-up) label
   std::map<std::string, ViewRecord> views;                 // by zoom or inner-view label
   std::map<std::string, std::string> hints;                // hint pages by label
 
