@@ -55,6 +55,15 @@ DragPlacement::DragPlacement(DragPlacementParams params)
     place({"s" + std::to_string(k), [this, face, k] { return makePiece(face, params_.hitShare, pieceBox(k)); },
            {}, page, page});
   }
+  if (params_.resetButton)
+    place({"resetbt",
+           [] {
+             auto b = std::make_shared<rt::Clip>("ResetButton");
+             b->buttonMode = true;
+             b->art = [](const rt::Clip& c, rt::Canvas& canvas) { kind_art::key(canvas, c.localBox(), "Reset"); };
+             return b;
+           },
+           {}, page, page, [this](rt::Clip& c) { c.setBox({w - 92, h - 38, 84, 30}); }});
   setPageScript([this] { enterPage(); });
 }
 
@@ -103,8 +112,15 @@ int DragPlacement::placedOnOwnSpots() const {
 
 void DragPlacement::enterPage() {
   stop();
-  context().enabletrue();
+  if (params_.unlockOnPage) context().enabletrue();
   si_ = 0;
+  homes_.clear();
+  for (int k = 1; k <= params_.pieces; ++k) {
+    rt::Clip* p = piece(k);
+    homes_.push_back(p ? rt::Point{p->x, p->y} : rt::Point{});
+  }
+  if (rt::Clip* reset = child("resetbt"))
+    reset->on(rt::PointerType::Press, "resetfun1", [this](rt::PointerEvent&) { resetfun1(); });
   startfunn();
   if (showSolvedIfDone()) return;
   offerSkip();
@@ -158,6 +174,15 @@ void DragPlacement::resetfun() {
   dummy_mc_.reset();
 }
 
+void DragPlacement::resetfun1() {
+  resetfun();
+  for (int k = 1; k <= params_.pieces && k <= static_cast<int>(homes_.size()); ++k)
+    if (rt::Clip* p = piece(k)) {
+      p->x = homes_[k - 1].x;
+      p->y = homes_[k - 1].y;
+    }
+}
+
 void DragPlacement::itemfuns2() {
   rt::Clip* p = dragged();
   rt::Clip* hit = p ? p->child("hit") : nullptr;
@@ -193,8 +218,10 @@ void DragPlacement::itemfuns2() {
       if (rt::Clip* q = piece(k)) {
         q->buttonMode = false;
         q->off(rt::PointerType::Press, "itemfun1");
+        if (params_.hidePiecesOnWin) q->visible = false;
       }
     }
+    if (rt::Clip* reset = child("resetbt")) reset->off(rt::PointerType::Press, "resetfun1");
     recordWin();
     showSolvedView();
     return;

@@ -5,7 +5,8 @@
 // test. A piece released over another piece, or over no spot, goes back to where its drag began;
 // otherwise the first spot in number order that its `hit` overlaps takes it. The puzzle is solved
 // by the release after which every piece lies on its own spot while the prerequisites hold.
-// Leaving the stage during a drag sends the piece back. Only the solved flag is saved.
+// Leaving the stage during a drag sends the piece back. Only the solved flag is saved. An
+// instance may carry a reset button that sends every piece back to where it stood on entry.
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct DragPlacementParams {
   std::vector<rt::Rect> pieceBoxes;  // entry k-1: piece k's start place (empty: on the tray)
   std::vector<std::string> faces;    // entry k-1: what piece k shows (empty: its number)
   double hitShare = 0.4;             // the `hit` box's share of a piece's width and height
+  bool resetButton = false;          // a button `resetbt` puts every piece back where it began
+  bool hidePiecesOnWin = false;      // the win hides the pieces before the solved view
+  bool unlockOnPage = true;          // the page lifts the input lock
   double width = 560, height = 300;
 };
 
@@ -45,6 +49,7 @@ class DragPlacement : public PuzzleClip {
   void itemfun1(rt::Clip& piece);
   void itemfuns2();
   void resetfun();
+  void resetfun1();
   void endDrag();
   void showSkipWin() override;
   rt::Rect spotBox(int number) const;
@@ -56,6 +61,7 @@ class DragPlacement : public PuzzleClip {
   int strstr_ = 0;         // its number
   double posX_ = 0, posY_ = 0;  // where it stood when the drag began
   int si_ = 0;
+  std::vector<rt::Point> homes_;  // where each piece stood when the view was opened
 };
 
 }  // namespace engine
