@@ -4,6 +4,7 @@
 #include "engine/kinds/kind_catalogue.h"
 #include "levels/level01/level01.h"
 #include "levels/level02/level02.h"
+#include "levels/level03/level03.h"
 #include "levels/level05/level05.h"
 #include "shell/main.h"
 
@@ -16,6 +17,7 @@ void registerBuiltPieces(BootRegistry& registry) {
   registry.registerShellBoot([] { return std::make_shared<shell::Main>(); });
   registry.registerLevelModule(1, [] { return levels::level01::makeRoot(); });
   registry.registerLevelModule(2, [] { return levels::level02::makeRoot(); });
+  registry.registerLevelModule(3, [] { return levels::level03::makeRoot(); });
   registry.registerLevelModule(5, [] { return levels::level05::makeRoot(); });
 }
 

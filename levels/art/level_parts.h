@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/kinds/dial_lock.h"
+#include "engine/kinds/hotspot_reveal_button.h"
 #include "engine/kinds/puzzle_clip.h"
 #include "engine/socket_target.h"
 #include "runtime/clip.h"
@@ -27,5 +28,19 @@ std::vector<rt::Rect> socketRow(int k, double w, double y);
 // A socket target: K sockets carrying obj_hit(first)..obj_hit(first+K-1), in a row below its caption.
 engine::SocketTargetParams sockets(int k, int first, int frames, double w, const std::string& caption,
                                    const std::string& socketCaption, std::vector<rt::Placement> contents);
+
+}  // namespace levels::art
+
+namespace levels::art {
+
+// A scene's reveal button `openN` (the flag it saves), at the foot of the scene, flashing the
+// listed highlights.
+rt::Placement revealButton(const std::string& flag, std::vector<engine::Highlight> highlights);
+
+// A scene button `mainN` with its caption.
+rt::Placement sceneButton(int n, rt::Rect box, const std::string& caption);
+
+// Where the scene buttons stand: down the right-hand wall.
+rt::Rect way(int row);
 
 }  // namespace levels::art

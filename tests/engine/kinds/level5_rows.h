@@ -38,9 +38,7 @@ inline TapOnceGridParams orderedGroupGrid() {
   p.puzzle.solvedFlag = "puzzlesolved3";
   p.puzzle.prerequisites = {"obj_hit2"};
   p.puzzle.page = 2;
-  p.puzzle.firstStage.kind = FirstStage::Cover;
-  p.puzzle.firstStage.handler = "movefun8";
-  p.puzzle.firstStage.tapFlag = "open8";
+  p.puzzle.cover.flag = "open8";
   p.puzzle.solved.first = 3;
   p.puzzle.solved.last = 6;
   p.tiles = 16;
@@ -67,9 +65,7 @@ inline DragJigsawParams coverJigsaw() {
   DragJigsawParams p;
   p.puzzle.solvedFlag = "puzzlesolved7";
   p.puzzle.page = 2;
-  p.puzzle.firstStage.kind = FirstStage::Cover;
-  p.puzzle.firstStage.handler = "movefun2";
-  p.puzzle.firstStage.tapFlag = "open2";
+  p.puzzle.cover.flag = "open2";
   p.puzzle.solved.last = 3;
   p.puzzle.rewards = {{30, "Key", {}}};
   p.pieces = 9;
