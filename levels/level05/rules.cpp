@@ -94,7 +94,7 @@ void addRules(engine::LevelSpec& s) {
       {"zoom8", "Press the Button from the weather grid into the empty socket."},
       {"zoom9", "The socket in the hall opened on the numbers " + spaced(codes::kCabinetLock) + "."},
       {"zoom10", "Carry the Newspaper: its headline gives " + spaced(codes::kNewsLock) + "."},
-      {"zoom11", "Carry the note from the newspaper lock: 6, 5, 5, 5 and 3 presses, each button in one go."},
+      {"zoom11", "Carry the note from the news lock: " + spaced(codes::kPresses, ", ") + " presses, each button in one go."},
       {"zoom14", "Carry the Book; the painting in the first room gives " + spaced(codes::kBookLock) + "."},
       {"zoom19", "Tap the lamp switch first, then turn the dials to " + spaced(codes::kLampLock) + "."},
       {"zoom20", "Five Handcuffs: the book lock, the sliding board, the lamp lock, the crate and the coat hook."},

@@ -81,9 +81,9 @@ std::vector<rt::Placement> entrance() {
   viewButton(p, 2, slot(1, 2), "Picture tray");
   // The picture lock's numbers, painted on the wall.
   p.push_back(card("wallcode", {20, 232, 250, 110}, "On the wall", {spaced(codes::kPictureLock)}, 32));
-  p.push_back(door("zm1", {290, 236, 120, 126}, "obj_hit1", 12, "Hall door (locked)",
+  p.push_back(door("zm1", {285, 236, 124, 126}, "obj_hit1", 12, "Hall door",
                    sceneButton(2, {6, 40, 108, 60}, "To the hall")));
-  p.push_back(door("zm2", {420, 236, 120, 126}, "obj_hit2", 15, "Study door (locked)",
+  p.push_back(door("zm2", {415, 236, 124, 126}, "obj_hit2", 15, "Study door",
                    sceneButton(3, {6, 40, 108, 60}, "To the study")));
   p.push_back(sceneButton(4, way(0), "To the tower"));
   p.push_back(revealButton("open36", flashes({13, 3, 1, 11, 12, 2})));

@@ -114,7 +114,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom17"] = {backdrop("Sliding board", kStudy, "Slide the numbers to the goal"), slider({20, 84, 400, 300}),
                  engine::container({440, 84, 250, 120}, {"open4", 10, {}, {}, "Catch"}),
                  sliderGoal("slidergoal", {440, 210, 250, 170}, 40),
-                 sign("slidersign", {20, 390, 400, 30}, "It moves freely, but opens only with its catch open")};
+                 sign("slidersign", {20, 390, 400, 30}, "It opens only with its catch open")};
   v["zoom20"] = {backdrop("Handcuff rack", kStudy, "Five empty hooks"),
                  engine::socketTarget("zm11", {100, 90, 500, 290},
                                       sockets(5, 11, 8, 500, "Handcuff rack", "Handcuff",
