@@ -2,6 +2,7 @@
 // Level 5's instances of the kinds first met there, and the later levels' forms of them, as
 // parameters: the rows of the kinds' tests.
 #include "engine/kinds/drag_jigsaw.h"
+#include "engine/kinds/drag_placement.h"
 #include "engine/kinds/tap_once_grid.h"
 
 namespace engine::test {
@@ -70,6 +71,22 @@ inline DragJigsawParams coverJigsaw() {
   p.puzzle.rewards = {{30, "Key", {}}};
   p.pieces = 9;
   p.unlockOnPage = true;
+  return p;
+}
+
+// The picture tray in zoom2: six pieces on six spots once zoom15 is seen, a reset button, the
+// pieces hidden at the win, the solved view played from frame 2 to 7, and no unlock on entry.
+inline DragPlacementParams level5DragPlacement() {
+  DragPlacementParams p;
+  p.puzzle.solvedFlag = "puzzlesolved2";
+  p.puzzle.prerequisites = {"Clue15_saw"};
+  p.puzzle.solved.last = 7;
+  p.puzzle.rewards = {{4, "Clue", {}}};
+  p.pieces = 6;
+  p.spots = 6;
+  p.resetButton = true;
+  p.hidePiecesOnWin = true;
+  p.unlockOnPage = false;
   return p;
 }
 
