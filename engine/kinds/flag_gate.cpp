@@ -4,7 +4,7 @@
 
 #include "engine/kinds/kind_art.h"
 #include "engine/kinds/name_number.h"
-#include "engine/kinds/puzzle_context.h"
+#include "engine/level_access.h"
 #include "engine/socket.h"
 #include "runtime/canvas.h"
 #include "runtime/log.h"
@@ -55,14 +55,14 @@ FlagGate::FlagGate(FlagGateParams p) : rt::Clip("FlagGate"), params_(std::move(p
 }
 
 bool FlagGate::triggered() const {
-  const PuzzleContext* ctx = contextOf(*this);
+  const LevelAccess* ctx = findLevel(*this);
   if (!ctx || params_.trigger.empty()) return false;
   return ctx->all(params_.trigger);
 }
 
 void FlagGate::enter() {
   stop();
-  PuzzleContext* ctx = contextOf(*this);
+  LevelAccess* ctx = findLevel(*this);
   if (!ctx) return;
   for (std::size_t k = 0; k < params_.socketFlags.size(); ++k)
     if (ctx->flag(params_.socketFlags[k]))
@@ -87,7 +87,7 @@ void FlagGate::enter() {
 
 void FlagGate::restAt(int step) {
   stop();
-  PuzzleContext* ctx = contextOf(*this);
+  LevelAccess* ctx = findLevel(*this);
   if (!ctx) return;
   ctx->enabletrue();
   const auto next = static_cast<std::size_t>(step) + 1;
@@ -100,7 +100,7 @@ void FlagGate::restAt(int step) {
 
 void FlagGate::opened() {
   stop();
-  PuzzleContext* ctx = contextOf(*this);
+  LevelAccess* ctx = findLevel(*this);
   if (!ctx) return;
   ctx->enabletrue();
   for (const auto& c : children()) {

@@ -3,22 +3,15 @@
 #include "engine/kinds/dial_lock.h"
 #include "engine/kinds/press_count_lock.h"
 #include "engine/kinds/slide_board.h"
-#include "levels/art/level_parts.h"
+#include "levels/kit/kit.h"
 #include "levels/level03/codes.h"
 
 namespace levels::level03 {
 
-using namespace levels::art;  // the levels' shared parts
+using namespace levels::kit;
 namespace {
 
 using engine::PuzzleParams;
-
-template <class Kind, class Params>
-rt::Placement place(const std::string& name, rt::Rect box, Params params) {
-  params.width = box.w;
-  params.height = box.h;
-  return {name, [params] { return std::make_shared<Kind>(params); }, box, 1, 1, {}};
-}
 
 // Every dial lock of the level: dials on position 1 at each visit, one right position a dial, the
 // solved view 200 ms after the win.
@@ -27,8 +20,7 @@ rt::Placement dialLock(PuzzleParams p, const std::vector<int>& code, rt::Rect bo
   d.puzzle = std::move(p);
   d.dials = dials(code);
   d.winDelayMs = 200;
-  std::string name = d.puzzle.solvedFlag;
-  return place<engine::DialLock>(name, box, d);
+  return flagged<engine::DialLock>(box, d);
 }
 
 std::vector<rt::Point> points(const std::vector<std::pair<int, int>>& grid) {
@@ -54,7 +46,7 @@ engine::BoardParams board(PuzzleParams p, int cells, int hole, const std::string
 const char* const kRingBoardName = "zm5";
 
 rt::Placement feederBoard(rt::Rect box) {
-  auto p = board(puzzle("puzzlesolved1", {"Clue4_saw"}, {}, {{5, "Object", {}}}), codes::kFeederCells,
+  auto p = board(puzzle("puzzlesolved1", {"Clue4_saw"}, {}, {reward(5)}), codes::kFeederCells,
                  codes::kFeederHole, "storearr1", "swapvar1");
   p.puzzle.skip = {true, {"Clue4_saw"}};  // the skip copy, under the win's own prerequisite
   p.neighbours = codes::feederNeighbours();
@@ -64,11 +56,11 @@ rt::Placement feederBoard(rt::Rect box) {
   p.feeder = {1, codes::kFeederList};
   p.grid = points(codes::feederGrid());
   p.faces = codes::kFeederFaces;
-  return place<engine::SlideBoard>("puzzlesolved1", box, p);
+  return flagged<engine::SlideBoard>(box, p);
 }
 
 rt::Placement ringBoard(rt::Rect box) {
-  auto p = board(puzzle("puzzlesolved2", {}, {}, {{11, "Stamp seal", {}}}, 3), 9, 9, "storearr2", "swapvar2");
+  auto p = board(puzzle("puzzlesolved2", {}, {}, {reward(11)}, 3), 9, 9, "storearr2", "swapvar2");
   p.puzzle.page = 2;
   p.puzzle.solved.first = 3;
   auto& socket = p.puzzle.firstStage;
@@ -80,58 +72,58 @@ rt::Placement ringBoard(rt::Rect box) {
   p.start = codes::kRingStart;
   p.goal = codes::kRingGoal;
   p.grid = points(codes::kRingGrid);
-  return place<engine::SlideBoard>(kRingBoardName, box, p);
+  return named<engine::SlideBoard>(kRingBoardName, box, fitted(p, box));
 }
 
 rt::Placement hubBoard(rt::Rect box) {
-  auto p = board(puzzle("puzzlesolved6", {}, {}, {{10, "Clue", {}}}), 7, 7, "storearr6", "swapvar3");
+  auto p = board(puzzle("puzzlesolved6", {}, {}, {reward(10)}), 7, 7, "storearr6", "swapvar3");
   p.puzzle.skip = {true, {"Clue13_saw"}};
   p.neighbours = codes::kHubNeighbours;
   p.start = codes::kHubStart;
   p.goal = codes::kHubGoal;
   p.grid = points(codes::kHubGrid);
   p.glowStrength = 3;
-  return place<engine::SlideBoard>("puzzlesolved6", box, p);
+  return flagged<engine::SlideBoard>(box, p);
 }
 
 rt::Placement starBoard(rt::Rect box) {
-  auto p = board(puzzle("puzzlesolved8", {}, {}, {{18, "Pistol", {}}}), 6, 5, "storearr8", "swapvar4");
+  auto p = board(puzzle("puzzlesolved8", {}, {}, {reward(18)}), 6, 5, "storearr8", "swapvar4");
   p.neighbours = codes::kStarNeighbours;
   p.start = codes::kStarStart;
   p.goal = codes::kStarGoal;
   p.grid = points(codes::kStarGrid);
-  return place<engine::SlideBoard>("puzzlesolved8", box, p);
+  return flagged<engine::SlideBoard>(box, p);
 }
 
 rt::Placement bookLock(rt::Rect box) {
-  return dialLock(puzzle("puzzlesolved3", {"obj_hit12"}, {8}, {{7, "Clue", {}}}), codes::kBookLock, box);
+  return dialLock(puzzle("puzzlesolved3", {"obj_hit12"}, {8}, {reward(7)}), codes::kBookLock, box);
 }
 
 rt::Placement hallLock(rt::Rect box) {
-  return dialLock(puzzle("puzzlesolved4", {}, {}, {{6, "Clue", {}}}), codes::kHallLock, box);
+  return dialLock(puzzle("puzzlesolved4", {}, {}, {reward(6)}), codes::kHallLock, box);
 }
 
 rt::Placement tableLock(rt::Rect box) {
-  return dialLock(puzzle("puzzlesolved5", {"obj_hit13"}, {6}, {{16, "Pistol", {}}}), codes::kTableLock, box);
+  return dialLock(puzzle("puzzlesolved5", {"obj_hit13"}, {6}, {reward(16)}), codes::kTableLock, box);
 }
 
 rt::Placement cabinetLock(rt::Rect box) {
-  return dialLock(puzzle("puzzlesolved7", {"obj_taken10"}, {10}, {{17, "Pistol", {}}}), codes::kCabinetLock, box);
+  return dialLock(puzzle("puzzlesolved7", {"obj_taken10"}, {10}, {reward(17)}), codes::kCabinetLock, box);
 }
 
 rt::Placement chestLock(rt::Rect box) {
-  return dialLock(puzzle("puzzlesolved10", {}, {}, {{20, "Tool", {}}}), codes::kChestLock, box);
+  return dialLock(puzzle("puzzlesolved10", {}, {}, {reward(20)}), codes::kChestLock, box);
 }
 
 rt::Placement pressPanel(rt::Rect box) {
   engine::PressCountLockParams p;
-  p.puzzle = puzzle("puzzlesolved9", {}, {}, {{15, "Pistol", {}}}, 3);
+  p.puzzle = puzzle("puzzlesolved9", {}, {}, {reward(15)}, 3);
   p.puzzle.cover = {"open8", "movefun8", 1, "Cover"};
   p.puzzle.page = 2;
   p.puzzle.solved.first = 3;
   p.targets = codes::pressTargets();
   p.winDelayMs = 200;
-  return place<engine::PressCountLock>("puzzlesolved9", box, p);
+  return flagged<engine::PressCountLock>(box, p);
 }
 
 }  // namespace levels::level03

@@ -1,7 +1,7 @@
 // Level 3's scene hide rules, view records with their hint rules, and the hint pages.
 #include "levels/level03/codes.h"
 #include "levels/level03/parts.h"
-#include "levels/art/level_parts.h"
+#include "levels/kit/kit.h"
 
 namespace levels::level03 {
 
@@ -78,7 +78,7 @@ void addRules(engine::LevelSpec& s) {
   s.views["iner1"] = {"main4", "", HintRule::until("obj_hit11")};
   s.views["iner2"] = {"main4", "", HintRule::until("obj_hit12")};
 
-  using levels::art::spaced;
+  using levels::kit::spaced;
   s.hints = {
       {"zoom2", "Cut the cord on the toolbox with the Knife from the workshop's hook."},
       {"zoom3", "Loosen the bolts of the panel with the Spanner from the toolbox: the way to the hall opens."},

@@ -6,19 +6,21 @@
 #include "engine/container.h"
 #include "engine/drop_target.h"
 #include "engine/kinds/flag_gate.h"
+#include "engine/kinds/hotspot_reveal_button.h"
 #include "engine/kinds/walkthrough_button.h"
 #include "engine/caption_button.h"
-#include "engine/pickup.h"
-#include "levels/art/level_parts.h"
-#include "levels/art/place_art.h"
+#include "levels/kit/kit.h"
 #include "levels/level03/parts.h"
 
 namespace levels::level03 {
 
-using namespace levels::art;  // the shared place pictures and parts
+using namespace levels::kit;
 namespace {
 
 const rt::Rect kMechanismBox{200, 230, 300, 180};
+
+// Where the scene buttons stand: down the right-hand wall.
+rt::Rect way(int row) { return {540.0, 80.0 + row * 58, 160, 48}; }
 
 std::vector<rt::Placement> workshop() {
   std::vector<rt::Placement> p{backdrop("The workshop", 0xC9B79C, "Room 1")};
@@ -31,11 +33,10 @@ std::vector<rt::Placement> workshop() {
   viewButton(p, 17, slot(2, 0), "Star board");
   // Shown once the panel in zoom3 is off (a hide rule): the way to the hall.
   p.push_back(sceneButton(2, way(0), "To the hall"));
-  p.push_back(revealButton("open36", {{"zom2"}, {"zom15"}, {"zom7"}, {"zom3"}, {"zom17"}, {"zom1"}, {"zom5"}}));
+  revealButton(p, "open36");
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(3);
   walkthrough.width = 170;
-  p.push_back({"walkthrough1", [walkthrough] { return std::make_shared<engine::WalkthroughButton>(walkthrough); },
-               {90, 372, 170, 44}, 1, 1, {}});
+  p.push_back(named<engine::WalkthroughButton>("walkthrough1", {90, 372, 170, 44}, walkthrough));
   return p;
 }
 
@@ -55,7 +56,7 @@ std::vector<rt::Placement> hall() {
   crate.flag = "obj_hit1";
   crate.frames = 32;
   crate.caption = "Crate (nailed shut)";
-  crate.contents = {engine::pickup(19, {60, 40, 90, 56}, "Box")};
+  crate.contents = {pickup(19, {60, 40, 90, 56})};
   p.push_back(highlight("zomhit1", {96, 298, 218, 94}));
   p.push_back(engine::dropTarget("zm1", {100, 302, 210, 86}, crate));
   // The passage to the study opens by itself once the grate's key was used.
@@ -67,8 +68,11 @@ std::vector<rt::Placement> hall() {
   passage.contents = {sceneButton(3, {5, 80, 140, 56}, "To the study")};
   p.push_back(engine::flagGate({540, 80, 150, 220}, passage));
   p.push_back(sceneButton(1, way(4), "To the workshop"));
-  p.push_back(revealButton("open37", {{"zom19"}, {"zom4"}, {"zom10"}, {"zom11"}, {"zom8"}, {"zom21"}, {"zom16"},
-                                      {"zom26"}, {"zom27"}, {"zomhit1", "obj_taken19"}}));
+  // The crate's flash stops once its Box was taken (not once it was opened).
+  engine::HotspotRevealParams reveal{"open37", {}, 52, 52};
+  for (int n : {19, 4, 10, 11, 8, 21, 16, 26, 27}) reveal.highlights.push_back({"zom" + std::to_string(n)});
+  reveal.highlights.push_back({"zomhit1", "obj_taken19"});
+  p.push_back(named<engine::HotspotRevealButton>("open37", {20, 368, 52, 52}, reveal));
   return p;
 }
 
@@ -80,7 +84,7 @@ std::vector<rt::Placement> study() {
   viewButton(p, 18, slot(1, 0), "Chart");
   p.push_back(sceneButton(2, way(0), "To the hall"));
   p.push_back(sceneButton(4, way(1), "To the engine room"));
-  p.push_back(revealButton("open38", {{"zom9"}, {"zom14"}, {"zom18"}, {"zom6"}}));
+  revealButton(p, "open38");
   return p;
 }
 
@@ -96,7 +100,7 @@ std::vector<rt::Placement> engineRoom() {
   p.push_back(highlight("zomhit2", {kMechanismBox.x - 4, kMechanismBox.y - 4, kMechanismBox.w + 8, kMechanismBox.h + 8}));
   p.push_back(engine::multiStepProp(kMechanismBox, mechanism()));
   p.push_back(sceneButton(3, way(0), "To the study"));
-  p.push_back(revealButton("open39", {{"zom13"}, {"zom20"}, {"zom12"}, {"zomhit2", "obj_hit2"}}));
+  revealButton(p, "open39");
   return p;
 }
 
@@ -106,7 +110,7 @@ std::vector<rt::Placement> gatehouse() {
   viewButton(p, 23, slot(0, 1), "Left door");
   viewButton(p, 24, slot(0, 2), "Right door");
   p.push_back(sceneButton(4, way(0), "To the engine room"));
-  p.push_back(revealButton("open40", {{"zom23"}, {"zom22"}, {"zom24"}}));
+  revealButton(p, "open40");
   return p;
 }
 

@@ -5,17 +5,15 @@
 #include "engine/drop_target.h"
 #include "engine/exit_clip.h"
 #include "engine/item_holder.h"
-#include "engine/pickup.h"
 #include "engine/socket_target.h"
-#include "levels/art/level_parts.h"
-#include "levels/art/place_art.h"
+#include "levels/kit/kit.h"
 #include "levels/level03/codes.h"
 #include "levels/level03/parts.h"
 #include "levels/level03/puzzles.h"
 
 namespace levels::level03 {
 
-using namespace levels::art;  // the levels' shared parts
+using namespace levels::kit;
 namespace {
 
 constexpr unsigned kWorkshop = 0xE2D6C0, kHall = 0xCCDDEA, kStudy = 0xEBDFC0, kEngine = 0xD3E0C8,
@@ -23,9 +21,9 @@ constexpr unsigned kWorkshop = 0xE2D6C0, kHall = 0xCCDDEA, kStudy = 0xEBDFC0, kE
 
 const rt::Rect kBookBox{170, 80, 360, 320};
 
-rt::Placement holder(int n, int object, const std::string& item, const std::string& caption) {
-  return engine::itemHolder("holder" + std::to_string(n), {200, 120, 300, 220},
-                            {engine::pickup(object, {100, 70, 100, 90}, item)}, caption);
+rt::Placement holder(int n, int object, const std::string& caption) {
+  return engine::itemHolder("holder" + std::to_string(n), {200, 120, 300, 220}, {pickup(object, {100, 70, 100, 90})},
+                            caption);
 }
 
 // A drop target that plays its opening and then holds what it gave.
@@ -86,10 +84,10 @@ void addViews(engine::LevelSpec& s) {
   auto& v = s.places;
 
   // ---- the workshop
-  v["zoom1"] = {backdrop("Hook", kWorkshop), holder(1, 4, "Knife", "Hook")};
+  v["zoom1"] = {backdrop("Hook", kWorkshop), holder(1, 4, "Hook")};
   v["zoom2"] = {backdrop("Toolbox", kWorkshop, "Tied up with a cord"),
                 target("zm3", {180, 90, 340, 280}, "obj_hit3", 26, "Toolbox (tied with a cord)",
-                       {engine::pickup(1, {50, 120, 110, 90}, "Spanner"), engine::pickup(2, {180, 120, 110, 90}, "Hammer")})};
+                       {pickup(1, {50, 120, 110, 90}), pickup(2, {180, 120, 110, 90})})};
   v["zoom3"] = {backdrop("Bolted panel", kWorkshop, "Four bolts hold it"),
                 jumpBack("zm4", {180, 90, 340, 280}, "obj_hit4", 46, "Panel (bolted)", "main1",
                          {sceneButton(2, {90, 110, 160, 60}, "To the hall")})};
@@ -97,7 +95,7 @@ void addViews(engine::LevelSpec& s) {
                 feederBoard({150, 76, 400, 352})};
   v["zoom7"] = {backdrop("Drawer", kWorkshop),
                 engine::container({200, 90, 300, 280},
-                                  {"open7", 7, {}, {engine::pickup(3, {100, 110, 100, 90}, "Stamp pad")}, "Drawer"})};
+                                  {"open7", 7, {}, {pickup(3, {100, 110, 100, 90})}, "Drawer"})};
   v["zoom15"] = {backdrop("Cabinet lock", kWorkshop, "Five dials"), cabinetLock({130, 90, 440, 260}),
                  sign("cabinetsign", {130, 360, 440, 30}, "Its numbers are on the Clue the hub board holds")};
   v["zoom17"] = {backdrop("Star board", kWorkshop, "Slide the pieces along the lines"), starBoard({180, 76, 340, 340})};
@@ -116,8 +114,8 @@ void addViews(engine::LevelSpec& s) {
   v["zoom19"] = {backdrop("Covered panel", kHall, "Five buttons under a cover"), pressPanel({100, 100, 500, 240})};
   v["zoom21"] = {backdrop("Note on the chest", kHall, "For the chest lock in the gatehouse"),
                  card("chestnote", {150, 90, 400, 220}, "The chest lock", {spaced(codes::kChestLock)}, 48)};
-  v["zoom26"] = {backdrop("Shelf", kHall), holder(2, 8, "Book", "Shelf")};
-  v["zoom27"] = {backdrop("Corner", kHall), holder(3, 9, "Crowbar", "Corner")};
+  v["zoom26"] = {backdrop("Shelf", kHall), holder(2, 8, "Shelf")};
+  v["zoom27"] = {backdrop("Corner", kHall), holder(3, 9, "Corner")};
 
   // ---- the study
   v["zoom6"] = {backdrop("Ring board", kStudy, "An empty socket, and a board behind it"), ringBoard({110, 76, 330, 340}),
@@ -137,7 +135,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom20"] = {backdrop("Pistol rack", kEngine, "Four empty places"),
                  engine::socketTarget("zm6", {100, 90, 500, 290},
                                       sockets(4, 6, 9, 500, "Pistol rack", "Pistol",
-                                              {engine::pickup(12, {195, 160, 110, 90}, "Wheel")}))};
+                                              {pickup(12, {195, 160, 110, 90})}))};
   v["zoom25"] = {backdrop("Engine notes", kEngine, "Behind the locker door"),
                  card("enginenotes", {130, 90, 440, 240}, "The mechanism",
                       {"Put the Wheel on,", "then turn it", "three times."}, 34)};
@@ -154,7 +152,7 @@ void addInnerViews(engine::LevelSpec& s) {
   auto& v = s.places;
   v["iner1"] = {backdrop("Close-up: the stamp pad", kCloseUp, "A seal pressed in gives another"),
                 target("zm11", {200, 100, 300, 260}, "obj_hit11", 11, "Stamp pad",
-                       {engine::pickup(14, {95, 90, 110, 90}, "Stamp seal")})};
+                       {pickup(14, {95, 90, 110, 90})})};
   v["iner2"] = {backdrop("Close-up: the book", kCloseUp), engine::multiStepProp(kBookBox, book())};
   v["iner3"] = {backdrop("Close-up: a torn clue", kCloseUp, "Half of it is missing"),
                 target("zm13", {150, 100, 400, 260}, "obj_hit13", 2, "Torn clue",
@@ -163,7 +161,7 @@ void addInnerViews(engine::LevelSpec& s) {
                 card("cabinetcode", {150, 100, 400, 220}, "For the cabinet lock", {spaced(codes::kCabinetLock)}, 44)};
   v["iner5"] = {backdrop("Close-up: the box", kCloseUp, "Nailed shut"),
                 target("zm14", {200, 100, 300, 260}, "obj_hit14", 21, "Box (nailed shut)",
-                       {engine::pickup(13, {95, 90, 110, 90}, "Key")})};
+                       {pickup(13, {95, 90, 110, 90})})};
 }
 
 }  // namespace levels::level03

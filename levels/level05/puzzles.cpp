@@ -8,12 +8,12 @@
 #include "engine/kinds/slide_board.h"
 #include "engine/kinds/tap_once_grid.h"
 #include "engine/kinds/tap_switch.h"
-#include "levels/art/level_parts.h"
+#include "levels/kit/kit.h"
 #include "levels/level05/codes.h"
 
 namespace levels::level05 {
 
-using namespace levels::art;  // the levels' shared parts
+using namespace levels::kit;  // the levels' shared parts
 namespace {
 
 using engine::PuzzleParams;

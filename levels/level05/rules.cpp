@@ -2,14 +2,14 @@
 // records with their hint rules, and the hint pages.
 #include "levels/level05/codes.h"
 #include "levels/level05/parts.h"
-#include "levels/art/level_parts.h"
+#include "levels/kit/kit.h"
 
 namespace levels::level05 {
 
 using engine::Condition;
 using engine::HideRule;
 using engine::HintRule;
-using levels::art::spaced;
+using levels::kit::spaced;
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include "engine/kinds/walkthrough_button.h"
 #include "engine/pickup.h"
 #include "engine/socket_target.h"
-#include "levels/art/level_parts.h"
-#include "levels/art/place_art.h"
+#include "levels/kit/kit.h"
+#include "levels/kit/kit.h"
 #include "levels/level05/codes.h"
 #include "levels/level05/parts.h"
 
 namespace levels::level05 {
 
-using namespace levels::art;  // the shared place pictures and parts
+using namespace levels::kit;  // the shared place pictures and parts
 namespace {
 
 constexpr unsigned kSceneButton = 0x2E7D5B;
@@ -65,7 +65,7 @@ rt::Placement coinDoor(rt::Rect box) {
     c.setScript(1, [self] {
       self->stop();
       engine::LevelAccess* level = engine::findLevel(*self);
-      if (level && level->data().flag("obj_hit9") && level->data().flag("obj_hit10")) self->gotoAndStop(6);
+      if (level && level->flag("obj_hit9") && level->flag("obj_hit10")) self->gotoAndStop(6);
     });
   };
   return p;

@@ -19,11 +19,11 @@ void ShutterCover::enter() {
   stop();
   engine::LevelAccess* level = engine::findLevel(*this);
   if (!level) return;
-  if (level->data().flag("obj_hit8")) {
+  if (level->flag("obj_hit8")) {
     gotoAndStop(kLast);
     return;
   }
-  if (level->data().flag("open6")) {
+  if (level->flag("open6")) {
     gotoAndStop(kOpen);
     return;
   }
@@ -44,7 +44,7 @@ void ShutterCover::opened() {
   engine::LevelAccess* level = engine::findLevel(*this);
   if (!level) return;
   level->enabletrue();
-  if (level->data().flag("obj_hit8")) gotoAndStop(kLast);
+  if (level->flag("obj_hit8")) gotoAndStop(kLast);
 }
 
 void ShutterCover::rest() {

@@ -34,11 +34,10 @@ void StagedExit::enter() {
   stop();
   engine::LevelAccess* level = engine::findLevel(*this);
   if (!level) return;
-  engine::Data& data = level->data();
-  if (!data.flag("obj_hit3")) return;
+  if (!level->flag("obj_hit3")) return;
   gotoAndStop(kReady);
-  if (destroyed() || !data.flag("obj_hit8")) return;
-  if (!data.flag("open17")) {
+  if (destroyed() || !level->flag("obj_hit8")) return;
+  if (!level->flag("open17")) {
     level->setFlag("open17");
     gotoAndPlay(kFinal);
   } else {
@@ -51,7 +50,7 @@ void StagedExit::ready() {
   engine::LevelAccess* level = engine::findLevel(*this);
   if (!level) return;
   level->enabletrue();
-  if (level->data().flag("obj_hit8")) {
+  if (level->flag("obj_hit8")) {
     gotoAndPlay(kFinal);
     return;
   }
@@ -71,7 +70,7 @@ void StagedExit::movefun8() {
 
 void StagedExit::lockIfCutting() {
   engine::LevelAccess* level = engine::findLevel(*this);
-  if (level && level->data().flag("obj_hit8")) level->enablefalse();
+  if (level && level->flag("obj_hit8")) level->enablefalse();
 }
 
 void StagedExit::done() {

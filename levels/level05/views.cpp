@@ -6,8 +6,8 @@
 #include "engine/item_holder.h"
 #include "engine/pickup.h"
 #include "engine/socket_target.h"
-#include "levels/art/level_parts.h"
-#include "levels/art/place_art.h"
+#include "levels/kit/kit.h"
+#include "levels/kit/kit.h"
 #include "levels/level05/codes.h"
 #include "levels/level05/parts.h"
 #include "levels/level05/puzzles.h"
@@ -16,7 +16,7 @@
 
 namespace levels::level05 {
 
-using namespace levels::art;  // the levels' shared parts
+using namespace levels::kit;  // the levels' shared parts
 namespace {
 
 constexpr unsigned kEntrance = 0xD8CCB4, kHall = 0xCCDDEA, kStudy = 0xEBDFC0, kTower = 0xE2CDBF;

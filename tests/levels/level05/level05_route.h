@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "level_session.h"
+#include "../level_session.h"
 
 namespace levels::test {
 

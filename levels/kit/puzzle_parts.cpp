@@ -1,8 +1,6 @@
-#include "levels/art/level_parts.h"
+#include "levels/kit/puzzle_parts.h"
 
-#include "engine/caption_button.h"
-
-namespace levels::art {
+namespace levels::kit {
 
 std::string spaced(const std::vector<int>& code, const char* gap) {
   std::string out;
@@ -48,19 +46,4 @@ engine::SocketTargetParams sockets(int k, int first, int frames, double w, const
   return p;
 }
 
-}  // namespace levels::art
-
-namespace levels::art {
-
-rt::Placement revealButton(const std::string& flag, std::vector<engine::Highlight> highlights) {
-  engine::HotspotRevealParams params{flag, std::move(highlights), 52, 52};
-  return {flag, [params] { return std::make_shared<engine::HotspotRevealButton>(params); }, {20, 368, 52, 52}, 1, 1, {}};
-}
-
-rt::Placement sceneButton(int n, rt::Rect box, const std::string& caption) {
-  return engine::captionButton("main" + std::to_string(n), box, caption, 0x2E7D5B);
-}
-
-rt::Rect way(int row) { return {540.0, 80.0 + row * 58, 160, 48}; }
-
-}  // namespace levels::art
+}  // namespace levels::kit

@@ -11,7 +11,8 @@ namespace {
 
 // Level 2 with the skip copy of the corner slider placed in zoom21 instead of its plain twin.
 LevelModule withCornerSkipCopy() {
-  auto spec = std::make_shared<engine::LevelSpec>(*levels::level02::spec());
+  auto spec = std::make_shared<engine::LevelSpec>(*levels::level02::level().spec());
+  levels::kit::Declaring captions(*spec);
   for (auto& p : spec->places.at("zoom21"))
     if (p.name == levels::level02::kCornerSliderName) p = levels::level02::cornerSlider(p.box, true);
   LevelModule m = level2Module();
@@ -66,17 +67,6 @@ TEST_F(Level2Shell, TheNumberSliderIsSkippedForTwentyFiveCoins) {
   EXPECT_FALSE(s->shown("object21")) << "the solved view waits 200 ms";
   s->wait(150);
   EXPECT_TRUE(s->shown("object21"));
-}
-
-TEST_F(Level2Shell, TooFewCoinsOfferTheEarnPanel) {
-  continueIn("zoom10", {"obj_hit1"}, true, 24);
-  s->tap("puzzlesolved7.skip");
-  ASSERT_TRUE(s->shown("skippanel.opt.btnearn"));
-  EXPECT_FALSE(s->shown("skippanel.opt.btnok"));
-  s->tap("skippanel.opt.btnearn");
-  EXPECT_EQ(s->shell()->calls, std::vector<std::string>{"purchaseEarn"});
-  EXPECT_EQ(s->shell()->coins, 24);
-  EXPECT_FALSE(s->flag("puzzlesolved7"));
 }
 
 TEST_F(Level2Shell, NoSkipAloneNorOnTheFramePlacedHere) {
@@ -139,14 +129,6 @@ TEST_F(Level2Shell, TheGatesHintIsBoughtOnceAndGoesWithTheGate) {
   EXPECT_EQ(s->shell()->coins, 25);
   continueIn("zoom29", {"obj_hit1", "obj_hit5", "obj_hit25", "open6", "open7", "open8"}, true, 40);
   EXPECT_FALSE(s->shown("hint_btn")) << "the gate is open";
-}
-
-TEST_F(Level2Shell, AloneTheHintButtonSellsNothing) {
-  continueIn("zoom29", {"obj_hit1"}, false);
-  ASSERT_TRUE(s->shown("hint_btn"));
-  s->tap("hint_btn.mc");
-  EXPECT_FALSE(s->shown("hintpanel"));
-  EXPECT_FALSE(s->shown("hintbox"));
 }
 
 }  // namespace

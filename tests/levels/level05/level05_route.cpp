@@ -10,7 +10,7 @@ namespace codes = levels::level05::codes;
 LevelModule level5Module() {
   LevelModule m;
   m.store = "escape05";
-  m.make = [] { return levels::level05::makeRoot(); };
+  m.make = [] { return levels::level05::level().makeRoot(); };
   m.ways = {
       {"main1", {{"main2", {{"zm1.main2"}}}, {"main3", {{"zm2.main3"}}}, {"main4", {{"main4"}}}}},
       {"main2", {{"main1", {{"main1"}}}, {"main3", {{"main3"}}}, {"main4", {{"main4"}}}}},

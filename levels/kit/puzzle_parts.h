@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "engine/kinds/dial_lock.h"
-#include "engine/kinds/hotspot_reveal_button.h"
 #include "engine/kinds/puzzle_clip.h"
 #include "engine/socket_target.h"
 #include "runtime/clip.h"
 
-namespace levels::art {
+namespace levels::kit {
 
 // A code written out for a card: "3  6  4".
 std::string spaced(const std::vector<int>& code, const char* gap = "  ");
@@ -29,18 +28,4 @@ std::vector<rt::Rect> socketRow(int k, double w, double y);
 engine::SocketTargetParams sockets(int k, int first, int frames, double w, const std::string& caption,
                                    const std::string& socketCaption, std::vector<rt::Placement> contents);
 
-}  // namespace levels::art
-
-namespace levels::art {
-
-// A scene's reveal button `openN` (the flag it saves), at the foot of the scene, flashing the
-// listed highlights.
-rt::Placement revealButton(const std::string& flag, std::vector<engine::Highlight> highlights);
-
-// A scene button `mainN` with its caption.
-rt::Placement sceneButton(int n, rt::Rect box, const std::string& caption);
-
-// Where the scene buttons stand: down the right-hand wall.
-rt::Rect way(int row);
-
-}  // namespace levels::art
+}  // namespace levels::kit
