@@ -1,11 +1,8 @@
 // What level 5 draws: every room, view and close-up on the offscreen canvas, each with a PNG.
-// Everything a player taps is drawn where it stands and answers a tap at its centre; every clue
-// card carries its writing, every puzzle shows its controls, and every hint page is written.
-#include <cstdlib>
-
+// Everything a player taps is drawn where it stands (the suite checks that it answers a tap);
+// every clue card carries its writing, every puzzle shows its controls, every hint page is written.
+#include "../pictures.h"
 #include "level05_route.h"
-#include "runtime/canvas.h"
-#include "runtime/headless/offscreen_canvas.h"
 
 namespace levels::test {
 namespace {
@@ -22,7 +19,7 @@ const std::map<std::string, std::string>& cards() {
   return all;
 }
 
-class Level5Art : public ::testing::Test {
+class Level5Art : public ::testing::Test, public Pictures {
  protected:
   void SetUp() override {
     s = std::make_unique<LevelSession>(level5Module());
@@ -37,36 +34,13 @@ class Level5Art : public ::testing::Test {
     s->game().gotoAndStop(label);
     s->wait(100);
     ASSERT_EQ(s->label(), label);
-    render();
+    render(s->runtime().stage());
   }
-  void render() {
-    canvas.clear(rt::Colour::hex(0x000000));
-    rt::renderTree(s->runtime().stage(), canvas);
-  }
-  rt::Colour at(rt::Point p) { return canvas.pixel(static_cast<int>(p.x), static_cast<int>(p.y)); }
-  template <class Test>
-  int count(const rt::Clip& clip, Test test) {
-    rt::Rect r = clip.stageBounds();
-    int n = 0;
-    for (int y = static_cast<int>(r.y); y < r.y + r.h; y += 2)
-      for (int x = static_cast<int>(r.x); x < r.x + r.w; x += 2) n += test(canvas.pixel(x, y));
-    return n;
-  }
-  int ink(const rt::Clip& clip) {
-    return count(clip, [](rt::Colour c) { return c.r + c.g + c.b < 200; });
-  }
-  int drawn(const rt::Clip& clip, rt::Colour wall) {
-    return count(clip, [wall](rt::Colour c) { return c.r != wall.r || c.g != wall.g || c.b != wall.b; });
-  }
-  void keep(const std::string& name) {
-    canvas.savePng(s->saveDir() / (name + ".png"));
-    if (const char* dir = std::getenv("ESCAPE_KEEP_PNG_DIR")) canvas.savePng(std::filesystem::path(dir) / (name + ".png"));
-  }
+  void keep(const std::string& name) { Pictures::keep(s->saveDir(), name); }
   std::unique_ptr<LevelSession> s;
-  rt::OffscreenCanvas canvas;
 };
 
-TEST_F(Level5Art, EveryPlaceShowsWhatItHoldsWhereItCanBeTapped) {
+TEST_F(Level5Art, EveryPlaceShowsWhatItHolds) {
   const auto& places = s->game().spec().places;
   EXPECT_EQ(places.size(), 4u + 32u + 6u);
   for (const auto& [label, clips] : places) {
@@ -80,7 +54,6 @@ TEST_F(Level5Art, EveryPlaceShowsWhatItHoldsWhereItCanBeTapped) {
       const rt::Rect box = c->stageBounds();
       EXPECT_GT(drawn(*c, wall), box.w * box.h / 4 / 40) << p.name << " is hardly drawn";
     }
-    for (const std::string& path : s->untappableRoutedClips()) ADD_FAILURE() << path << " cannot be tapped";
   }
 }
 
@@ -127,7 +100,7 @@ TEST_F(Level5Art, EveryHintPageIsWrittenInsideItsBox) {
     ASSERT_NE(box, nullptr);
     box->visible = true;
     box->gotoAndStop(label);
-    render();
+    render(s->runtime().stage());
     keep("level5-hint-" + label);
     EXPECT_GT(ink(*box), 150) << "too little writing";
     box->visible = false;

@@ -59,8 +59,8 @@ void read(LevelSession& s, int item) {
 
 }  // namespace
 
-const std::vector<Level5Step>& level5Route() {
-  static const std::vector<Level5Step> steps{
+const Road& level5Route() {
+  static const Road steps{
       {"the picture lock in the entrance",
        [](LevelSession& s) {
          s.goTo("main1");
@@ -290,19 +290,12 @@ const std::vector<Level5Step>& level5Route() {
   return steps;
 }
 
-void playLevel5(LevelSession& s, std::size_t from, std::size_t to) {
-  for (std::size_t k = from; k < to && k < level5Route().size(); ++k) {
-    SCOPED_TRACE("step " + std::to_string(k + 1) + ": " + level5Route()[k].name);
-    level5Route()[k].play(s);
-    if (::testing::Test::HasFatalFailure()) return;
-  }
-}
-
-std::size_t level5StepsBefore(const std::string& name) {
-  for (std::size_t k = 0; k < level5Route().size(); ++k)
-    if (level5Route()[k].name.rfind(name, 0) == 0) return k;
-  ADD_FAILURE() << "no step " << name;
-  return level5Route().size();
+std::set<std::string> level5Opened(LevelSession& s) {
+  std::set<std::string> opened{"main1"};
+  if (s.flag("obj_hit1")) opened.insert("main2");
+  if (s.flag("obj_hit2")) opened.insert("main3");
+  if (s.flag("obj_hit7")) opened.insert("main4");
+  return opened;
 }
 
 std::vector<std::string> level5Flags() {

@@ -3,6 +3,7 @@
 // Every step walks to where it plays first, so the road can be taken up after leaving the level
 // and continuing at any step.
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,16 +17,7 @@ namespace levels::test {
 // room has a button to each other room).
 LevelModule level5Module();
 
-struct Level5Step {
-  std::string name;
-  std::function<void(LevelSession&)> play;
-};
-
-const std::vector<Level5Step>& level5Route();
-// Plays steps [from, to) of the road, each under a trace of its name.
-void playLevel5(LevelSession& s, std::size_t from, std::size_t to);
-// The number of the step whose name begins with `name`: the steps before it are that many.
-std::size_t level5StepsBefore(const std::string& name);
+const Road& level5Route();
 
 // The moves that solve the sliding board (selected cell, tapped cell), and the frames of its cells.
 const std::vector<std::pair<int, int>>& slidingBoardMoves();
@@ -34,5 +26,9 @@ std::vector<int> slidingBoardCells(LevelSession& s);
 
 // Every flag level 5 sets in a play standalone (the hint flags need the shell).
 std::vector<std::string> level5Flags();
+
+// The rooms the player has opened: the entrance; the hall and the study behind its two doors; the
+// tower up the ladder.
+std::set<std::string> level5Opened(LevelSession& s);
 
 }  // namespace levels::test

@@ -310,12 +310,5 @@ TEST_F(Level5Rules, HintButtonsFollowTheirViewsRules) {
   }
 }
 
-TEST_F(Level5Rules, EveryViewThatCanShowTheHintButtonHasAHintPage) {
-  s->load();
-  const auto& spec = s->game().spec();
-  for (const auto& [view, record] : spec.views)
-    EXPECT_EQ(record.hint.kind != engine::HintRule::Never, spec.hints.count(view) == 1) << view;
-}
-
 }  // namespace
 }  // namespace levels::test

@@ -1,6 +1,5 @@
-// Level 5 inside a shell: the sliding board's paid skip (offered only once its note is carried
-// and its catch is open), the earn face, and a hint bought once, against a fake shell that counts
-// the coins; alone, neither is offered.
+// Level 5 inside a shell: the sliding board's paid skip, offered only once its note is carried
+// and its catch is open (the suite pays every skip and hint once, and alone offers neither).
 #include "level05_route.h"
 
 namespace levels::test {
@@ -55,42 +54,6 @@ TEST_F(Level5Shell, NoSkipWithoutTheNoteNorAlone) {
   EXPECT_FALSE(s->shown("puzzlesolved11.skip")) << "the note was never taken";
   continueIn("zoom17", {"obj_hit2", "open4", "obj_taken4"}, false, 0, {4});
   EXPECT_FALSE(s->shown("puzzlesolved11.skip")) << "alone";
-}
-
-TEST_F(Level5Shell, TooFewCoinsOfferTheEarnPanel) {
-  continueIn("zoom17", {"obj_hit2", "open4", "obj_taken4"}, true, 24, {4});
-  s->tap("puzzlesolved11.skip");
-  ASSERT_TRUE(s->shown("skippanel.opt.btnearn"));
-  s->tap("skippanel.opt.btnearn");
-  EXPECT_EQ(s->shell()->calls, std::vector<std::string>{"purchaseEarn"});
-  EXPECT_EQ(s->shell()->coins, 24);
-  EXPECT_FALSE(s->flag("puzzlesolved11"));
-}
-
-TEST_F(Level5Shell, TheHatchsHintIsBoughtOnceAndGoesWithTheCutter) {
-  continueIn("zoom27", {"obj_hit7"}, true, 40);
-  ASSERT_TRUE(s->shown("hint_btn"));
-  s->tap("hint_btn.mc");
-  ASSERT_TRUE(s->shown("hintpanel"));
-  s->tap("hintpanel.opt.btnok");
-  EXPECT_EQ(s->shell()->coins, 25);
-  EXPECT_TRUE(s->flag("zoomhint27"));
-  ASSERT_TRUE(s->shown("hintbox"));
-  EXPECT_EQ(s->find("hintbox")->currentLabel(), "zoom27");
-  s->tap("hintbox.clo");
-  s->tap("hint_btn.mc");
-  EXPECT_TRUE(s->shown("hintbox")) << "bought: shown again for nothing";
-  EXPECT_EQ(s->shell()->coins, 25);
-  continueIn("zoom27", {"obj_hit7", "obj_hit3", "obj_hit8", "open17"}, true, 40);
-  EXPECT_FALSE(s->shown("hint_btn")) << "the hatch is open";
-}
-
-TEST_F(Level5Shell, AloneTheHintButtonSellsNothing) {
-  continueIn("zoom1", {}, false);
-  ASSERT_TRUE(s->shown("hint_btn"));
-  s->tap("hint_btn.mc");
-  EXPECT_FALSE(s->shown("hintpanel"));
-  EXPECT_FALSE(s->shown("hintbox"));
 }
 
 }  // namespace
