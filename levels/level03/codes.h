@@ -23,7 +23,7 @@ std::vector<int> pressTargets();  // one more than the presses (a counter starts
 inline constexpr int kFeederCells = 25;
 inline constexpr int kFeederHole = 5;
 inline const std::vector<int> kFeederList{3, 1, 2, 4, 1, 2, 3, 4};
-inline const std::vector<std::string> kFeederFaces{"Sun", "Moon", "Star", "Leaf"};
+inline const std::vector<std::string> kFeederFaces{"Sun", "Owl", "Star", "Leaf"};
 std::vector<int> feederGoal();                       // entry k-1: the kind cell k needs (0: any)
 std::vector<std::pair<int, int>> feederGrid();       // (column, row) of each cell
 std::vector<std::vector<int>> feederNeighbours();    // orthogonal neighbours; none enters the feeder
@@ -41,7 +41,8 @@ inline const std::vector<int> kHubStart{6, 5, 4, 3, 2, 1, 7};
 inline const std::vector<int> kHubGoal{1, 2, 3, 5, 6, 4, 0};
 inline const std::vector<std::vector<int>> kHubNeighbours{{2, 3, 7, 6}, {3, 1}, {2, 1, 7, 4}, {3, 7, 6, 5},
                                                           {4, 6},       {7, 5, 1, 4}, {1, 3, 4, 6}};
-inline const std::vector<std::pair<int, int>> kHubGrid{{2, 0}, {0, 1}, {4, 1}, {4, 3}, {2, 4}, {0, 3}, {2, 2}};
+// The ring clockwise from the top, the hub in the middle.
+inline const std::vector<std::pair<int, int>> kHubGrid{{2, 0}, {4, 1}, {4, 3}, {2, 4}, {0, 3}, {0, 1}, {2, 2}};
 
 // The star board (zoom17, puzzlesolved8): a centre joined to five cells, two holes (frame 5).
 inline const std::vector<int> kStarStart{4, 3, 2, 1, 5, 5};

@@ -19,7 +19,7 @@ namespace {
 constexpr unsigned kWorkshop = 0xE2D6C0, kHall = 0xCCDDEA, kStudy = 0xEBDFC0, kEngine = 0xD3E0C8,
                    kGatehouse = 0xE2CDBF, kCloseUp = 0xDDD5F0;
 
-const rt::Rect kBookBox{170, 80, 360, 320};
+const rt::Rect kBookBox{170, 88, 360, 320};
 
 rt::Placement holder(int n, int object, const std::string& caption) {
   return engine::itemHolder("holder" + std::to_string(n), {200, 120, 300, 220}, {pickup(object, {100, 70, 100, 90})},
@@ -92,17 +92,17 @@ void addViews(engine::LevelSpec& s) {
                 jumpBack("zm4", {180, 90, 340, 280}, "obj_hit4", 46, "Panel (bolted)", "main1",
                          {sceneButton(2, {90, 110, 160, 60}, "To the hall")})};
   v["zoom5"] = {backdrop("Feeder board", kWorkshop, "Pieces come in at the top left, one at a time"),
-                feederBoard({150, 76, 400, 352})};
+                feederBoard({150, 88, 400, 340})};
   v["zoom7"] = {backdrop("Drawer", kWorkshop),
                 engine::container({200, 90, 300, 280},
                                   {"open7", 7, {}, {pickup(3, {100, 110, 100, 90})}, "Drawer"})};
   v["zoom15"] = {backdrop("Cabinet lock", kWorkshop, "Five dials"), cabinetLock({130, 90, 440, 260}),
                  sign("cabinetsign", {130, 360, 440, 30}, "Its numbers are on the Clue the hub board holds")};
-  v["zoom17"] = {backdrop("Star board", kWorkshop, "Slide the pieces along the lines"), starBoard({180, 76, 340, 340})};
+  v["zoom17"] = {backdrop("Star board", kWorkshop, "Slide the pieces along the lines"), starBoard({180, 88, 340, 336})};
 
   // ---- the hall
   v["zoom4"] = {backdrop("Board sketch", kHall, "For the feeder board in the workshop"),
-                goalCard("feedergoal", {190, 76, 320, 350}, "Where the pieces go", codes::feederGrid(),
+                goalCard("feedergoal", {190, 88, 320, 340}, "Where the pieces go", codes::feederGrid(),
                          codes::feederGoal(), codes::kFeederFaces, 60)};
   v["zoom8"] = {backdrop("Grate", kHall, "Locked; the study lies beyond it"),
                 jumpBack("zm10", {200, 90, 300, 280}, "obj_hit10", 19, "Grate (locked)", "main2")};
@@ -118,20 +118,20 @@ void addViews(engine::LevelSpec& s) {
   v["zoom27"] = {backdrop("Corner", kHall), holder(3, 9, "Corner")};
 
   // ---- the study
-  v["zoom6"] = {backdrop("Ring board", kStudy, "An empty socket, and a board behind it"), ringBoard({110, 76, 330, 340}),
+  v["zoom6"] = {backdrop("Ring board", kStudy, "An empty socket, and a board behind it"), ringBoard({110, 88, 330, 336}),
                 goalCard("ringgoal", {470, 90, 220, 220}, "Home", codes::kRingGrid, codes::kRingGoal, {}, 56)};
   v["zoom9"] = {backdrop("Book lock", kStudy, "Four dials"), bookLock({150, 90, 400, 260}),
                 sign("booksign", {150, 360, 400, 30}, "It opens only once the book was stamped")};
-  v["zoom14"] = {backdrop("Hub board", kStudy, "Slide the pieces along the lines"), hubBoard({150, 72, 360, 356})};
+  v["zoom14"] = {backdrop("Hub board", kStudy, "Slide the pieces along the lines"), hubBoard({150, 88, 360, 340})};
   v["zoom18"] = {backdrop("Chart", kStudy, "For the covered panel in the hall"),
-                 card("presschart", {130, 80, 440, 300}, "Each button in one go",
+                 card("presschart", {130, 88, 440, 300}, "Each button in one go",
                       {"1st: 5 presses", "2nd: 4 presses", "3rd: 6 presses", "4th: 3 presses", "5th: 5 presses"}, 30)};
 
   // ---- the engine room
   v["zoom12"] = {backdrop("Table lock", kEngine, "Five dials"), tableLock({130, 90, 440, 260}),
                  sign("tablesign", {130, 360, 440, 30}, "Its numbers show once the two Clues are laid together")};
   v["zoom13"] = {backdrop("Hub sketch", kEngine, "For the hub board in the study"),
-                 goalCard("hubgoal", {200, 76, 300, 350}, "Home (mind 4, 5 and 6)", codes::kHubGrid, codes::kHubGoal, {}, 56)};
+                 goalCard("hubgoal", {200, 88, 300, 340}, "Home (mind 4, 5 and 6)", codes::kHubGrid, codes::kHubGoal, {}, 56)};
   v["zoom20"] = {backdrop("Pistol rack", kEngine, "Four empty places"),
                  engine::socketTarget("zm6", {100, 90, 500, 290},
                                       sockets(4, 6, 9, 500, "Pistol rack", "Pistol",

@@ -20,6 +20,7 @@
 #include "engine/score.h"
 #include "level01/level01_route.h"
 #include "level02/level02_route.h"
+#include "level03/level03_route.h"
 #include "level05/level05_route.h"
 #include "runtime/text_field.h"
 
@@ -38,6 +39,7 @@ struct LevelRow {
 const LevelRow kLevels[] = {
     {1, level1Module, route, "main4", levelFlags, level1Opened},
     {2, level2Module, level2Route, "main6", level2Flags, level2Opened},
+    {3, level3Module, level3Route, "zoom23", level3Flags, level3Opened},
     {5, level5Module, level5Route, "zoom27", level5Flags, level5Opened},
 };
 

@@ -10,17 +10,13 @@ namespace levels::test {
 namespace codes = levels::level03::codes;
 
 LevelModule level3Module() {
-  LevelModule m;
-  m.store = "escape022";
-  m.make = [] { return levels::level03::level().makeRoot(); };
-  m.ways = {
+  return LevelModule::of(levels::level03::level(), {
       {"main1", {{"main2", {{"main2"}}}}},
       {"main2", {{"main1", {{"main1"}}}, {"main3", {{"open22.main3"}}}}},
       {"main3", {{"main2", {{"main2"}}}, {"main4", {{"main4"}}}}},
       {"main4", {{"main3", {{"main3"}}}, {"main5", {{"zm2.main5"}}}}},
       {"main5", {{"main4", {{"main4"}}}}},
-  };
-  return m;
+  });
 }
 
 const std::vector<std::pair<int, int>>& feederMoves() {
@@ -51,30 +47,12 @@ const std::vector<std::pair<int, int>>& starMoves() {
   return moves;
 }
 
-void boardMoves3(LevelSession& s, const std::string& board, const std::vector<std::pair<int, int>>& moves,
-                 std::size_t from, std::size_t to) {
-  for (std::size_t i = from; i < to && i < moves.size(); ++i) {
-    s.tap(board + ".mc.a" + std::to_string(moves[i].first));
-    s.tap(board + ".mc.a" + std::to_string(moves[i].second));
-    s.wait(550);  // the move's copies travel under the blocker
-  }
-}
-
-std::vector<int> boardCells3(LevelSession& s, const std::string& board, int cells) {
-  std::vector<int> frames;
-  for (int k = 1; k <= cells; ++k) {
-    rt::Clip* c = s.find(board + ".mc.a" + std::to_string(k));
-    frames.push_back(c ? c->currentFrame() : 0);
-  }
-  return frames;
-}
-
 namespace {
 
 void solveBoard(LevelSession& s, const std::string& view, const std::string& board,
                 const std::vector<std::pair<int, int>>& moves, const std::string& flag, int reward) {
   s.goTo(view);
-  boardMoves3(s, board, moves);
+  boardMoves(s, board, moves);
   s.wait(1000);
   EXPECT_TRUE(s.flag(flag));
   s.take(reward);
@@ -91,8 +69,8 @@ void openDials(LevelSession& s, const std::string& view, const std::string& lock
 
 }  // namespace
 
-const std::vector<Level3Step>& level3Route() {
-  static const std::vector<Level3Step> steps{
+const Road& level3Route() {
+  static const Road steps{
       {"the workshop: the hook's knife and the drawer's stamp pad",
        [](LevelSession& s) {
          s.goTo("main1");
@@ -179,7 +157,7 @@ const std::vector<Level3Step>& level3Route() {
          s.goTo("zoom6");
          s.drag(5, "zm5");
          EXPECT_TRUE(s.flag("obj_hit5"));
-         boardMoves3(s, "zm5", ringMoves());
+         boardMoves(s, "zm5", ringMoves());
          s.wait(1000);
          EXPECT_TRUE(s.flag("puzzlesolved2"));
          s.take(11);
@@ -286,23 +264,6 @@ const std::vector<Level3Step>& level3Route() {
        }},
   };
   return steps;
-}
-
-void playLevel3(LevelSession& s, std::size_t from, std::size_t to) {
-  const auto& steps = level3Route();
-  for (std::size_t i = from; i < to && i < steps.size(); ++i) {
-    SCOPED_TRACE("step " + std::to_string(i + 1) + ": " + steps[i].name);
-    steps[i].play(s);
-    if (::testing::Test::HasFatalFailure()) return;
-  }
-}
-
-std::size_t level3StepsBefore(const std::string& name) {
-  const auto& steps = level3Route();
-  for (std::size_t i = 0; i < steps.size(); ++i)
-    if (steps[i].name.rfind(name, 0) == 0) return i;
-  ADD_FAILURE() << "no step " << name;
-  return steps.size();
 }
 
 std::vector<std::string> level3Flags() {

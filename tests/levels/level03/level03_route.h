@@ -17,15 +17,7 @@ namespace levels::test {
 // behind the mechanism).
 LevelModule level3Module();
 
-struct Level3Step {
-  std::string name;
-  std::function<void(LevelSession&)> play;
-};
-const std::vector<Level3Step>& level3Route();
-// Plays steps [from, to) of the road, each under a trace of its name.
-void playLevel3(LevelSession& s, std::size_t from, std::size_t to);
-// The number of the step whose name begins with `name`: the steps before it are that many.
-std::size_t level3StepsBefore(const std::string& name);
+const Road& level3Route();
 
 // Moves that solve the boards: (selected cell, tapped cell).
 const std::vector<std::pair<int, int>>& feederMoves();  // puzzlesolved1, in one visit
@@ -34,10 +26,6 @@ const std::vector<std::pair<int, int>>& feederMovesAfterContinue();
 const std::vector<std::pair<int, int>>& ringMoves();    // puzzlesolved2
 const std::vector<std::pair<int, int>>& hubMoves();     // puzzlesolved6
 const std::vector<std::pair<int, int>>& starMoves();    // puzzlesolved8
-void boardMoves3(LevelSession& s, const std::string& board, const std::vector<std::pair<int, int>>& moves,
-                 std::size_t from = 0, std::size_t to = 1000);
-// The frames of a board's cells, cell 1 first.
-std::vector<int> boardCells3(LevelSession& s, const std::string& board, int cells);
 
 // Every flag level 3 sets in a play standalone (the hint flags need the shell).
 std::vector<std::string> level3Flags();
