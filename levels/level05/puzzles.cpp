@@ -18,13 +18,6 @@ namespace {
 
 using engine::PuzzleParams;
 
-template <class Kind, class Params>
-rt::Placement place(const std::string& name, rt::Rect box, Params params) {
-  params.width = box.w;
-  params.height = box.h;
-  return {name, [params] { return std::make_shared<Kind>(params); }, box, 1, 1, {}};
-}
-
 // Every dial lock of the level: dials on position 1 at each visit, the opening played from frame
 // 2 to its last frame 200 ms after the win.
 rt::Placement dialLock(PuzzleParams p, const std::vector<int>& code, rt::Rect box) {
@@ -32,79 +25,78 @@ rt::Placement dialLock(PuzzleParams p, const std::vector<int>& code, rt::Rect bo
   d.puzzle = std::move(p);
   d.dials = dials(code);
   d.winDelayMs = 200;
-  std::string name = d.puzzle.solvedFlag;
-  return place<engine::DialLock>(name, box, d);
+  return flagged<engine::DialLock>(box, d);
 }
 
 rt::Placement tapSwitch(const std::string& flag, const std::string& caption, rt::Rect box) {
   engine::TapSwitchParams p;
   p.flag = flag;
   p.caption = caption;
-  return place<engine::TapSwitch>(flag, box, p);
+  return flagged<engine::TapSwitch>(box, p);
 }
 
 }  // namespace
 
 rt::Placement pictureLock(rt::Rect box) {
-  return dialLock(puzzle("puzzlesolved1", {}, {}, {{2, "Button", {}}}, 8), codes::kPictureLock, box);
+  return dialLock(puzzle("puzzlesolved1", {}, {}, {reward(2)}, 8), codes::kPictureLock, box);
 }
 
 rt::Placement placement(rt::Rect box) {
   engine::DragPlacementParams p;
-  p.puzzle = puzzle("puzzlesolved2", {"Clue15_saw"}, {}, {{4, "Clue", {}}}, 7);
+  p.puzzle = puzzle("puzzlesolved2", {"Clue15_saw"}, {}, {reward(4)}, 7);
   p.pieces = 6;
   p.spots = 6;
   p.faces = codes::kPlacementFaces;
   p.resetButton = true;
   p.hidePiecesOnWin = true;
   p.unlockOnPage = false;
-  return place<engine::DragPlacement>("puzzlesolved2", box, p);
+  return flagged<engine::DragPlacement>(box, p);
 }
 
 rt::Placement chestLock(rt::Rect box) {
-  return dialLock(puzzle("puzzlesolved3", {"obj_hit4"}, {}, {{5, "Key", {}}, {6, "Knife", {}}}, 8), codes::kChestLock,
+  return dialLock(puzzle("puzzlesolved3", {"obj_hit4"}, {}, {reward(5), reward(6)}, 8), codes::kChestLock,
                   box);
 }
 
 rt::Placement jigsaw(rt::Rect box) {
   engine::DragJigsawParams p;
-  p.puzzle = puzzle("puzzlesolved4", {}, {}, {{8, "Clue", {}}}, 2);
+  p.puzzle = puzzle("puzzlesolved4", {}, {}, {reward(8)}, 2);
   p.pieces = 11;
   p.faces = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"};
-  return place<engine::DragJigsaw>("puzzlesolved4", box, p);
+  return flagged<engine::DragJigsaw>(box, p);
 }
 
 rt::Placement weatherGrid(rt::Rect box) {
   engine::TapOnceGridParams p;
-  p.puzzle = puzzle("puzzlesolved5", {"obj_taken8"}, {8}, {{11, "Button", {}}}, 2);
+  p.puzzle = puzzle("puzzlesolved5", {"obj_taken8"}, {8}, {reward(11)}, 2);
   p.tiles = static_cast<int>(codes::kGridFaces.size());
   p.groups = {codes::kRightTiles};
   p.faces = codes::kGridFaces;
   p.spots = codes::kGridSpots;
   p.columns = 5;
   p.resetChild = "puzz";
-  return place<engine::TapOnceGrid>("puzz", box, p);
+  return named<engine::TapOnceGrid>("puzz", box, fitted(p, box));
 }
 
 rt::Placement cabinetLock(rt::Rect box) {
-  return dialLock(puzzle("puzzlesolved6", {"obj_hit6"}, {}, {{16, "Object", {}}}, 9), codes::kCabinetLock, box);
+  return dialLock(puzzle("puzzlesolved6", {"obj_hit6"}, {}, {reward(16)}, 9), codes::kCabinetLock, box);
 }
 
 rt::Placement newsLock(rt::Rect box) {
-  return dialLock(puzzle("puzzlesolved7", {"obj_taken7"}, {7}, {{9, "Clue", {}}}, 8), codes::kNewsLock, box);
+  return dialLock(puzzle("puzzlesolved7", {"obj_taken7"}, {7}, {reward(9)}, 8), codes::kNewsLock, box);
 }
 
 rt::Placement pressPanel(rt::Rect box) {
   engine::PressCountLockParams p;
-  p.puzzle = puzzle("puzzlesolved8", {"obj_taken9"}, {9}, {{17, "Object", {}}}, 7);
+  p.puzzle = puzzle("puzzlesolved8", {"obj_taken9"}, {9}, {reward(17)}, 7);
   p.targets = codes::pressTargets();
   p.winDelayMs = 200;
-  return place<engine::PressCountLock>("puzzlesolved8", box, p);
+  return flagged<engine::PressCountLock>(box, p);
 }
 
 rt::Placement socketPanel(rt::Rect box) {
   engine::DialLockParams d;
-  d.puzzle = puzzle("puzzlesolved9", {}, {}, {{3, "Book", {}}}, 11);
+  d.puzzle = puzzle("puzzlesolved9", {}, {}, {reward(3)}, 11);
   d.puzzle.page = 2;
   d.puzzle.solved.first = 3;
   auto& stage = d.puzzle.firstStage;
@@ -117,16 +109,16 @@ rt::Placement socketPanel(rt::Rect box) {
   d.dials = dials(codes::kSocketLock);
   d.dialPrefix = "v";
   d.winDelayMs = 200;
-  return place<engine::DialLock>("zm19", box, d);
+  return named<engine::DialLock>("zm19", box, fitted(d, box));
 }
 
 rt::Placement bookLock(rt::Rect box) {
-  return dialLock(puzzle("puzzlesolved10", {"obj_taken3"}, {3}, {{18, "Handcuff", {}}}, 8), codes::kBookLock, box);
+  return dialLock(puzzle("puzzlesolved10", {"obj_taken3"}, {3}, {reward(18)}, 8), codes::kBookLock, box);
 }
 
 rt::Placement slider(rt::Rect box) {
   engine::BoardParams p;
-  p.puzzle = puzzle("puzzlesolved11", {"open4"}, {4}, {{19, "Handcuff", {}}}, 8);
+  p.puzzle = puzzle("puzzlesolved11", {"open4"}, {4}, {reward(19)}, 8);
   // The skip copy: offered once the board's note is carried and its catch is open.
   p.puzzle.skip = {true, {"obj_taken4", "open4"}};
   p.cells = 12;
@@ -138,30 +130,30 @@ rt::Placement slider(rt::Rect box) {
   p.contentFrames = codes::kSliderHole;
   p.columns = 4;
   p.faces = codes::kSliderFaces;
-  return place<engine::SlideBoard>("puzzlesolved11", box, p);
+  return flagged<engine::SlideBoard>(box, p);
 }
 
 rt::Placement lampSwitch(rt::Rect box) { return tapSwitch("puzzlesolved12", "Lamp switch", box); }
 
 rt::Placement lampLock(rt::Rect box) {
-  return dialLock(puzzle("puzzlesolved13", {"puzzlesolved12"}, {}, {{20, "Handcuff", {}}}, 8), codes::kLampLock, box);
+  return dialLock(puzzle("puzzlesolved13", {"puzzlesolved12"}, {}, {reward(20)}, 8), codes::kLampLock, box);
 }
 
 rt::Placement towerSwitch(rt::Rect box) { return tapSwitch("puzzlesolved14", "Tower switch", box); }
 
 rt::Placement orderLock(rt::Rect box) {
   engine::SequenceLockParams s;
-  s.puzzle = puzzle("puzzlesolved15", {"puzzlesolved14"}, {}, {{14, "Rope", {}}}, 2);
+  s.puzzle = puzzle("puzzlesolved15", {"puzzlesolved14"}, {}, {reward(14)}, 2);
   s.buttons = codes::kOrderButtons;
   s.form = engine::SequenceLockParams::Index;
   s.steps = codes::kOrderSteps;
   s.winDelayMs = 200;
   s.columns = 6;
-  return place<engine::SequenceLock>("puzzlesolved15", box, s);
+  return flagged<engine::SequenceLock>(box, s);
 }
 
 rt::Placement cupboardLock(rt::Rect box) {
-  return dialLock(puzzle("puzzlesolved16", {"obj_taken12"}, {12}, {{13, "Cutter piler", {}}}, 8),
+  return dialLock(puzzle("puzzlesolved16", {"obj_taken12"}, {12}, {reward(13)}, 8),
                   codes::kCupboardLock, box);
 }
 

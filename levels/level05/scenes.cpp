@@ -6,11 +6,8 @@
 #include "engine/drop_target.h"
 #include "engine/data.h"
 #include "engine/level_access.h"
-#include "engine/kinds/hotspot_reveal_button.h"
 #include "engine/kinds/walkthrough_button.h"
-#include "engine/pickup.h"
 #include "engine/socket_target.h"
-#include "levels/kit/kit.h"
 #include "levels/kit/kit.h"
 #include "levels/level05/codes.h"
 #include "levels/level05/parts.h"
@@ -20,25 +17,8 @@ namespace levels::level05 {
 using namespace levels::kit;  // the shared place pictures and parts
 namespace {
 
-constexpr unsigned kSceneButton = 0x2E7D5B;
-
 // Where the scene buttons stand: down the right-hand wall.
 rt::Rect way(int row) { return {540.0, 80.0 + row * 58, 160, 48}; }
-
-rt::Placement sceneButton(int n, rt::Rect box, const std::string& caption) {
-  return engine::captionButton("main" + std::to_string(n), box, caption, kSceneButton);
-}
-
-rt::Placement revealButton(const std::string& flag, std::vector<engine::Highlight> highlights) {
-  engine::HotspotRevealParams params{flag, std::move(highlights), 52, 52};
-  return {flag, [params] { return std::make_shared<engine::HotspotRevealButton>(params); }, {20, 368, 52, 52}, 1, 1, {}};
-}
-
-std::vector<engine::Highlight> flashes(std::initializer_list<int> views) {
-  std::vector<engine::Highlight> out;
-  for (int v : views) out.push_back({"zom" + std::to_string(v), {}});
-  return out;
-}
 
 // A door held by a drop target: its last frame holds the scene button it opens on.
 rt::Placement door(const std::string& name, rt::Rect box, const std::string& flag, int frames,
@@ -58,7 +38,7 @@ rt::Placement coinDoor(rt::Rect box) {
   d.flag = "obj_hit10";
   d.frames = 6;
   d.caption = "Coin door";
-  d.contents = {engine::pickup(12, {box.w / 2 - 50, 40, 100, 70}, "Clue")};
+  d.contents = {pickup(12, {box.w / 2 - 50, 40, 100, 70})};
   rt::Placement p = engine::dropTarget("door", box, d);
   p.setup = [](rt::Clip& c) {
     rt::Clip* self = &c;
@@ -86,11 +66,10 @@ std::vector<rt::Placement> entrance() {
   p.push_back(door("zm2", {415, 236, 124, 126}, "obj_hit2", 15, "Study door",
                    sceneButton(3, {6, 40, 108, 60}, "To the study")));
   p.push_back(sceneButton(4, way(0), "To the tower"));
-  p.push_back(revealButton("open36", flashes({13, 3, 1, 11, 12, 2})));
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(5);
   walkthrough.width = 170;
-  p.push_back({"walkthrough1", [walkthrough] { return std::make_shared<engine::WalkthroughButton>(walkthrough); },
-               {90, 372, 170, 44}, 1, 1, {}});
+  p.push_back(named<engine::WalkthroughButton>("walkthrough1", {90, 372, 170, 44}, walkthrough));
+  revealButton(p, "open36");
   return p;
 }
 
@@ -107,7 +86,7 @@ std::vector<rt::Placement> hall() {
   p.push_back(sceneButton(1, way(0), "To the entrance"));
   p.push_back(sceneButton(3, way(1), "To the study"));
   p.push_back(sceneButton(4, way(2), "To the tower"));
-  p.push_back(revealButton("open37", flashes({4, 19, 14, 8, 6, 18, 5, 32})));
+  revealButton(p, "open37");
   return p;
 }
 
@@ -125,7 +104,7 @@ std::vector<rt::Placement> study() {
   p.push_back(sceneButton(1, way(0), "To the entrance"));
   p.push_back(sceneButton(2, way(1), "To the hall"));
   p.push_back(sceneButton(4, way(2), "To the tower"));
-  p.push_back(revealButton("open38", flashes({30, 7, 15, 17, 9, 10, 29, 21, 20})));
+  revealButton(p, "open38");
   return p;
 }
 
@@ -160,9 +139,7 @@ std::vector<rt::Placement> tower() {
   p.push_back(sceneButton(1, way(0), "To the entrance"));
   p.push_back(sceneButton(2, way(1), "To the hall"));
   p.push_back(sceneButton(3, way(2), "To the study"));
-  std::vector<engine::Highlight> lit = flashes({31, 24, 22, 27, 25, 23, 26});
-  lit.push_back({"zomhit3", "obj_hit3"});
-  p.push_back(revealButton("open39", lit));
+  revealButton(p, "open39");  // the hook flashes only until the Rope hangs
   return p;
 }
 

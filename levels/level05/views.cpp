@@ -4,9 +4,7 @@
 #include "engine/container.h"
 #include "engine/drop_target.h"
 #include "engine/item_holder.h"
-#include "engine/pickup.h"
 #include "engine/socket_target.h"
-#include "levels/kit/kit.h"
 #include "levels/kit/kit.h"
 #include "levels/level05/codes.h"
 #include "levels/level05/parts.h"
@@ -21,9 +19,9 @@ namespace {
 
 constexpr unsigned kEntrance = 0xD8CCB4, kHall = 0xCCDDEA, kStudy = 0xEBDFC0, kTower = 0xE2CDBF;
 
-rt::Placement holder(int n, int object, const std::string& item, const std::string& caption) {
-  return engine::itemHolder("holder" + std::to_string(n), {200, 120, 300, 220},
-                            {engine::pickup(object, {100, 70, 100, 90}, item)}, caption);
+rt::Placement holder(int n, int object, const std::string& caption) {
+  return engine::itemHolder("holder" + std::to_string(n), {200, 120, 300, 220}, {pickup(object, {100, 70, 100, 90})},
+                            caption);
 }
 
 // A drop target that opens on what it holds.
@@ -70,7 +68,7 @@ void addViews(engine::LevelSpec& s) {
                 sign("traysign", {70, 386, 560, 30}, "The shelf in the study shows which picture goes where")};
   v["zoom3"] = {backdrop("Button panel", kEntrance, "One button is missing"),
                 target("zm4", {180, 90, 340, 290}, 4, 10, "Button panel",
-                       {engine::pickup(1, {40, 60, 100, 80}, "Key"),
+                       {pickup(1, {40, 60, 100, 80}),
                         card("chestcode", {160, 40, 170, 140}, "For the chest", {spaced(codes::kChestLock, " ")}, 22)})};
   v["zoom11"] = {backdrop("Press panel", kEntrance, "Five buttons"), pressPanel({100, 100, 500, 220}),
                  sign("presssign", {100, 336, 500, 30}, "It counts only while you carry the right note")};
@@ -83,7 +81,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom4"] = {backdrop("Chest", kHall, "Five dials"), chestLock({130, 90, 440, 260}),
                 sign("chestsign", {130, 356, 440, 30}, "It stays shut until the entrance's button panel is whole")};
   v["zoom5"] = {backdrop("Sack", kHall, "Sewn shut"),
-                target("zm5", {200, 90, 300, 280}, 5, 13, "Sack", {engine::pickup(15, {100, 110, 100, 90}, "Object")})};
+                target("zm5", {200, 90, 300, 280}, 5, 13, "Sack", {pickup(15, {100, 110, 100, 90})})};
   v["zoom6"] = {backdrop("Jigsaw", kHall, "Eleven pieces, eleven outlines"), jigsaw({40, 76, 620, 350})};
   v["zoom8"] = {backdrop("Socket", kHall, "An empty button socket"),
                 target("zm6", {200, 90, 300, 260}, 6, 2, "Button socket",
@@ -94,7 +92,7 @@ void addViews(engine::LevelSpec& s) {
                  card("lampcode", {340, 90, 260, 200}, "Lit up", {spaced(codes::kLampLock)}, 30)};
   v["zoom19"] = {backdrop("Lamp lock", kHall, "Five dials"), lampLock({130, 90, 440, 260}),
                  sign("lampsign", {130, 356, 440, 30}, "Dark until the lamp is switched on")};
-  v["zoom32"] = {backdrop("Side table", kHall), holder(1, 7, "Newspaper", "Side table")};
+  v["zoom32"] = {backdrop("Side table", kHall), holder(1, 7, "Side table")};
 
   // ---- the study
   v["zoom7"] = {backdrop("Weather grid", kStudy, "Twenty tiles"), weatherGrid({110, 76, 480, 320}),
@@ -118,13 +116,13 @@ void addViews(engine::LevelSpec& s) {
   v["zoom20"] = {backdrop("Handcuff rack", kStudy, "Five empty hooks"),
                  engine::socketTarget("zm11", {100, 90, 500, 290},
                                       sockets(5, 11, 8, 500, "Handcuff rack", "Handcuff",
-                                              {engine::pickup(10, {200, 160, 110, 90}, "Blade")}))};
+                                              {pickup(10, {200, 160, 110, 90})}))};
   v["zoom21"] = {backdrop("Ladder", kStudy, "Tied up with ropes"),
                  target("zm7", {200, 90, 300, 290}, 7, 80, "Ladder",
                         {engine::captionButton("main4", {70, 110, 160, 60}, "Up to the tower", 0x2E7D5B)})};
   v["zoom28"] = {backdrop("Window", kStudy)};
-  v["zoom29"] = {backdrop("Coat hook", kStudy), engine::pickup(21, {300, 170, 110, 90}, "Handcuff")};
-  v["zoom30"] = {backdrop("Crate", kStudy), holder(2, 22, "Handcuff", "Crate")};
+  v["zoom29"] = {backdrop("Coat hook", kStudy), pickup(21, {300, 170, 110, 90})};
+  v["zoom30"] = {backdrop("Crate", kStudy), holder(2, 22, "Crate")};
 
   // ---- the tower
   v["zoom22"] = {backdrop("Tower switch", kTower, "For the number buttons"), towerSwitch({120, 90, 200, 240}),
@@ -133,13 +131,13 @@ void addViews(engine::LevelSpec& s) {
                  sign("ordersign", {110, 390, 480, 30}, "Dead until the tower switch is on")};
   v["zoom24"] = {backdrop("Drawer", kTower),
                  engine::container({200, 90, 300, 280},
-                                   {"open5", 8, {}, {engine::pickup(24, {100, 110, 100, 90}, "Chess coin")}, "Drawer"})};
+                                   {"open5", 8, {}, {pickup(24, {100, 110, 100, 90})}, "Drawer"})};
   v["zoom25"] = {backdrop("Flap", kTower), engine::container({220, 100, 260, 240}, {"open2", 6, {}, {}, "Flap"})};
   v["zoom26"] = {backdrop("Cupboard", kTower, "Two dials"), cupboardLock({200, 90, 300, 260}),
                  sign("cupboardsign", {130, 356, 440, 30}, "It opens only while you carry its note")};
   v["zoom27"] = {backdrop("Hatch", kTower, "The way out"), stagedExit({180, 80, 340, 330}),
                  shutterCover({540, 120, 140, 200})};
-  v["zoom31"] = {backdrop("Window sill", kTower), holder(3, 23, "Chess coin", "Window sill")};
+  v["zoom31"] = {backdrop("Window sill", kTower), holder(3, 23, "Window sill")};
 }
 
 void addInnerViews(engine::LevelSpec& s) {
