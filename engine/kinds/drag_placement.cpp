@@ -94,10 +94,7 @@ rt::Rect DragPlacement::pieceBox(int k) const {
   return {own.x, h - own.h - 12, own.w, own.h};
 }
 
-rt::Clip* DragPlacement::dragged() const {
-  rt::ClipPtr c = dummy_mc_.lock();
-  return c && !c->destroyed() ? c.get() : nullptr;
-}
+rt::Clip* DragPlacement::dragged() const { return drag_.piece(); }
 
 int DragPlacement::placedOnOwnSpots() const {
   int count = 0;
@@ -136,42 +133,22 @@ void DragPlacement::startfunn() {
 }
 
 void DragPlacement::itemfun1(rt::Clip& p) {
-  if (dragged()) return;  // one piece at a time
-  rt::Stage* stage = this->stage();
-  if (!stage) return;
-  dummy_mc_ = p.weak_from_this();
-  stage_ = stage->weak_from_this();
+  // One piece at a time; the piece follows the pointer, a release places it, leaving the stage
+  // sends it back.
+  if (!drag_.begin(*this, p, [this] { itemfuns2(); }, [this] { resetfun(); })) return;
   strstr_ = numberInName(p.name());
   posX_ = p.x;
   posY_ = p.y;
   bringToFront(&p);
-  stage->startDrag(&p, true);
-  rt::ClipWeak weak = weak_from_this();
-  stage->on(rt::PointerType::Release, "itemfuns2", [weak](rt::PointerEvent&) {
-    if (rt::ClipPtr self = weak.lock(); self && !self->destroyed()) static_cast<DragPlacement&>(*self).itemfuns2();
-  });
-  stage->on(rt::PointerType::StageLeave, "itemfunsleave", [weak](rt::PointerEvent&) {
-    if (rt::ClipPtr self = weak.lock(); self && !self->destroyed()) static_cast<DragPlacement&>(*self).resetfun();
-  });
-}
-
-void DragPlacement::endDrag() {
-  rt::ClipPtr held = stage_.lock();
-  stage_.reset();
-  if (auto* stage = dynamic_cast<rt::Stage*>(held.get())) {
-    if (dragged() && stage->dragged() == dragged()) stage->stopDrag();
-    stage->off(rt::PointerType::Release, "itemfuns2");
-    stage->off(rt::PointerType::StageLeave, "itemfunsleave");
-  }
 }
 
 void DragPlacement::resetfun() {
-  endDrag();
+  drag_.end();
   if (rt::Clip* p = dragged()) {
     p->x = posX_;
     p->y = posY_;
   }
-  dummy_mc_.reset();
+  drag_.forget();
 }
 
 void DragPlacement::resetfun1() {
@@ -204,8 +181,8 @@ void DragPlacement::itemfuns2() {
       if (!s || !s->hitTestObject(*hit)) continue;
       p->x = s->x;
       p->y = s->y;
-      endDrag();
-      dummy_mc_.reset();
+      drag_.end();
+      drag_.forget();
       placed = true;
       break;
     }
@@ -237,7 +214,7 @@ void DragPlacement::showSkipWin() {
 
 void DragPlacement::onDestroy() {
   // A view left mid-drag takes the stage's release and leave handlers with it.
-  endDrag();
+  drag_.end();
 }
 
 void DragPlacement::draw(rt::Canvas& canvas) const {

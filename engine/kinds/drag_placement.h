@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/kinds/piece_drag.h"
 #include "engine/kinds/puzzle_clip.h"
 
 namespace engine {
@@ -50,14 +51,12 @@ class DragPlacement : public PuzzleClip {
   void itemfuns2();
   void resetfun();
   void resetfun1();
-  void endDrag();
   void showSkipWin() override;
   rt::Rect spotBox(int number) const;
   rt::Rect pieceBox(int number) const;
 
   DragPlacementParams params_;
-  rt::ClipWeak dummy_mc_;  // the piece being dragged
-  rt::ClipWeak stage_;     // the stage holding the drag's release and leave handlers
+  PieceDrag drag_;        // the piece being dragged (`dummy_mc`)
   int strstr_ = 0;         // its number
   double posX_ = 0, posY_ = 0;  // where it stood when the drag began
   int si_ = 0;
