@@ -89,7 +89,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom14"] = {backdrop("Book lock", kHall, "Three dials"), bookLock({180, 90, 340, 260}),
                  sign("booksign", {130, 356, 440, 30}, "It opens only while you carry the book")};
   v["zoom18"] = {backdrop("Lamp", kHall, "A switch for the lamp over the lock"), lampSwitch({120, 90, 200, 240}),
-                 card("lampcode", {340, 90, 260, 200}, "Lit up", {spaced(codes::kLampLock)}, 30)};
+                 card("lampcode", {340, 90, 260, 200}, "For the lamp lock", {spaced(codes::kLampLock)}, 30)};
   v["zoom19"] = {backdrop("Lamp lock", kHall, "Five dials"), lampLock({130, 90, 440, 260}),
                  sign("lampsign", {130, 356, 440, 30}, "Dark until the lamp is switched on")};
   v["zoom32"] = {backdrop("Side table", kHall), holder(1, 7, "Side table")};
@@ -146,8 +146,10 @@ void addInnerViews(engine::LevelSpec& s) {
   const auto& faces = codes::kGridFaces;
   const auto right = static_cast<std::size_t>(codes::kRightTiles);
   v["iner1"] = {backdrop("Close-up: a note", kCloseUp),
-                card("weathernote", {90, 90, 520, 270}, "Tap each of these once",
-                     {joined(faces, 0, right / 2), joined(faces, right / 2, right), "and nothing else"}, 30)};
+                card("weathernote", {90, 84, 520, 300}, "Tap each of these once",
+                     {joined(faces, 0, 3), joined(faces, 3, 6), joined(faces, 6, 9), joined(faces, 9, right),
+                      "and nothing else"},
+                     28)};
   v["iner2"] = {backdrop("Close-up: the newspaper", kCloseUp),
                 card("headline", {130, 100, 440, 220}, "Headline", {"Lock numbers:", spaced(codes::kNewsLock)}, 36)};
   v["iner3"] = {backdrop("Close-up: a note", kCloseUp),
