@@ -125,7 +125,7 @@ std::vector<rt::Placement> tower() {
   hook.caption = "Hook (for a rope)";
   p.push_back(engine::dropTarget("zm3", {540, 300, 150, 90}, hook));
   // Two coin slots, and the little door they open.
-  engine::SocketTargetParams slots = sockets(2, 9, 5, 220, "Coin slots", "Chess coin", {});
+  engine::SocketTargetParams slots = sockets(2, 9, 5, 220, "Coin slots", 19, {});
   rt::Placement coinSlots = engine::socketTarget("zm9", {250, 300, 220, 110}, slots);
   coinSlots.setup = [](rt::Clip& c) {
     rt::Clip* self = &c;

@@ -115,7 +115,7 @@ void addViews(engine::LevelSpec& s) {
                  sign("slidersign", {20, 390, 400, 30}, "It opens only with its catch open")};
   v["zoom20"] = {backdrop("Handcuff rack", kStudy, "Five empty hooks"),
                  engine::socketTarget("zm11", {100, 90, 500, 290},
-                                      sockets(5, 11, 8, 500, "Handcuff rack", "Handcuff",
+                                      sockets(5, 11, 8, 500, "Handcuff rack", 18,
                                               {pickup(10, {200, 160, 110, 90})}))};
   v["zoom21"] = {backdrop("Ladder", kStudy, "Tied up with ropes"),
                  target("zm7", {200, 90, 300, 290}, 7, 80, "Ladder",
