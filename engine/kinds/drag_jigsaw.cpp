@@ -91,7 +91,7 @@ rt::Clip* DragJigsaw::dragged() const { return drag_.piece(); }
 
 void DragJigsaw::enterPage() {
   stop();
-  if (params_.unlockOnPage) context().enabletrue();
+  if (params_.unlockOnPage) level().enabletrue();
   si_ = 0;
   drag_.forget();
   strstr_ = 1;

@@ -109,7 +109,7 @@ int DragPlacement::placedOnOwnSpots() const {
 
 void DragPlacement::enterPage() {
   stop();
-  if (params_.unlockOnPage) context().enabletrue();
+  if (params_.unlockOnPage) level().enabletrue();
   si_ = 0;
   homes_.clear();
   for (int k = 1; k <= params_.pieces; ++k) {
@@ -190,7 +190,7 @@ void DragPlacement::itemfuns2() {
   }
 
   si_ = placedOnOwnSpots();
-  if (si_ == params_.pieces && context().all(puzzle().prerequisites)) {
+  if (si_ == params_.pieces && level().all(puzzle().prerequisites)) {
     for (int k = 1; k <= params_.pieces; ++k) {
       if (rt::Clip* q = piece(k)) {
         q->buttonMode = false;

@@ -85,7 +85,7 @@ rt::Rect TapOnceGrid::tileBox(int index) const {
 
 void TapOnceGrid::enterPage() {
   stop();
-  if (params_.unlockOnPage) context().enabletrue();
+  if (params_.unlockOnPage) level().enabletrue();
   countt_ = 1;
   std::fill(a_.begin(), a_.end(), 0);
   if (showSolvedIfDone()) return;
@@ -101,7 +101,7 @@ void TapOnceGrid::enterPage() {
 bool TapOnceGrid::counts(int number) const {
   const int group = groupOf(number);
   if (group < 0) return false;
-  auto& ctx = context();
+  auto& ctx = level();
   if (params_.form == TapOnceGridParams::Runs) {
     // The counter stands in this tile's group; the first group also needs the prerequisites.
     const int first = groupStart(group);
@@ -117,7 +117,7 @@ bool TapOnceGrid::counts(int number) const {
 }
 
 void TapOnceGrid::clickFun11(rt::Clip& t) {
-  context().playsound("but2");
+  level().playsound("but2");
   t.gotoAndStop(2);  // face up, whatever follows
   const int number = numberInName(t.name());
   if (counts(number)) {
@@ -154,7 +154,7 @@ void TapOnceGrid::clearProgress() {
 }
 
 void TapOnceGrid::clickFun111() {
-  context().enablefalse();
+  level().enablefalse();
   for (int k = 1; k <= params_.tiles; ++k)
     if (rt::Clip* t = tile(k)) {
       t->buttonMode = false;
