@@ -87,16 +87,13 @@ rt::Rect DragJigsaw::pieceBox(int k) const {
   return {first.x + col * (first.w + gap), top + row * (first.h + gap), first.w, first.h};
 }
 
-rt::Clip* DragJigsaw::dragged() const {
-  rt::ClipPtr c = dummy_mc_.lock();
-  return c && !c->destroyed() ? c.get() : nullptr;
-}
+rt::Clip* DragJigsaw::dragged() const { return drag_.piece(); }
 
 void DragJigsaw::enterPage() {
   stop();
   if (params_.unlockOnPage) level().enabletrue();
   si_ = 0;
-  dummy_mc_.reset();
+  drag_.forget();
   strstr_ = 1;
   startfunn();
   if (showSolvedIfDone()) return;
@@ -113,50 +110,23 @@ void DragJigsaw::startfunn() {
 }
 
 void DragJigsaw::itemfun1(rt::Clip& p) {
-  if (dragged() || !p.visible) return;  // one piece at a time; a placed piece is gone
-  rt::Stage* stage = this->stage();
-  if (!stage) return;
-  dummy_mc_ = p.weak_from_this();
-  stage_ = stage->weak_from_this();
+  if (!p.visible) return;  // a placed piece is gone
+  // One piece at a time; a piece dragged off the stage goes home, as a placement's piece does.
+  if (!drag_.begin(*this, p, [this] { itemfuns2(); }, [this] { resetfun(); })) return;
   strstr_ = numberInName(p.name());
   posX_ = p.x;
   posY_ = p.y;
-  stage->startDrag(&p, true);
   bringToFront(&p);
-  rt::ClipWeak weak = weak_from_this();
-  auto self = [weak]() -> DragJigsaw* {
-    rt::ClipPtr c = weak.lock();
-    return c && !c->destroyed() ? static_cast<DragJigsaw*>(c.get()) : nullptr;
-  };
-  stage->on(rt::PointerType::Release, "itemfuns2", [self](rt::PointerEvent&) {
-    if (DragJigsaw* j = self()) j->itemfuns2();
-  });
-  stage->on(rt::PointerType::Move, "movefun", [](rt::PointerEvent&) {});  // the drag moves the piece
-  // A piece dragged off the stage goes home, as a placement's piece does.
-  stage->on(rt::PointerType::StageLeave, "itemfunsleave", [self](rt::PointerEvent&) {
-    if (DragJigsaw* j = self()) j->resetfun();
-  });
-}
-
-void DragJigsaw::endDrag() {
-  rt::ClipPtr held = stage_.lock();
-  stage_.reset();
-  if (auto* stage = dynamic_cast<rt::Stage*>(held.get())) {
-    if (dragged() && stage->dragged() == dragged()) stage->stopDrag();
-    stage->off(rt::PointerType::Release, "itemfuns2");
-    stage->off(rt::PointerType::Move, "movefun");
-    stage->off(rt::PointerType::StageLeave, "itemfunsleave");
-  }
 }
 
 void DragJigsaw::resetfun() {
-  endDrag();
+  drag_.end();
   if (rt::Clip* p = dragged()) {
     p->visible = true;
     p->x = posX_;
     p->y = posY_;
   }
-  dummy_mc_.reset();
+  drag_.forget();
 }
 
 void DragJigsaw::itemfuns2() {
@@ -170,9 +140,9 @@ void DragJigsaw::itemfuns2() {
   }
   ++si_;
   own->alpha = 1;
-  endDrag();
+  drag_.end();
   p->visible = false;
-  dummy_mc_.reset();
+  drag_.forget();
   if (si_ == params_.pieces) {
     recordWin();
     showSolvedView();
@@ -186,7 +156,7 @@ void DragJigsaw::showSkipWin() {
 
 void DragJigsaw::onDestroy() {
   // A view left mid-drag takes the stage's handlers with it.
-  endDrag();
+  drag_.end();
 }
 
 void DragJigsaw::draw(rt::Canvas& canvas) const {

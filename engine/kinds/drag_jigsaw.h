@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/kinds/piece_drag.h"
 #include "engine/kinds/puzzle_clip.h"
 
 namespace engine {
@@ -45,15 +46,13 @@ class DragJigsaw : public PuzzleClip {
   void itemfun1(rt::Clip& piece);
   void itemfuns2();
   void resetfun();
-  void endDrag();
   void showSkipWin() override;
   rt::Rect outlineBox(int number) const;
   rt::Rect pieceBox(int number) const;
   std::string face(int number) const;
 
   DragJigsawParams params_;
-  rt::ClipWeak dummy_mc_;  // the piece being dragged
-  rt::ClipWeak stage_;     // the stage holding the drag's release, move and leave handlers
+  PieceDrag drag_;        // the piece being dragged (`dummy_mc`)
   int strstr_ = 1;         // its number
   double posX_ = 0, posY_ = 0;
   int si_ = 0;

@@ -40,7 +40,10 @@ TapOnceGrid::TapOnceGrid(TapOnceGridParams params)
   for (int i = 0; i < params_.tiles; ++i) {
     const std::string face = i < static_cast<int>(params_.faces.size()) ? params_.faces[i] : "";
     place({"s" + std::to_string(i + 1), [face] { return makeTile(face); }, {}, page, page,
-           [this, i](rt::Clip& c) { c.setBox(tileBox(i)); }});
+           [this, i](rt::Clip& c) {
+             const bool moved = i < static_cast<int>(params_.spots.size()) && params_.spots[i] >= 0;
+             c.setBox(tileBox(moved ? params_.spots[i] : i));
+           }});
   }
   setPageScript([this] { enterPage(); });
 }

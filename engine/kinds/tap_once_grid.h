@@ -36,6 +36,9 @@ struct TapOnceGridParams {
   bool unlockOnPage = false;         // the page lifts the input lock (one cover-stage instance)
   std::vector<std::string> faces;    // what tile k shows (entry k-1; empty: nothing but its back)
   int columns = 0;                   // tiles per row (0: as square as the box allows)
+  // Entry k-1: the place of tile k on the grid, counted from 0 in reading order (empty: tile k
+  // on place k-1), so the right tiles need not stand first.
+  std::vector<int> spots;
   double width = 480, height = 320;
 };
 

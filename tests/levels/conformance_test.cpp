@@ -23,6 +23,7 @@
 #include "level03/level03_route.h"
 #include "level04/level04_module.h"
 #include "level04/level04_route.h"
+#include "level05/level05_route.h"
 #include "level06/level06_route.h"
 #include "runtime/text_field.h"
 
@@ -43,6 +44,7 @@ const LevelRow kLevels[] = {
     {2, level2Module, level2Route, "main6", level2Flags, level2Opened},
     {3, level3Module, level3Route, "zoom23", level3Flags, level3Opened},
     {4, level4Module, level4Route, "main4", level4Flags, level4Opened},
+    {5, level5Module, level5Route, "zoom27", level5Flags, level5Opened},
     {6, level6Module, level6Route, "main5", level6Flags, level6Opened},
 };
 

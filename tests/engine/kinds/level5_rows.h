@@ -2,6 +2,7 @@
 // Level 5's instances of the kinds first met there, and the later levels' forms of them, as
 // parameters: the rows of the kinds' tests.
 #include "engine/kinds/drag_jigsaw.h"
+#include "engine/kinds/drag_placement.h"
 #include "engine/kinds/tap_once_grid.h"
 
 namespace engine::test {
@@ -38,9 +39,7 @@ inline TapOnceGridParams orderedGroupGrid() {
   p.puzzle.solvedFlag = "puzzlesolved3";
   p.puzzle.prerequisites = {"obj_hit2"};
   p.puzzle.page = 2;
-  p.puzzle.firstStage.kind = FirstStage::Cover;
-  p.puzzle.firstStage.handler = "movefun8";
-  p.puzzle.firstStage.tapFlag = "open8";
+  p.puzzle.cover.flag = "open8";
   p.puzzle.solved.first = 3;
   p.puzzle.solved.last = 6;
   p.tiles = 16;
@@ -67,13 +66,27 @@ inline DragJigsawParams coverJigsaw() {
   DragJigsawParams p;
   p.puzzle.solvedFlag = "puzzlesolved7";
   p.puzzle.page = 2;
-  p.puzzle.firstStage.kind = FirstStage::Cover;
-  p.puzzle.firstStage.handler = "movefun2";
-  p.puzzle.firstStage.tapFlag = "open2";
+  p.puzzle.cover.flag = "open2";
   p.puzzle.solved.last = 3;
   p.puzzle.rewards = {{30, "Key", {}}};
   p.pieces = 9;
   p.unlockOnPage = true;
+  return p;
+}
+
+// The picture tray in zoom2: six pieces on six spots once zoom15 is seen, a reset button, the
+// pieces hidden at the win, the solved view played from frame 2 to 7, and no unlock on entry.
+inline DragPlacementParams level5DragPlacement() {
+  DragPlacementParams p;
+  p.puzzle.solvedFlag = "puzzlesolved2";
+  p.puzzle.prerequisites = {"Clue15_saw"};
+  p.puzzle.solved.last = 7;
+  p.puzzle.rewards = {{4, "Clue", {}}};
+  p.pieces = 6;
+  p.spots = 6;
+  p.resetButton = true;
+  p.hidePiecesOnWin = true;
+  p.unlockOnPage = false;
   return p;
 }
 
