@@ -72,7 +72,7 @@ void DealPlaceBoard::enterPage() {
     reset->on(rt::PointerType::Press, "re_fun", [this](rt::PointerEvent&) { re_fun(); });
     reset->visible = false;
   }
-  if (context().flag(params_.dealsWhen)) {
+  if (level().flag(params_.dealsWhen)) {
     changefun();
     if (reset) reset->visible = true;
   }
