@@ -27,7 +27,7 @@ struct ScriptError {
 };
 
 enum class Verb {
-  Start, Seed, Day, Tap, Press, Release, Hover, Drag, DragFrom, Hold, Wait, Settle, Go, Key, Event,
+  Start, Seed, Day, Setting, Tap, Press, Release, Hover, Drag, DragFrom, Hold, Wait, Settle, Go, Key, Event,
   ExpectLabel, ExpectScreen, ExpectFlag, ExpectFrame, ExpectStoreValue, ExpectStoreMissing,
   ExpectStoreEmpty, ExpectItem, ExpectVisible, ExpectHidden, ExpectCoins, ExpectLog, ExpectText,
   Screenshot
@@ -233,6 +233,11 @@ Command parseCommand(const Words& w, Command cmd) {
     cmd.b = w[2];
     needStoreName(cmd.a);
     cmd.value = parseValue(w.rest(3));
+  } else if (verb == "setting") {
+    if (w.size() < 3) throw ScriptError{"usage: setting KEY VALUE"};
+    cmd.verb = Verb::Setting;
+    cmd.a = w[1];
+    cmd.b = w.rest(2);
   } else if (verb == "day") {
     needWords(w, 2, 2, "day N");
     cmd.verb = Verb::Day;
@@ -324,7 +329,7 @@ std::vector<Command> parseScript(std::string_view script) {
     cmd.text = w.rest(0);
     try {
       cmd = parseCommand(w, std::move(cmd));
-      if ((cmd.verb == Verb::Seed || cmd.verb == Verb::Day) && started)
+      if ((cmd.verb == Verb::Seed || cmd.verb == Verb::Day || cmd.verb == Verb::Setting) && started)
         throw ScriptError{w[0] + " must come before start"};
       if (cmd.verb == Verb::Start) {
         if (started) throw ScriptError{"the game is already started"};
@@ -445,6 +450,7 @@ class Session {
       case Verb::Start: start(cmd.boot); break;
       case Verb::Seed: seed(cmd); break;
       case Verb::Day: Runtime::current().setDayOfMonth(static_cast<int>(cmd.number)); break;
+      case Verb::Setting: Runtime::current().settings().set(cmd.a, cmd.b); break;
       case Verb::Tap:
         for (int i = 0; i < cmd.count; ++i) tap(*resolve(cmd.a, true));
         break;

@@ -111,6 +111,7 @@ TEST_F(ScreensArtTest, EveryScreenAndPanelIsReadable) {
 
 TEST_F(ScreensArtTest, GameScreenAndItsPanelsAreReadable) {
   seed("coinPoint", 40);
+  setting("walkthrough.1", "https://example.org/walk?title=room-01");
   bootToLevelSelect();
   runtime->modules() = rt::ModuleRegistry();  // no module: the loading screen stays
   startLevel(1);
