@@ -165,6 +165,13 @@ void Main::stopMusic() { rt_.sound().stop(music_); }
 
 void Main::stopAllSounds() { rt_.sound().stopAll(); }
 
+void Main::musicSwitched(bool on) {
+  if (screen() != "game") return;
+  muteVar = !on;
+  if (rt::Clip* mute = panelChild("optionPanel", "mute_mc")) mute->gotoAndStop(on ? 1 : 2);
+  levelMusic(on);
+}
+
 void Main::levelMusic(bool on) {
   if (screen() != "game") return;  // the music plays only on the game screen
   if (!on)

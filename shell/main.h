@@ -68,6 +68,9 @@ class Main : public rt::Clip, public rt::LevelHost {
   // The level's music button and its resume from pause: off stops the music, on starts it again
   // from its start unless the shell is muted.
   void levelMusic(bool on) override;
+  // The level's music button sets the shell's one music state, which the options panel shows.
+  void musicSwitched(bool on) override;
+  std::optional<bool> musicOn() const override { return !muteVar; }
 
   // ---- progress (mirrored in "room1")
   Progress progress;
