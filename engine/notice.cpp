@@ -14,7 +14,7 @@ constexpr rt::Rect kBox{200, 190, 400, 80};  // mid-stage, over the views and un
 
 // The level's game clip, else the top of the tree; nullptr for a clip standing alone.
 rt::Clip* hostOf(const rt::Clip& from) {
-  if (LevelAccess* level = findLevel(from)) return &level->gameClip();
+  if (auto* level = dynamic_cast<rt::Clip*>(findLevel(from))) return level;
   rt::Clip* top = from.parent();
   while (top && top->parent()) top = top->parent();
   return top;

@@ -66,10 +66,7 @@ std::vector<PuzzleClip::ItemUse> PuzzleClip::itemUses() const {
   return uses;
 }
 
-PuzzleContext& PuzzleClip::context() const {
-  PuzzleContext* found = contextOf(*this);
-  return found ? *found : detachedContext();
-}
+LevelAccess& PuzzleClip::context() const { return levelOf(*this); }
 
 void PuzzleClip::buildCommonTimeline() {
   setFrames(puzzle_.solved.last);
@@ -202,23 +199,23 @@ void PuzzleClip::offerSkip() {
 }
 
 void PuzzleClip::openSkipOffer() {
-  PuzzleContext::SkipRequest request;
-  request.puzzle = this;
-  request.solvedFlag = puzzle_.solvedFlag;
+  SkipWin win;
+  win.solvedFlag = puzzle_.solvedFlag;
   rt::ClipWeak weak = weak_from_this();
-  request.win = [weak, ref = ContextRef(*this), params = puzzle_] {
+  // The win records itself in any case and shows itself only while the puzzle is still shown.
+  win.data = [weak, ref = LevelRef(*this), params = puzzle_] {
     rt::ClipPtr self = weak.lock();
     if (self && !self->destroyed()) {
       static_cast<PuzzleClip&>(*self).skipWin();
       return;
     }
     // Paid for after the puzzle left the view: the win is still recorded.
-    if (PuzzleContext* ctx = ref.get()) {
+    if (LevelAccess* ctx = ref.get()) {
       for (int item : params.consumes) ctx->visiblefalse(item);
       ctx->setFlag(params.solvedFlag);
     }
   };
-  context().openSkipOffer(std::move(request));
+  context().offerSkip(*this, std::move(win));
 }
 
 void PuzzleClip::skipWin() {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/kinds/frame_cue.h"
-#include "engine/kinds/puzzle_context.h"
+#include "engine/level_access.h"
 #include "runtime/clip.h"
 
 namespace engine {
@@ -110,7 +110,7 @@ class PuzzleClip : public rt::Clip {
   PuzzleClip(std::string kind, PuzzleParams params, double width, double height);
 
   // The level, or the detached stand-in outside one.
-  PuzzleContext& context() const;
+  LevelAccess& context() const;
 
   // Sets the page's script: the kind's own entry, after the common steps of the page (behind a
   // socket stage, the input lock is lifted first).
