@@ -92,6 +92,10 @@ void GameClip::buildTimeline() {
   placeHud();
 }
 
+void GameClip::draw(rt::Canvas& canvas) const {
+  if (currentFrame() == 1) canvas.fillRect({0, 0, 800, 480}, art::kPaper);
+}
+
 void GameClip::placeStartScreen() {
   std::string title = spec_->title.empty() ? "Level " + std::to_string(spec_->number) : spec_->title;
   place({"title_txt", [title] {

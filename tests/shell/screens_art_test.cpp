@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "runtime/canvas.h"
+#include "runtime/headless/layout_check.h"
 #include "runtime/headless/offscreen_canvas.h"
 #include "shell_fixture.h"
 
@@ -75,6 +76,7 @@ class ScreensArtTest : public ShellTest {
       }
       EXPECT_TRUE(seen) << screen << ": \"" << want << "\" is not readable";
     }
+    for (const std::string& fault : rt::checkLayout(runtime->stage(), screen)) ADD_FAILURE() << fault;
   }
 };
 
