@@ -119,6 +119,20 @@ TEST_P(Conformance, EveryRoutedClipOnEveryPlaceCanBeTapped) {
   }
 }
 
+// ---- text that fits
+
+// Every text of every screen, place, hint page and panel fits its box, breaks between words,
+// overlaps no other and stands out from what is behind it: at the start and with every gate
+// open and every item put in place (done states drawn).
+TEST_P(Conformance, EveryTextFitsStandsAloneAndStandsOut) {
+  s->newGame();
+  for (const std::string& fault : s->layoutFaults(rowName(GetParam()) + " at the start")) ADD_FAILURE() << fault;
+  s->newGame();
+  playRoad(*s, road(), 0, road().size() - 1);
+  ASSERT_FALSE(HasFatalFailure());
+  for (const std::string& fault : s->layoutFaults(rowName(GetParam()) + " played")) ADD_FAILURE() << fault;
+}
+
 struct Cut {
   LevelRow row;
   std::size_t step;

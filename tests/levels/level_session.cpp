@@ -158,7 +158,10 @@ std::vector<std::string> LevelSession::layoutFaults(const std::string& level) {
   };
   reload();
   check("start screen");
-  continueGame();
+  if (shown("continue_btn"))
+    continueGame();
+  else
+    newGame(shell_ != nullptr);
   const auto& places = game().spec().places;
   for (const auto& [label, clips] : places) {
     game().gotoAndStop(label);

@@ -76,10 +76,5 @@ TEST_F(Art, TheLampNoteIsBlankUntilTheLensLiesOnIt) {
   EXPECT_TRUE(s->shown("zm5"));
 }
 
-// Every text of every screen fits its box, breaks between words, stands alone and stands out.
-TEST_F(Art, EveryTextFitsStandsAloneAndStandsOut) {
-  for (const std::string& fault : s->layoutFaults("level 1")) ADD_FAILURE() << fault;
-}
-
 }  // namespace
 }  // namespace levels::test

@@ -131,10 +131,5 @@ TEST_F(Level2Art, TheCornerSliderAndTheOpenGateAsTheyArePlayed) {
   EXPECT_GT(ink(*s->find("zm5.main6")), 0);
 }
 
-// Every text of every screen fits its box, breaks between words, stands alone and stands out.
-TEST_F(Level2Art, EveryTextFitsStandsAloneAndStandsOut) {
-  for (const std::string& fault : s->layoutFaults("level 2")) ADD_FAILURE() << fault;
-}
-
 }  // namespace
 }  // namespace levels::test
