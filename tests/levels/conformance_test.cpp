@@ -16,6 +16,7 @@
 #include "engine/caption_button.h"
 #include "engine/data.h"
 #include "engine/hints.h"
+#include "engine/kinds/sequence_lock.h"
 #include "engine/level_root.h"
 #include "engine/score.h"
 #include "level01/level01_route.h"
@@ -300,6 +301,18 @@ TEST_F(BrokenTables, AHintRuleWithNoPage) {
   auto spec = copy();
   spec->hints.erase("zoom3");
   EXPECT_TRUE(reports(hintsWithoutPages(*spec), "hint rule of zoom3 has no hint page"));
+}
+
+TEST_F(BrokenTables, ALockWhoseFirstButtonsAreItsAnswer) {
+  auto spec = copy();
+  engine::SequenceLockParams p;
+  p.puzzle.solvedFlag = "puzzlesolved7";
+  p.buttons = 12;
+  p.steps = 4;
+  spec->places["zoom15"].push_back(
+      {"puzzlesolved7", [p] { return std::make_shared<engine::SequenceLock>(p); }, {90, 88, 520, 340}, 1, 1, {}});
+  EXPECT_TRUE(reports(answersInReadingOrder(*spec), "puzzlesolved7 on zoom15: its first buttons on the panel"));
+  EXPECT_TRUE(answersInReadingOrder(*copy()).empty());
 }
 
 TEST_F(BrokenTables, ASceneCutOff) {
