@@ -30,7 +30,9 @@ void label(rt::Canvas& c, const rt::Rect& box, const std::string& text, double s
            rt::Colour ink = kInk, bool bold = false);
 // An item as the player sees it: a tag with its name (kept above the bottom `keepClear` pixels,
 // where a slot shows its count).
-void item(rt::Canvas& c, const rt::Rect& box, const std::string& name, double keepClear = 0);
+// With a look ("lens", "note:Safe"), the tag pictures what the item is above its name.
+void item(rt::Canvas& c, const rt::Rect& box, const std::string& name, double keepClear = 0,
+          const std::string& look = "");
 // The largest size up to `size` at which bold `text` fits `box` as lines are broken: every word
 // within the width and every line within the height. An estimate from the face's glyph widths,
 // on the safe side; never below `smallest`.

@@ -1,6 +1,7 @@
 #include "engine/inventory_slot.h"
 
 #include "engine/art.h"
+#include "engine/item_art.h"
 
 namespace engine {
 
@@ -61,7 +62,7 @@ void InventorySlot::draw(rt::Canvas& canvas) const {
   const rt::TextField* count = txt();
   const bool counted = count && count->visible && !count->text.empty();
   if (currentFrame() != emptyFrame())
-    art::item(canvas, localBox(), itemName(names_, currentFrame()), counted ? 16 : 0);
+    art::item(canvas, localBox(), itemName(names_, currentFrame()), counted ? 16 : 0, itemLook(*this, currentFrame()));
 }
 
 }  // namespace engine

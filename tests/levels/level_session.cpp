@@ -1,6 +1,7 @@
 #include "level_session.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <deque>
 #include <random>
 #include <set>
@@ -153,8 +154,11 @@ std::vector<std::string> LevelSession::untappableRoutedClips() const {
 
 std::vector<std::string> LevelSession::layoutFaults(const std::string& level) {
   std::vector<std::string> out;
+  const char* keep = std::getenv("ESCAPE_KEEP_PNG_DIR");  // a picture of each screen checked, when asked
   auto check = [&](const std::string& place) {
-    for (std::string& fault : rt::checkLayout(runtime_->stage(), level + " " + place)) out.push_back(std::move(fault));
+    std::string png;
+    if (keep) png = (std::filesystem::path(keep) / ("layout " + level + " " + place + ".png")).string();
+    for (std::string& fault : rt::checkLayout(runtime_->stage(), level + " " + place, png)) out.push_back(std::move(fault));
   };
   reload();
   check("start screen");
