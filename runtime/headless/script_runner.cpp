@@ -15,6 +15,7 @@
 
 #include "runtime/canvas.h"
 #include "runtime/clip.h"
+#include "runtime/headless/layout_check.h"
 #include "runtime/headless/offscreen_canvas.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
@@ -33,7 +34,7 @@ struct ScriptError {
 enum class Verb {
   Start, Seed, Day, Setting, Tap, Press, Release, Hover, Drag, DragFrom, Hold, Wait, Settle, Go, Key, Event,
   ExpectLabel, ExpectScreen, ExpectFlag, ExpectFrame, ExpectStoreValue, ExpectStoreMissing,
-  ExpectStoreEmpty, ExpectItem, ExpectVisible, ExpectHidden, ExpectCoins, ExpectLog, ExpectText,
+  ExpectStoreEmpty, ExpectItem, ExpectVisible, ExpectHidden, ExpectCoins, ExpectLog, ExpectText, ExpectLayout,
   Screenshot, Include
 };
 
@@ -201,6 +202,9 @@ Command parseExpect(const Words& w, Command cmd) {
     needWords(w, 3, 3, "expect visible PATH | expect hidden PATH");
     cmd.verb = what == "visible" ? Verb::ExpectVisible : Verb::ExpectHidden;
     cmd.a = w[2];
+  } else if (what == "layout") {
+    needWords(w, 2, 2, "expect layout");
+    cmd.verb = Verb::ExpectLayout;
   } else if (what == "coins") {
     needWords(w, 3, 3, "expect coins N");
     cmd.verb = Verb::ExpectCoins;
@@ -818,6 +822,12 @@ class Session {
       case Verb::ExpectLog:
         check(Log::contains(cmd.a), "no log line holds it");
         break;
+      case Verb::ExpectLayout: {
+        std::string faults;
+        for (const std::string& f : checkLayout(Runtime::current().stage(), "the stage")) faults += (faults.empty() ? "" : "; ") + f;
+        check(faults.empty(), faults);
+        break;
+      }
       case Verb::ExpectText: {
         Clip* clip = resolve(cmd.a, false);
         auto* field = dynamic_cast<TextField*>(clip);
