@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/notice.h"
 #include "engine/play_controls.h"
 #include "runtime/sound.h"
 
@@ -70,6 +71,14 @@ TEST_F(Controls, TheMusicButtonShowsTheShellsOneMusicState) {
   shell->music = false;
   wait(100);
   EXPECT_EQ(at("mutebtn")->currentFrame(), 2) << "paused, the button shows everything silent";
+}
+
+// The start screen's "More games" with no page set says so instead of staying silent.
+TEST_F(Controls, MoreGamesWithoutAPageSaysSo) {
+  load();
+  tap("more1");
+  ASSERT_NE(at("notice"), nullptr);
+  EXPECT_EQ(dynamic_cast<Notice*>(at("notice"))->message(), Notice::kPageUnavailable);
 }
 
 TEST_F(Controls, EffectsOffSilencesEveryIdAndDrawNeverSounds) {
