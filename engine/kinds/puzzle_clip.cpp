@@ -58,7 +58,7 @@ int PuzzleClip::solvedFirstFrame() const {
   return std::clamp(first, puzzle_.page + 1, puzzle_.solved.last);
 }
 
-bool PuzzleClip::solved() const { return context().flag(puzzle_.solvedFlag); }
+bool PuzzleClip::solved() const { return level().flag(puzzle_.solvedFlag); }
 
 std::vector<PuzzleClip::ItemUse> PuzzleClip::itemUses() const {
   std::vector<ItemUse> uses;
@@ -66,7 +66,7 @@ std::vector<PuzzleClip::ItemUse> PuzzleClip::itemUses() const {
   return uses;
 }
 
-LevelAccess& PuzzleClip::context() const { return levelOf(*this); }
+LevelAccess& PuzzleClip::level() const { return levelOf(*this); }
 
 void PuzzleClip::buildCommonTimeline() {
   setFrames(puzzle_.solved.last);
@@ -101,7 +101,7 @@ void PuzzleClip::buildCommonTimeline() {
   setScript(last, [this] { enterLastFrame(); });
   for (int f : cueFrames(puzzle_.solved.cues)) {
     if (f < first || f >= last) continue;
-    setScript(f, [this, f] { runCues(puzzle_.solved.cues, f, *this, context()); });
+    setScript(f, [this, f] { runCues(puzzle_.solved.cues, f, *this, level()); });
   }
 
   for (std::size_t i = 0; i < puzzle_.rewards.size(); ++i) {
@@ -118,14 +118,14 @@ void PuzzleClip::buildCommonTimeline() {
 
 void PuzzleClip::setPageScript(std::function<void()> script) {
   setScript(puzzle_.page, [this, script = std::move(script)] {
-    if (puzzle_.page > 1 && puzzle_.firstStage.kind == FirstStage::Sockets) context().enabletrue();
+    if (puzzle_.page > 1 && puzzle_.firstStage.kind == FirstStage::Sockets) level().enabletrue();
     script();
   });
 }
 
 void PuzzleClip::enterSocketStage() {
   const auto& stage = puzzle_.firstStage;
-  auto& ctx = context();
+  auto& ctx = level();
   bool all = true;
   for (std::size_t k = 0; k < stage.socketFlags.size(); ++k) {
     const bool set = ctx.flag(stage.socketFlags[k]);
@@ -148,7 +148,7 @@ void PuzzleClip::enterFirstStage() {
   // An item target that has taken its item passes on to the page (which shows a solved puzzle's
   // end); a cover is closed again on every visit until the puzzle is solved.
   const bool passes = stage.kind == FirstStage::ItemTarget || stage.kind == FirstStage::Gate;
-  if (passes && !stage.openFlag.empty() && context().flag(stage.openFlag)) {
+  if (passes && !stage.openFlag.empty() && level().flag(stage.openFlag)) {
     gotoAndStop(pageFrame());
     return;
   }
@@ -162,7 +162,7 @@ void PuzzleClip::enterFirstStage() {
   const std::string handler = stage.handler.empty() ? "movefun" : stage.handler;
   mc->on(rt::PointerType::Click, handler, [this](rt::PointerEvent&) {
     const auto& st = puzzle_.firstStage;
-    auto& ctx = context();
+    auto& ctx = level();
     ctx.playsound("draw");
     if (!st.tapFlag.empty()) ctx.setFlag(st.tapFlag);
     // A cover opens on to the page; an item target shows its short answer and comes back.
@@ -172,7 +172,7 @@ void PuzzleClip::enterFirstStage() {
 
 void PuzzleClip::enterLastFrame() {
   stop();
-  auto& ctx = context();
+  auto& ctx = level();
   ctx.enabletrue();
   for (const auto& reward : puzzle_.rewards) {
     if (!ctx.flag("obj_taken" + std::to_string(reward.object))) continue;
@@ -193,7 +193,7 @@ void PuzzleClip::offerSkip() {
   skip->visible = false;
   bringToFront(skip);  // above the puzzle's own controls
   // A solved puzzle never offers a skip.
-  if (solved() || !context().hasShell() || !context().all(puzzle_.skip.condition)) return;
+  if (solved() || !level().hasShell() || !level().all(puzzle_.skip.condition)) return;
   skip->visible = true;
   skip->on(rt::PointerType::Click, "puzzle_Func", [this](rt::PointerEvent&) { openSkipOffer(); });
 }
@@ -215,7 +215,7 @@ void PuzzleClip::openSkipOffer() {
       ctx->setFlag(params.solvedFlag);
     }
   };
-  context().offerSkip(*this, std::move(win));
+  level().offerSkip(*this, std::move(win));
 }
 
 void PuzzleClip::skipWin() {
@@ -228,7 +228,7 @@ void PuzzleClip::skipWin() {
 }
 
 void PuzzleClip::recordWin() {
-  auto& ctx = context();
+  auto& ctx = level();
   for (int item : puzzle_.consumes) ctx.visiblefalse(item);
   ctx.setFlag(puzzle_.solvedFlag);
 }
@@ -236,7 +236,7 @@ void PuzzleClip::recordWin() {
 void PuzzleClip::showSolvedView() {
   if (destroyed()) return;
   if (!puzzle_.solved.scene.empty()) {
-    context().gotoLabel(puzzle_.solved.scene);
+    level().gotoLabel(puzzle_.solved.scene);
     return;
   }
   const int first = solvedFirstFrame();
