@@ -157,6 +157,10 @@ struct LevelSpec {
   // Items: names by item id (index 0 and index K+1 empty) and the stack table (1: a count of one
   // is shown too), index 0 unused.
   std::vector<std::string> str_name;
+  // What each item is, drawn on its picture where its name does not say it: a shape ("lens",
+  // "note", "bottle", "statue", "stone") and, after a colon, a word written on it ("note:Safe").
+  // Parallel to str_name; missing or empty: the picture is the name alone.
+  std::vector<std::string> itemLooks;
   std::vector<int> checkArr;
 
   std::vector<PickupRange> pickups;

@@ -16,6 +16,7 @@
 #include "engine/caption_button.h"
 #include "engine/data.h"
 #include "engine/hints.h"
+#include "engine/kinds/sequence_lock.h"
 #include "engine/level_root.h"
 #include "engine/score.h"
 #include "level01/level01_route.h"
@@ -126,6 +127,20 @@ TEST_P(Conformance, EveryRoutedClipOnEveryPlaceCanBeTapped) {
     ASSERT_EQ(s->label(), label);
     for (const std::string& path : s->untappableRoutedClips()) ADD_FAILURE() << path << " on " << label << " cannot be tapped";
   }
+}
+
+// ---- text that fits
+
+// Every text of every screen, place, hint page and panel fits its box, breaks between words,
+// overlaps no other and stands out from what is behind it: at the start and with every gate
+// open and every item put in place (done states drawn).
+TEST_P(Conformance, EveryTextFitsStandsAloneAndStandsOut) {
+  s->newGame();
+  for (const std::string& fault : s->layoutFaults(rowName(GetParam()) + " at the start")) ADD_FAILURE() << fault;
+  s->newGame();
+  playRoad(*s, road(), 0, road().size() - 1);
+  ASSERT_FALSE(HasFatalFailure());
+  for (const std::string& fault : s->layoutFaults(rowName(GetParam()) + " played")) ADD_FAILURE() << fault;
 }
 
 struct Cut {
@@ -295,6 +310,18 @@ TEST_F(BrokenTables, AHintRuleWithNoPage) {
   auto spec = copy();
   spec->hints.erase("zoom3");
   EXPECT_TRUE(reports(hintsWithoutPages(*spec), "hint rule of zoom3 has no hint page"));
+}
+
+TEST_F(BrokenTables, ALockWhoseFirstButtonsAreItsAnswer) {
+  auto spec = copy();
+  engine::SequenceLockParams p;
+  p.puzzle.solvedFlag = "puzzlesolved7";
+  p.buttons = 12;
+  p.steps = 4;
+  spec->places["zoom15"].push_back(
+      {"puzzlesolved7", [p] { return std::make_shared<engine::SequenceLock>(p); }, {90, 88, 520, 340}, 1, 1, {}});
+  EXPECT_TRUE(reports(answersInReadingOrder(*spec), "puzzlesolved7 on zoom15: its first buttons on the panel"));
+  EXPECT_TRUE(answersInReadingOrder(*copy()).empty());
 }
 
 TEST_F(BrokenTables, ASceneCutOff) {
