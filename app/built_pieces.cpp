@@ -4,6 +4,7 @@
 #include "engine/kinds/kind_catalogue.h"
 #include "levels/level01/level01.h"
 #include "levels/level02/level02.h"
+#include "levels/level08/level08.h"
 #include "shell/main.h"
 
 namespace app {
@@ -15,6 +16,7 @@ void registerBuiltPieces(BootRegistry& registry) {
   registry.registerShellBoot([] { return std::make_shared<shell::Main>(); });
   registry.registerLevelModule(1, [] { return levels::level01::makeRoot(); });
   registry.registerLevelModule(2, [] { return levels::level02::makeRoot(); });
+  registry.registerLevelModule(8, [] { return levels::level08::makeRoot(); });
 }
 
 }  // namespace app

@@ -78,8 +78,22 @@ void PuzzleClip::buildCommonTimeline() {
 
   if (puzzle_.page > 1) setScript(1, [this] { enterFirstStage(); });
   const auto stageKind = puzzle_.firstStage.kind;
+  const auto lid = [this](int from) {
+    place({"mc", [] {
+             auto mc = std::make_shared<rt::Clip>("StageTap");
+             mc->buttonMode = true;
+             return mc;
+           },
+           {}, from, puzzle_.page - 1,
+           [this](rt::Clip& mc) { mc.setBox({w * 0.2, h * 0.2, w * 0.6, h * 0.6}); }});
+  };
   if (puzzle_.page > 1 && stageKind == FirstStage::Sockets) {
     const auto& stage = puzzle_.firstStage;
+    const int socketsTo = coverAfterSockets() ? stage.coverFrame - 1 : puzzle_.page - 1;
+    if (coverAfterSockets()) {
+      lid(stage.coverFrame);
+      setScript(stage.coverFrame, [this] { enterCoverAfterSockets(); });
+    }
     for (std::size_t k = 0; k < stage.socketFlags.size(); ++k) {
       const rt::Rect box = k < stage.socketBoxes.size() ? stage.socketBoxes[k]
                                                         : rt::Rect{20.0 + static_cast<double>(k) * 70, h / 2 - 30, 60, 60};
@@ -87,16 +101,10 @@ void PuzzleClip::buildCommonTimeline() {
              [caption = stage.socketCaption, frames = stage.socketFrames] {
                return std::make_shared<Socket>(caption, frames);
              },
-             box, 1, puzzle_.page - 1, {}});
+             box, 1, socketsTo, {}});
     }
   } else if (puzzle_.page > 1 && stageKind != FirstStage::Gate) {  // a locked face has nothing to tap
-    place({"mc", [] {
-             auto mc = std::make_shared<rt::Clip>("StageTap");
-             mc->buttonMode = true;
-             return mc;
-           },
-           {}, 1, puzzle_.page - 1,
-           [this](rt::Clip& mc) { mc.setBox({w * 0.2, h * 0.2, w * 0.6, h * 0.6}); }});
+    lid(1);
     const auto& stage = puzzle_.firstStage;
     if (stage.kind == FirstStage::ItemTarget && stage.tapBackFrame > 1 && stage.tapBackFrame < puzzle_.page)
       setScript(stage.tapBackFrame, [this] { gotoAndStop(1); });
@@ -135,7 +143,7 @@ void PuzzleClip::enterSocketStage() {
     all &= set;
     if (rt::Clip* s = child("s" + std::to_string(k + 1)); s && set) s->gotoAndStop(s->totalFrames());
   }
-  if (all) gotoAndStop(pageFrame());
+  if (all) gotoAndStop(coverAfterSockets() ? stage.coverFrame : pageFrame());
   if (destroyed()) return;
   // A solved puzzle shows its end, also when the page above has not already sent it there.
   if (solved() && currentFrame() != lastFrame()) gotoAndStop(lastFrame());
@@ -159,9 +167,29 @@ void PuzzleClip::enterFirstStage() {
     gotoAndStop(lastFrame());
     return;
   }
+  armLid();
+}
+
+bool PuzzleClip::coverAfterSockets() const {
+  const auto& stage = puzzle_.firstStage;
+  return stage.kind == FirstStage::Sockets && stage.coverFrame > 1 && stage.coverFrame < puzzle_.page;
+}
+
+void PuzzleClip::enterCoverAfterSockets() {
+  stop();
+  context().enabletrue();  // the check that brought the cover up follows a drop
+  if (solved()) {
+    gotoAndStop(lastFrame());
+    return;
+  }
+  armLid();
+}
+
+void PuzzleClip::armLid() {
   rt::Clip* mc = child("mc");
   if (!mc) return;
   mc->buttonMode = true;
+  const auto& stage = puzzle_.firstStage;
   const std::string handler = stage.handler.empty() ? "movefun" : stage.handler;
   mc->on(rt::PointerType::Click, handler, [this](rt::PointerEvent&) {
     const auto& st = puzzle_.firstStage;
@@ -169,7 +197,7 @@ void PuzzleClip::enterFirstStage() {
     ctx.playsound("draw");
     if (!st.tapFlag.empty()) ctx.setFlag(st.tapFlag);
     // A cover opens on to the page; an item target shows its short answer and comes back.
-    if (st.kind == FirstStage::Cover || st.tapBackFrame > 1) play();
+    if (st.kind == FirstStage::Cover || st.kind == FirstStage::Sockets || st.tapBackFrame > 1) play();
   });
 }
 
@@ -213,10 +241,7 @@ void PuzzleClip::openSkipOffer() {
       return;
     }
     // Paid for after the puzzle left the view: the win is still recorded.
-    if (PuzzleContext* ctx = ref.get()) {
-      for (int item : params.consumes) ctx->visiblefalse(item);
-      ctx->setFlag(params.solvedFlag);
-    }
+    if (PuzzleContext* ctx = ref.get()) recordPuzzleWin(params, *ctx);
   };
   context().openSkipOffer(std::move(request));
 }
@@ -230,11 +255,16 @@ void PuzzleClip::skipWin() {
   showSkipWin();
 }
 
-void PuzzleClip::recordWin() {
-  auto& ctx = context();
-  for (int item : puzzle_.consumes) ctx.visiblefalse(item);
-  ctx.setFlag(puzzle_.solvedFlag);
+void recordPuzzleWin(const PuzzleParams& puzzle, PuzzleContext& ctx) {
+  const bool now = puzzle.consumeOnceAll.empty();
+  if (now)
+    for (int item : puzzle.consumes) ctx.visiblefalse(item);
+  ctx.setFlag(puzzle.solvedFlag);
+  if (!now && ctx.all(puzzle.consumeOnceAll))
+    for (int item : puzzle.consumes) ctx.visiblefalse(item);
 }
+
+void PuzzleClip::recordWin() { recordPuzzleWin(puzzle_, context()); }
 
 void PuzzleClip::showSolvedView() {
   if (destroyed()) return;
@@ -272,11 +302,13 @@ void PuzzleClip::drawCommon(rt::Canvas& canvas) const {
   // The first stage.
   const auto& stage = puzzle_.firstStage;
   const rt::Rect slot{w * 0.2, h * 0.2, w * 0.6, h * 0.6};
-  if (stage.kind == FirstStage::Cover) {
-    const double open = frame <= 1 ? 0 : static_cast<double>(frame - 1) / pageFrame();
+  if (stage.kind == FirstStage::Cover || (coverAfterSockets() && frame >= stage.coverFrame)) {
+    const int shut = stage.kind == FirstStage::Cover ? 1 : stage.coverFrame;
+    const double open = frame <= shut ? 0 : static_cast<double>(frame - shut) / (pageFrame() - shut + 1);
     const rt::Rect lid{slot.x, slot.y, slot.w * (1 - open), slot.h};
     canvas.fillRoundRect(lid, 8, rt::Colour::hex(kind_art::kKeyEdge));
-    kind_art::caption(canvas, lid, stage.caption.empty() ? "Lid" : stage.caption, 20);
+    const std::string said = stage.kind == FirstStage::Cover && !stage.caption.empty() ? stage.caption : "Lid";
+    kind_art::caption(canvas, lid, said, 20);
     return;
   }
   if (stage.kind == FirstStage::Sockets) {

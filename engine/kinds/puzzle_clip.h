@@ -70,6 +70,10 @@ struct FirstStage {
   std::vector<rt::Rect> socketBoxes;
   std::string socketCaption;
   int socketFrames = 2;
+  // Sockets: a cover on this frame between the filled sockets and the page (0: none). Its lid
+  // `mc` opens as a Cover's does (`handler`, `tapFlag`) and is closed again on every visit; the
+  // frame first lifts the input lock.
+  int coverFrame = 0;
 };
 
 struct SkipOption {
@@ -81,6 +85,9 @@ struct PuzzleParams {
   std::string solvedFlag;   // `puzzlesolvedN`; the clip is named after it
   Flags prerequisites;      // tested with the win
   std::vector<int> consumes;  // item ids taken out of the inventory at the win
+  // Not empty: the items go only once all these flags hold, tested after the solved flag is set
+  // (two locks that share one clue: the second win takes it).
+  Flags consumeOnceAll;
   int page = 1;             // the frame of the playable puzzle
   FirstStage firstStage;
   SolvedView solved;
@@ -141,12 +148,18 @@ class PuzzleClip : public rt::Clip {
   void buildCommonTimeline();
   void enterFirstStage();
   void enterSocketStage();
+  void enterCoverAfterSockets();
+  void armLid();
+  bool coverAfterSockets() const;
   void enterLastFrame();
   void openSkipOffer();
   void skipWin();
 
   PuzzleParams puzzle_;
 };
+
+// The data of a win: the items used up and the solved flag set and saved.
+void recordPuzzleWin(const PuzzleParams& puzzle, PuzzleContext& context);
 
 // The skip button and reward pick-up clips, shared by every puzzle kind.
 rt::ClipPtr makeSkipButton();

@@ -318,8 +318,7 @@ void TileBoard::finopen1(rt::ClipWeak board, ContextRef ref, const BoardParams& 
   const bool alive = self && !self->destroyed();
   if (alive)
     if (rt::Clip* b = self->child("hide_mc1")) b->visible = false;
-  for (int item : params.puzzle.consumes) ctx->visiblefalse(item);
-  ctx->setFlag(params.puzzle.solvedFlag);
+  recordPuzzleWin(params.puzzle, *ctx);
   if (alive) static_cast<TileBoard&>(*self).showWin();
 }
 
