@@ -33,7 +33,7 @@ void Container::enter() {
     mc->on(rt::PointerType::Click, "movefun" + (params_.flag.size() > 4 ? params_.flag.substr(4) : params_.flag), [this](rt::PointerEvent&) { movefun(); });
   }
   LevelAccess* level = findLevel(*this);
-  if (level && level->data().flag(params_.flag)) gotoAndStop(totalFrames());
+  if (level && level->flag(params_.flag)) gotoAndStop(totalFrames());
 }
 
 void Container::movefun() {
@@ -49,7 +49,7 @@ void Container::opened() {
   LevelAccess* level = findLevel(*this);
   if (!level) return;
   level->enabletrue();
-  hideTakenPickups(*this, level->data());
+  hideTakenPickups(*this, *level);
 }
 
 void Container::draw(rt::Canvas& canvas) const {

@@ -28,7 +28,7 @@ void DropTarget::enter() {
   LevelAccess* level = findLevel(*this);
   if (!level) return;
   for (auto it = params_.restore.rbegin(); it != params_.restore.rend(); ++it)
-    if (level->data().flag(it->first)) {
+    if (level->flag(it->first)) {
       gotoAndStop(it->second);
       return;
     }
@@ -39,7 +39,7 @@ void DropTarget::rest(bool last) {
   LevelAccess* level = findLevel(*this);
   if (!level) return;
   level->enabletrue();
-  hideTakenPickups(*this, level->data());
+  hideTakenPickups(*this, *level);
   if (last && params_.onLast) params_.onLast(*level, *this);
 }
 

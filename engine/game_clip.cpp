@@ -356,12 +356,15 @@ void GameClip::levelComplete() {
   }
 }
 
-bool GameClip::holds(int item) const { return inventory_->holds(item); }
-void GameClip::visiblefalse(int item) { inventory_->visiblefalse(item); }
-void GameClip::rearrange1() { inventory_->rearrange1(); }
-bool GameClip::clickFunction(int item, const std::string& flag) { return inventory_->clickFunction(item, flag); }
+rt::Value GameClip::state(const std::string& name) const { return data_->get(name); }
 
-rt::LevelHost* GameClip::theParent() {
+void GameClip::saveState(const std::string& name, const rt::Value& value) {
+  if (data_->set(name, value)) save(name, value);
+}
+
+void GameClip::visiblefalse(int item) { inventory_->visiblefalse(item); }
+
+rt::LevelHost* GameClip::theParent() const {
   LevelRoot* r = root();
   return r ? r->theParent() : nullptr;
 }

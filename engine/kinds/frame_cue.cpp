@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/kinds/puzzle_context.h"
+#include "engine/level_access.h"
 #include "runtime/log.h"
 
 namespace engine {
 
-void runCues(const std::vector<FrameCue>& cues, int frame, rt::Clip& clip, PuzzleContext& context) {
+void runCues(const std::vector<FrameCue>& cues, int frame, rt::Clip& clip, LevelAccess& context) {
   // Copied first: a scene jump destroys the clip that owns the table.
   const std::vector<FrameCue> due = [&] {
     std::vector<FrameCue> out;

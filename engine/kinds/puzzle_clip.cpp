@@ -66,10 +66,7 @@ std::vector<PuzzleClip::ItemUse> PuzzleClip::itemUses() const {
   return uses;
 }
 
-PuzzleContext& PuzzleClip::context() const {
-  PuzzleContext* found = contextOf(*this);
-  return found ? *found : detachedContext();
-}
+LevelAccess& PuzzleClip::context() const { return levelOf(*this); }
 
 void PuzzleClip::buildCommonTimeline() {
   setFrames(puzzle_.solved.last);
@@ -230,20 +227,20 @@ void PuzzleClip::offerSkip() {
 }
 
 void PuzzleClip::openSkipOffer() {
-  PuzzleContext::SkipRequest request;
-  request.puzzle = this;
-  request.solvedFlag = puzzle_.solvedFlag;
+  SkipWin win;
+  win.solvedFlag = puzzle_.solvedFlag;
   rt::ClipWeak weak = weak_from_this();
-  request.win = [weak, ref = ContextRef(*this), params = puzzle_] {
+  // The win records itself in any case and shows itself only while the puzzle is still shown.
+  win.data = [weak, ref = LevelRef(*this), params = puzzle_] {
     rt::ClipPtr self = weak.lock();
     if (self && !self->destroyed()) {
       static_cast<PuzzleClip&>(*self).skipWin();
       return;
     }
     // Paid for after the puzzle left the view: the win is still recorded.
-    if (PuzzleContext* ctx = ref.get()) recordPuzzleWin(params, *ctx);
+    if (LevelAccess* ctx = ref.get()) recordPuzzleWin(params, *ctx);
   };
-  context().openSkipOffer(std::move(request));
+  context().offerSkip(*this, std::move(win));
 }
 
 void PuzzleClip::skipWin() {
@@ -255,7 +252,7 @@ void PuzzleClip::skipWin() {
   showSkipWin();
 }
 
-void recordPuzzleWin(const PuzzleParams& puzzle, PuzzleContext& ctx) {
+void recordPuzzleWin(const PuzzleParams& puzzle, LevelAccess& ctx) {
   const bool now = puzzle.consumeOnceAll.empty();
   if (now)
     for (int item : puzzle.consumes) ctx.visiblefalse(item);

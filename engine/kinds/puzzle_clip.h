@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/kinds/frame_cue.h"
-#include "engine/kinds/puzzle_context.h"
+#include "engine/level_access.h"
 #include "runtime/clip.h"
 
 namespace engine {
@@ -117,7 +117,7 @@ class PuzzleClip : public rt::Clip {
   PuzzleClip(std::string kind, PuzzleParams params, double width, double height);
 
   // The level, or the detached stand-in outside one.
-  PuzzleContext& context() const;
+  LevelAccess& context() const;
 
   // Sets the page's script: the kind's own entry, after the common steps of the page (behind a
   // socket stage, the input lock is lifted first).
@@ -159,7 +159,7 @@ class PuzzleClip : public rt::Clip {
 };
 
 // The data of a win: the items used up and the solved flag set and saved.
-void recordPuzzleWin(const PuzzleParams& puzzle, PuzzleContext& context);
+void recordPuzzleWin(const PuzzleParams& puzzle, LevelAccess& context);
 
 // The skip button and reward pick-up clips, shared by every puzzle kind.
 rt::ClipPtr makeSkipButton();

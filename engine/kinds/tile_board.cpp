@@ -265,7 +265,7 @@ void TileBoard::startMove(int selected, int tapped) {
   });
   // Runs right after the picture above (same time, made later), and also without the board.
   rt::Runtime::current().scheduler().delay(
-      params_.moveMs, [weak = weak_from_this(), ref = ContextRef(*this), params = params_, now = layout()] {
+      params_.moveMs, [weak = weak_from_this(), ref = LevelRef(*this), params = params_, now = layout()] {
         truefunData(weak, ref, params, now);
       },
       owner());
@@ -282,9 +282,9 @@ void TileBoard::unhookCells() {
   if (rt::Clip* skip = child("skip")) skip->visible = false;
 }
 
-void TileBoard::truefunData(rt::ClipWeak board, ContextRef ref, const BoardParams& params,
+void TileBoard::truefunData(rt::ClipWeak board, LevelRef ref, const BoardParams& params,
                             std::vector<int> layout) {
-  PuzzleContext* ctx = ref.get();
+  LevelAccess* ctx = ref.get();
   if (!ctx) return;
   // A board still shown saves what it shows (a hook may have changed a cell); one that has left
   // saves the layout its move made.
@@ -311,8 +311,8 @@ void TileBoard::truefunData(rt::ClipWeak board, ContextRef ref, const BoardParam
       rt::kNoOwner);
 }
 
-void TileBoard::finopen1(rt::ClipWeak board, ContextRef ref, const BoardParams& params) {
-  PuzzleContext* ctx = ref.get();
+void TileBoard::finopen1(rt::ClipWeak board, LevelRef ref, const BoardParams& params) {
+  LevelAccess* ctx = ref.get();
   if (!ctx) return;
   rt::ClipPtr self = board.lock();
   const bool alive = self && !self->destroyed();

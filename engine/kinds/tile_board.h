@@ -101,9 +101,9 @@ class TileBoard : public PuzzleClip {
   int frames() const;
 
   // The data side of a move's end and of the win, run even after the board has left the view.
-  static void truefunData(rt::ClipWeak board, ContextRef ref, const BoardParams& params,
+  static void truefunData(rt::ClipWeak board, LevelRef ref, const BoardParams& params,
                           std::vector<int> layout);
-  static void finopen1(rt::ClipWeak board, ContextRef ref, const BoardParams& params);
+  static void finopen1(rt::ClipWeak board, LevelRef ref, const BoardParams& params);
 
   BoardParams params_;
   bool count_ = false;   // a cell is selected

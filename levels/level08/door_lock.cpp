@@ -1,6 +1,5 @@
 #include "levels/level08/door_lock.h"
 
-#include "engine/data.h"
 #include "engine/kinds/animation_clip.h"
 #include "engine/kinds/kind_art.h"
 #include "engine/level_access.h"
@@ -25,7 +24,7 @@ DoorLock::DoorLock(DoorLockParams params) : rt::Clip("DoorLock"), params_(std::m
 void DoorLock::enter() {
   stop();
   engine::LevelAccess* level = engine::findLevel(*this);
-  if (!level || !level->data().flag(params_.flag)) return;
+  if (!level || !level->flag(params_.flag)) return;
   if (rt::Clip* s1 = child("s1")) s1->gotoAndStop(s1->totalFrames());
   gotoAndStop(totalFrames());
 }

@@ -1,6 +1,5 @@
 #include "levels/level08/lamp_writing.h"
 
-#include "engine/data.h"
 #include "engine/kinds/kind_art.h"
 #include "engine/level_access.h"
 #include "runtime/canvas.h"
@@ -14,7 +13,7 @@ LampWriting::LampWriting(LampWritingParams params) : rt::Clip("LampWriting"), pa
 
 bool LampWriting::readable() const {
   engine::LevelAccess* level = engine::findLevel(*this);
-  return level && level->data().flag(params_.flag);
+  return level && level->flag(params_.flag);
 }
 
 void LampWriting::draw(rt::Canvas& canvas) const {

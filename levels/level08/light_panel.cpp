@@ -1,6 +1,5 @@
 #include "levels/level08/light_panel.h"
 
-#include "engine/data.h"
 #include "engine/kinds/kind_art.h"
 #include "engine/level_access.h"
 #include "runtime/canvas.h"
@@ -51,9 +50,9 @@ void LightPanel::switchOn() {
 }
 
 void LightPanel::playLight() {
-  engine::LevelAccess* level = engine::findLevel(*this);
-  if (!level) return;
-  if (rt::Clip* light = level->gameClip().child(params_.light)) light->gotoAndPlay(2);
+  // The room's light stands beside the room's copy of the panel; the view's copy has none.
+  if (rt::Clip* room = parent())
+    if (rt::Clip* light = room->child(params_.light)) light->gotoAndPlay(2);
 }
 
 void LightPanel::draw(rt::Canvas& canvas) const {
@@ -65,7 +64,7 @@ void LightPanel::draw(rt::Canvas& canvas) const {
   kind_art::panel(canvas, r);
   kind_art::caption(canvas, {0, 6, w, 28}, "The panel is open: a light switch", 18, kind_art::kLightInk);
   engine::LevelAccess* level = engine::findLevel(*this);
-  const bool on = level && level->data().flag(params_.switchFlag);
+  const bool on = level && level->flag(params_.switchFlag);
   const rt::Rect lever{w / 2 - 50, h / 2 - 30, 100, 90};
   kind_art::key(canvas, lever, on ? "ON" : "OFF", on ? kind_art::kAccent : kind_art::kKey);
   kind_art::caption(canvas, {0, h - 34, w, 28}, "Tap the switch", 16, kind_art::kLightInk);

@@ -13,7 +13,7 @@ namespace levels::level08 {
 struct LightPanelParams {
   engine::DialLockParams lock;  // the dials and solved flag; the switch frames are added
   std::string switchFlag;       // "open5", set by every tap on the switch
-  std::string light;            // the game clip's child the switch plays from its frame 2
+  std::string light;            // the room's clip beside the panel that the switch plays from frame 2
 };
 
 class LightPanel : public engine::DialLock {

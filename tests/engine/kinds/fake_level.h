@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/kinds/puzzle_context.h"
+#include "engine/level_access.h"
 #include "runtime/clip.h"
 
 namespace engine::test {
 
-class FakePuzzleContext : public rt::Clip, public PuzzleContext {
+class FakeLevel : public rt::Clip, public LevelAccess {
  public:
-  FakePuzzleContext() : rt::Clip("FakeLevel") {
+  FakeLevel() : rt::Clip("FakeLevel") {
     setName("gameMc");
     setBox({0, 0, 800, 480});
   }
 
-  // ---- PuzzleContext
+  // ---- LevelAccess
   rt::Value state(const std::string& name) const override {
     auto it = data.find(name);
     return it == data.end() ? rt::Value() : it->second;
@@ -42,24 +42,28 @@ class FakePuzzleContext : public rt::Clip, public PuzzleContext {
   }
   void visiblefalse(int item) override { removed.push_back(item); }
   void gotoLabel(const std::string& label) override { labels.push_back(label); }
+  void levelComplete() override { ++completions; }
+  rt::LevelHost* theParent() const override { return nullptr; }
   bool hasShell() const override { return shell; }
   int langvar() const override { return language; }
-  void openSkipOffer(SkipRequest request) override {
+  void offerSkip(rt::Clip& puzzle, SkipWin win) override {
     ++offersOpened;
     face = coins >= 25 ? "confirm" : "earn";
-    pending = std::move(request);
+    offeredBy = &puzzle;
+    pending = std::move(win);
   }
 
   // ---- the skip offer's buttons
   // The confirm button: tests the balance and the puzzle again, charges once, then wins.
   bool confirmSkip() {
     if (!pending || coins < 25 || flag(pending->solvedFlag)) return false;
-    auto request = std::move(*pending);
+    auto win = std::move(*pending);
     pending.reset();
     sounds.push_back("but2");
     coins -= 25;
     ++coinCommits;
-    request.win();
+    if (win.data) win.data();
+    if (win.display) win.display();
     return true;
   }
   void closeSkip() { pending.reset(); }
@@ -85,7 +89,9 @@ class FakePuzzleContext : public rt::Clip, public PuzzleContext {
   int coinCommits = 0;
   int offersOpened = 0;
   std::string face;
-  std::optional<SkipRequest> pending;
+  std::optional<SkipWin> pending;
+  rt::Clip* offeredBy = nullptr;
+  int completions = 0;
 };
 
 }  // namespace engine::test
