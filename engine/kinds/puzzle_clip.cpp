@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/kinds/kind_art.h"
+#include "engine/kinds/name_number.h"
 #include "engine/socket.h"
 #include "runtime/canvas.h"
 #include "runtime/log.h"
@@ -43,11 +44,28 @@ rt::ClipPtr makeRewardPickup(const Reward& reward) {
   return pickup;
 }
 
+std::string CoverStage::handlerName() const {
+  if (!handler.empty()) return handler;
+  const int n = numberInName(flag);
+  return "movefun" + (n >= 0 ? std::to_string(n) : std::string{});
+}
+
 PuzzleClip::PuzzleClip(std::string kind, PuzzleParams params, double width, double height)
     : rt::Clip(std::move(kind)), puzzle_(std::move(params)) {
   w = width;
   h = height;
   if (puzzle_.page < 1) puzzle_.page = 1;
+  // A lid declared as the first stage is a cover stage on frame 1.
+  if (auto& stage = puzzle_.firstStage; stage.kind == FirstStage::Cover) {
+    puzzle_.cover = {stage.tapFlag, stage.handler, 1, stage.caption};
+    stage = {};
+  }
+  if (puzzle_.cover.present()) {
+    if (puzzle_.page < 2) puzzle_.page = 2;
+    // The lid stands on its own frame in front of the page (behind the first stage, if any).
+    const int lowest = puzzle_.firstStage.kind == FirstStage::None ? 1 : 2;
+    puzzle_.cover.frame = std::clamp(puzzle_.cover.frame, lowest, puzzle_.page - 1);
+  }
   if (puzzle_.solved.last <= puzzle_.page) puzzle_.solved.last = puzzle_.page + 1;
   if (!puzzle_.solvedFlag.empty()) setName(puzzle_.solvedFlag);
   buildCommonTimeline();
@@ -73,24 +91,10 @@ void PuzzleClip::buildCommonTimeline() {
   const int first = solvedFirstFrame();
   const int last = puzzle_.solved.last;
 
-  if (puzzle_.page > 1) setScript(1, [this] { enterFirstStage(); });
   const auto stageKind = puzzle_.firstStage.kind;
-  const auto lid = [this](int from) {
-    place({"mc", [] {
-             auto mc = std::make_shared<rt::Clip>("StageTap");
-             mc->buttonMode = true;
-             return mc;
-           },
-           {}, from, puzzle_.page - 1,
-           [this](rt::Clip& mc) { mc.setBox({w * 0.2, h * 0.2, w * 0.6, h * 0.6}); }});
-  };
+  if (puzzle_.page > 1 && stageKind != FirstStage::None) setScript(1, [this] { enterFirstStage(); });
   if (puzzle_.page > 1 && stageKind == FirstStage::Sockets) {
     const auto& stage = puzzle_.firstStage;
-    const int socketsTo = coverAfterSockets() ? stage.coverFrame - 1 : puzzle_.page - 1;
-    if (coverAfterSockets()) {
-      lid(stage.coverFrame);
-      setScript(stage.coverFrame, [this] { enterCoverAfterSockets(); });
-    }
     for (std::size_t k = 0; k < stage.socketFlags.size(); ++k) {
       const rt::Rect box = k < stage.socketBoxes.size() ? stage.socketBoxes[k]
                                                         : rt::Rect{20.0 + static_cast<double>(k) * 70, h / 2 - 30, 60, 60};
@@ -98,13 +102,30 @@ void PuzzleClip::buildCommonTimeline() {
              [caption = stage.socketCaption, frames = stage.socketFrames] {
                return std::make_shared<Socket>(caption, frames);
              },
-             box, 1, socketsTo, {}});
+             box, 1, firstStageExit() - 1, {}});
     }
-  } else if (puzzle_.page > 1 && stageKind != FirstStage::Gate) {  // a locked face has nothing to tap
-    lid(1);
+  } else if (puzzle_.page > 1 && stageKind == FirstStage::ItemTarget) {  // a locked face has nothing to tap
+    place({"mc", [] {
+             auto mc = std::make_shared<rt::Clip>("StageTap");
+             mc->buttonMode = true;
+             return mc;
+           },
+           {}, 1, puzzle_.page - 1,
+           [this](rt::Clip& mc) { mc.setBox({w * 0.2, h * 0.2, w * 0.6, h * 0.6}); }});
     const auto& stage = puzzle_.firstStage;
     if (stage.kind == FirstStage::ItemTarget && stage.tapBackFrame > 1 && stage.tapBackFrame < puzzle_.page)
       setScript(stage.tapBackFrame, [this] { gotoAndStop(1); });
+  }
+  if (const int cover = coverFrame(); cover > 0) {
+    // The lid lasts through its opening; the page's own `mc` (a board's holder) is another child.
+    place({"mc", [] {
+             auto mc = std::make_shared<rt::Clip>("CoverLid");
+             mc->buttonMode = true;
+             return mc;
+           },
+           {}, cover, puzzle_.page - 1,
+           [this](rt::Clip& mc) { mc.setBox({w * 0.2, h * 0.2, w * 0.6, h * 0.6}); }});
+    setScript(cover, [this] { enterCover(); });
   }
   setScript(last, [this] { enterLastFrame(); });
   for (int f : cueFrames(puzzle_.solved.cues)) {
@@ -126,7 +147,13 @@ void PuzzleClip::buildCommonTimeline() {
 
 void PuzzleClip::setPageScript(std::function<void()> script) {
   setScript(puzzle_.page, [this, script = std::move(script)] {
-    if (puzzle_.page > 1 && puzzle_.firstStage.kind == FirstStage::Sockets) context().enabletrue();
+    // Behind sockets, a locked face or a cover the page stops and lifts the input lock first.
+    const bool behindStage = puzzle_.firstStage.kind == FirstStage::Sockets ||
+                             puzzle_.firstStage.kind == FirstStage::Gate || coverFrame() > 0;
+    if (puzzle_.page > 1 && behindStage) {
+      stop();
+      context().enabletrue();
+    }
     script();
   });
 }
@@ -140,10 +167,42 @@ void PuzzleClip::enterSocketStage() {
     all &= set;
     if (rt::Clip* s = child("s" + std::to_string(k + 1)); s && set) s->gotoAndStop(s->totalFrames());
   }
-  if (all) gotoAndStop(coverAfterSockets() ? stage.coverFrame : pageFrame());
+  if (all) gotoAndStop(firstStageExit());
   if (destroyed()) return;
   // A solved puzzle shows its end, also when the page above has not already sent it there.
   if (solved() && currentFrame() != lastFrame()) gotoAndStop(lastFrame());
+}
+
+int PuzzleClip::firstStageExit() const {
+  const int cover = coverFrame();
+  return cover > 1 ? cover : puzzle_.page;
+}
+
+void PuzzleClip::enterCover() {
+  stop();
+  auto& ctx = context();
+  if (coverFrame() > 1) ctx.enabletrue();  // behind a socket stage, as its page would
+  if (solved()) {
+    gotoAndStop(lastFrame());
+    return;
+  }
+  rt::Clip* mc = child("mc");
+  if (!mc) return;
+  mc->buttonMode = true;
+  mc->on(rt::PointerType::Click, puzzle_.cover.handlerName(), [this](rt::PointerEvent&) { coverTap(); });
+}
+
+void PuzzleClip::coverTap() {
+  // Only a lid at rest opens: a second tap while it opens would otherwise carry the clip on.
+  if (currentFrame() != coverFrame() || isPlaying()) return;
+  if (rt::Clip* mc = child("mc")) {
+    mc->off(rt::PointerType::Click, puzzle_.cover.handlerName());
+    mc->buttonMode = false;
+  }
+  auto& ctx = context();
+  ctx.playsound("draw");
+  ctx.setFlag(puzzle_.cover.flag);
+  play();
 }
 
 void PuzzleClip::enterFirstStage() {
@@ -154,7 +213,7 @@ void PuzzleClip::enterFirstStage() {
     return;
   }
   // An item target that has taken its item passes on to the page (which shows a solved puzzle's
-  // end); a cover is closed again on every visit until the puzzle is solved.
+  // end); a locked face, once its flag is set, too.
   const bool passes = stage.kind == FirstStage::ItemTarget || stage.kind == FirstStage::Gate;
   if (passes && !stage.openFlag.empty() && context().flag(stage.openFlag)) {
     gotoAndStop(pageFrame());
@@ -164,37 +223,17 @@ void PuzzleClip::enterFirstStage() {
     gotoAndStop(lastFrame());
     return;
   }
-  armLid();
-}
-
-bool PuzzleClip::coverAfterSockets() const {
-  const auto& stage = puzzle_.firstStage;
-  return stage.kind == FirstStage::Sockets && stage.coverFrame > 1 && stage.coverFrame < puzzle_.page;
-}
-
-void PuzzleClip::enterCoverAfterSockets() {
-  stop();
-  context().enabletrue();  // the check that brought the cover up follows a drop
-  if (solved()) {
-    gotoAndStop(lastFrame());
-    return;
-  }
-  armLid();
-}
-
-void PuzzleClip::armLid() {
   rt::Clip* mc = child("mc");
   if (!mc) return;
   mc->buttonMode = true;
-  const auto& stage = puzzle_.firstStage;
   const std::string handler = stage.handler.empty() ? "movefun" : stage.handler;
   mc->on(rt::PointerType::Click, handler, [this](rt::PointerEvent&) {
     const auto& st = puzzle_.firstStage;
     auto& ctx = context();
     ctx.playsound("draw");
     if (!st.tapFlag.empty()) ctx.setFlag(st.tapFlag);
-    // A cover opens on to the page; an item target shows its short answer and comes back.
-    if (st.kind == FirstStage::Cover || st.kind == FirstStage::Sockets || st.tapBackFrame > 1) play();
+    // An item target shows its short answer and comes back.
+    if (st.tapBackFrame > 1) play();
   });
 }
 
@@ -296,18 +335,19 @@ void PuzzleClip::drawCommon(rt::Canvas& canvas) const {
   kind_art::panel(canvas, r);
   if (frame >= pageFrame()) return;
 
-  // The first stage.
+  // The stages in front of the page.
   const auto& stage = puzzle_.firstStage;
   const rt::Rect slot{w * 0.2, h * 0.2, w * 0.6, h * 0.6};
-  if (stage.kind == FirstStage::Cover || (coverAfterSockets() && frame >= stage.coverFrame)) {
-    const int shut = stage.kind == FirstStage::Cover ? 1 : stage.coverFrame;
-    const double open = frame <= shut ? 0 : static_cast<double>(frame - shut) / (pageFrame() - shut + 1);
+  if (const int cover = coverFrame(); cover > 0 && frame >= cover) {
+    const double open = frame <= cover ? 0 : static_cast<double>(frame - cover) / (pageFrame() - cover + 1);
     const rt::Rect lid{slot.x, slot.y, slot.w * (1 - open), slot.h};
     canvas.fillRoundRect(lid, 8, rt::Colour::hex(kind_art::kKeyEdge));
-    const std::string said = stage.kind == FirstStage::Cover && !stage.caption.empty() ? stage.caption : "Lid";
-    kind_art::caption(canvas, lid, said, 20);
+    const std::string text = puzzle_.cover.caption.empty() ? "Lid" : puzzle_.cover.caption;
+    kind_art::caption(canvas, lid, text, kind_art::fitSize(lid, text.size()) * 0.7);
+    if (frame == cover) kind_art::caption(canvas, {slot.x, slot.y + slot.h - 36, slot.w, 28}, "Tap to open", 16, kind_art::kAccent);
     return;
   }
+  if (stage.kind == FirstStage::None) return;
   if (stage.kind == FirstStage::Sockets) {
     // The sockets draw themselves; the face says what they are waiting for.
     kind_art::caption(canvas, {0, 8, w, 28}, stage.caption.empty() ? "Fill the sockets" : stage.caption, 18,

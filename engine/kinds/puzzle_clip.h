@@ -4,7 +4,9 @@
 // and the optional paid skip (a skip copy is a puzzle with `skip.offered`).
 //
 // Timeline of a puzzle clip:
-//   1 .. page-1     the first stage (a cover, or an item target such as a card reader), if any
+//   1 .. page-1     the stages in front of the page, if any: a first stage (an item target such
+//                   as a card reader, a locked face, item sockets) and a cover stage, which may
+//                   stand alone on frame 1 or behind the first stage
 //   page            the playable puzzle; its script is the kind's own
 //   solved.first .. solved.last (L)   the solved view; frame L stops, switches the input lock off
 //                   and hides each reward pick-up already taken
@@ -40,8 +42,8 @@ struct SolvedView {
 struct FirstStage {
   enum Kind {
     None,
-    // A lid `mc` on frame 1: a tap plays "draw", sets `tapFlag` and plays on to the page. The
-    // flag is not read back, so the lid is closed again on every visit until the puzzle is solved.
+    // A lid `mc` on frame 1, given as `handler` and `tapFlag`: the same as a CoverStage on frame 1
+    // (see there), kept for the puzzles that declare it here.
     Cover,
     // An item target on frame 1 (a card reader): a drop rule of the level sets `openFlag` and
     // plays the clip from `insertFrame` on to the page; a visit with `openFlag` set goes straight
@@ -70,10 +72,22 @@ struct FirstStage {
   std::vector<rt::Rect> socketBoxes;
   std::string socketCaption;
   int socketFrames = 2;
-  // Sockets: a cover on this frame between the filled sockets and the page (0: none). Its lid
-  // `mc` opens as a Cover's does (`handler`, `tapFlag`) and is closed again on every visit; the
-  // frame first lifts the input lock.
-  int coverFrame = 0;
+};
+
+// A cover in front of the puzzle page: the lid `mc` rests on `frame` with the hand cursor and
+// its tap handler (`movefun` + the flag's number unless named). A tap plays "draw", sets and
+// saves the cover flag and plays on through the cover's opening to the page, which stops there,
+// lifts the input lock and arms the puzzle. The flag is not read back, so the lid is closed again
+// on every visit until the puzzle is solved; a solved puzzle shows its last frame from the cover.
+// Only the first tap on a resting lid counts: a second tap while the lid opens is ignored, so it
+// can never carry the clip past its page.
+struct CoverStage {
+  std::string flag;         // `open`N; empty: no cover
+  std::string handler;      // empty: "movefun" + N
+  int frame = 1;            // the frame the lid rests on (2 behind a socket stage on frame 1)
+  std::string caption;      // what the lid says ("Lid")
+  bool present() const { return !flag.empty(); }
+  std::string handlerName() const;
 };
 
 struct SkipOption {
@@ -90,6 +104,7 @@ struct PuzzleParams {
   Flags consumeOnceAll;
   int page = 1;             // the frame of the playable puzzle
   FirstStage firstStage;
+  CoverStage cover;
   SolvedView solved;
   std::vector<Reward> rewards;
   SkipOption skip;
@@ -99,6 +114,8 @@ class PuzzleClip : public rt::Clip {
  public:
   const PuzzleParams& puzzle() const { return puzzle_; }
   int pageFrame() const { return puzzle_.page; }
+  // The frame the lid rests on (0: no cover stage).
+  int coverFrame() const { return puzzle_.cover.present() ? puzzle_.cover.frame : 0; }
   int lastFrame() const { return puzzle_.solved.last; }
   int solvedFirstFrame() const;
   bool onPage() const { return currentFrame() == pageFrame(); }
@@ -148,9 +165,9 @@ class PuzzleClip : public rt::Clip {
   void buildCommonTimeline();
   void enterFirstStage();
   void enterSocketStage();
-  void enterCoverAfterSockets();
-  void armLid();
-  bool coverAfterSockets() const;
+  void enterCover();
+  void coverTap();
+  int firstStageExit() const;  // where the first stage passes on to: the cover, or the page
   void enterLastFrame();
   void openSkipOffer();
   void skipWin();

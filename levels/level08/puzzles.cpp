@@ -32,11 +32,7 @@ PuzzleParams opening(PuzzleParams p, int first, int last) {
 // A cover in front of the dials: its flag `open`N is set by the tap and never read back.
 PuzzleParams covered(PuzzleParams p, int open) {
   p.page = 2;
-  auto& stage = p.firstStage;
-  stage.kind = engine::FirstStage::Cover;
-  stage.tapFlag = "open" + std::to_string(open);
-  stage.handler = "movefun" + std::to_string(open);
-  stage.caption = "Cover";
+  p.cover = {"open" + std::to_string(open), {}, 1, "Cover"};  // its tap handler is movefun + N
   return p;
 }
 
@@ -166,9 +162,7 @@ rt::Placement slideBoard(rt::Rect box, bool skipCopy) {
   stage.socketCaption = "Button";
   stage.socketBoxes = {{box.w / 2 - 110, box.h / 2 - 40, 80, 80}, {box.w / 2 + 30, box.h / 2 - 40, 80, 80}};
   stage.socketFrames = 3;
-  stage.coverFrame = 2;
-  stage.tapFlag = "open11";
-  stage.handler = "movefun11";
+  p.puzzle.cover = {"open11", {}, 2, "Cover"};  // brought up by `ss1`; tapped with movefun11
   if (skipCopy) p.puzzle.skip = {true, {"obj_taken22"}};  // offered once Clue 13 is carried
   p.cells = 16;
   p.neighbours = codes::gridNeighbours(4, 4);
