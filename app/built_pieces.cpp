@@ -10,13 +10,13 @@
 namespace app {
 
 // The shell and each level module register here as they are built, for example
-//   registry.registerLevelModule(1, [] { return levels::level01::makeRoot(); });
+//   registry.registerLevel(levels::level01::level());
 void registerBuiltPieces(BootRegistry& registry) {
   engine::registerSharedKinds();  // clips made by kind name
   registry.registerShellBoot([] { return std::make_shared<shell::Main>(); });
-  registry.registerLevelModule(1, [] { return levels::level01::makeRoot(); });
-  registry.registerLevelModule(2, [] { return levels::level02::makeRoot(); });
-  registry.registerLevelModule(8, [] { return levels::level08::makeRoot(); });
+  registry.registerLevel(levels::level01::level());
+  registry.registerLevel(levels::level02::level());
+  registry.registerLevel(levels::level08::level());
 }
 
 }  // namespace app

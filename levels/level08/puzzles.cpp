@@ -4,23 +4,16 @@
 #include "engine/kinds/sequence_lock.h"
 #include "engine/kinds/slide_board.h"
 #include "engine/kinds/swap_board.h"
-#include "levels/art/level_parts.h"
+#include "levels/kit/kit.h"
 #include "levels/level08/codes.h"
 #include "levels/level08/light_panel.h"
 
 namespace levels::level08 {
 
-using namespace levels::art;  // the levels' shared parts
+using namespace levels::kit;
 namespace {
 
 using engine::PuzzleParams;
-
-template <class Kind, class Params>
-rt::Placement place(const std::string& name, rt::Rect box, Params params) {
-  params.width = box.w;
-  params.height = box.h;
-  return {name, [params] { return std::make_shared<Kind>(params); }, box, 1, 1, {}};
-}
 
 // A solved view that runs from `first` to `last`.
 PuzzleParams opening(PuzzleParams p, int first, int last) {
@@ -47,12 +40,8 @@ engine::DialLockParams dialParams(PuzzleParams p, const std::vector<int>& code) 
 }
 
 rt::Placement dialLock(PuzzleParams p, const std::vector<int>& code, rt::Rect box) {
-  std::string name = p.solvedFlag;
-  return place<engine::DialLock>(name, box, dialParams(std::move(p), code));
+  return flagged<engine::DialLock>(box, dialParams(std::move(p), code));
 }
-
-engine::Reward star(int object) { return {object, "Star", {}}; }
-engine::Reward button(int object) { return {object, "Button", {}}; }
 
 // The two covered locks of the hall share Clue 1: the second win takes it.
 PuzzleParams sharesClue(PuzzleParams p) {
@@ -67,19 +56,19 @@ const char* const kSlideBoardName = "zm17";
 
 rt::Placement pressLock(rt::Rect box) {
   engine::PressCountLockParams p;
-  p.puzzle = opening(puzzle("puzzlesolved1", {}, {}, {{1, "Clue", {}}, star(12)}), 2, 10);
+  p.puzzle = opening(puzzle("puzzlesolved1", {}, {}, {reward(1), reward(12)}), 2, 10);
   p.targets = codes::pressTargets();
   p.winDelayMs = 200;
-  return place<engine::PressCountLock>("puzzlesolved1", box, p);
+  return flagged<engine::PressCountLock>(box, p);
 }
 
 rt::Placement coveredLeft(rt::Rect box) {
-  auto p = covered(opening(sharesClue(puzzle("puzzlesolved2", {"obj_taken1"}, {}, {star(13)})), 3, 8), 7);
+  auto p = covered(opening(sharesClue(puzzle("puzzlesolved2", {"obj_taken1"}, {}, {reward(13)})), 3, 8), 7);
   return dialLock(p, codes::kCoveredLeft, box);
 }
 
 rt::Placement coveredRight(rt::Rect box) {
-  auto p = covered(opening(sharesClue(puzzle("puzzlesolved3", {"obj_taken1"}, {}, {star(14)})), 3, 8), 8);
+  auto p = covered(opening(sharesClue(puzzle("puzzlesolved3", {"obj_taken1"}, {}, {reward(14)})), 3, 8), 8);
   return dialLock(p, codes::kCoveredRight, box);
 }
 
@@ -90,36 +79,35 @@ rt::Placement lightPanel(rt::Rect box, bool solvedCopy) {
   puzzle.solved.scene = "main2";  // the win sends the game clip back to the room
   p.lock = dialParams(puzzle, codes::kLightPanel);
   if (solvedCopy) p.lock.dials.clear();  // the room's copy only ever shows the switch
-  p.lock.width = box.w;
-  p.lock.height = box.h;
+  p.lock = fitted(p.lock, box);
   p.switchFlag = "open5";
   p.light = "light";
-  return {"puzzlesolved4", [p] { return std::make_shared<LightPanel>(p); }, box, 1, 1, {}};
+  return named<LightPanel>("puzzlesolved4", box, p);
 }
 
 rt::Placement lampLock(rt::Rect box) {
-  return dialLock(opening(puzzle("puzzlesolved5", {"open5"}, {}, {star(15)}), 2, 3), codes::kLampLock, box);
+  return dialLock(opening(puzzle("puzzlesolved5", {"open5"}, {}, {reward(15)}), 2, 3), codes::kLampLock, box);
 }
 
 rt::Placement cabinet(rt::Rect box) {
-  return dialLock(opening(puzzle("puzzlesolved6", {}, {}, {star(16)}), 3, 3), codes::kCabinet, box);
+  return dialLock(opening(puzzle("puzzlesolved6", {}, {}, {reward(16)}), 3, 3), codes::kCabinet, box);
 }
 
 rt::Placement orderLock(rt::Rect box) {
   engine::SequenceLockParams s;
-  s.puzzle = opening(puzzle("puzzlesolved7", {}, {}, {button(17)}), 2, 6);
+  s.puzzle = opening(puzzle("puzzlesolved7", {}, {}, {reward(17)}), 2, 6);
   s.buttons = static_cast<int>(codes::kOrderFaces.size());
   s.form = engine::SequenceLockParams::Index;
   s.steps = s.buttons;
   s.winDelayMs = 200;
   s.faces = codes::kOrderFaces;
   s.columns = 3;
-  return place<engine::SequenceLock>("puzzlesolved7", box, s);
+  return flagged<engine::SequenceLock>(box, s);
 }
 
 rt::Placement pictureBoard(rt::Rect box, bool skipCopy) {
   engine::BoardParams p;
-  p.puzzle = opening(puzzle("puzzlesolved8", {}, {}, {button(18)}), 2, 3);
+  p.puzzle = opening(puzzle("puzzlesolved8", {}, {}, {reward(18)}), 2, 3);
   p.puzzle.skip.offered = skipCopy;
   p.cells = codes::kSwapCells;
   p.freeExchange = true;
@@ -127,32 +115,32 @@ rt::Placement pictureBoard(rt::Rect box, bool skipCopy) {
   p.goal = codes::swapGoal();
   p.saved = {"storearr8", "swapvar1"};
   p.columns = 4;
-  return place<engine::SwapBoard>("puzzlesolved8", box, p);
+  return flagged<engine::SwapBoard>(box, p);
 }
 
 rt::Placement chest(rt::Rect box) {
-  return dialLock(covered(opening(puzzle("puzzlesolved9", {}, {}, {button(20)}), 3, 5), 9), codes::kChest, box);
+  return dialLock(covered(opening(puzzle("puzzlesolved9", {}, {}, {reward(20)}), 3, 5), 9), codes::kChest, box);
 }
 
 rt::Placement boxLock(rt::Rect box) {
-  return dialLock(opening(puzzle("puzzlesolved10", {"obj_taken5"}, {5}, {button(21), {22, "Clue", {}}}), 2, 3),
+  return dialLock(opening(puzzle("puzzlesolved10", {"obj_taken5"}, {5}, {reward(21), reward(22)}), 2, 3),
                   codes::kBoxLock, box);
 }
 
 rt::Placement buttonSafe(rt::Rect box) {
-  return dialLock(opening(puzzle("puzzlesolved11", {"obj_taken2"}, {2}, {{3, "Button", {}}}), 2, 3),
+  return dialLock(opening(puzzle("puzzlesolved11", {"obj_taken2"}, {2}, {reward(3)}), 2, 3),
                   codes::kButtonSafe, box);
 }
 
 rt::Placement smallSafe(rt::Rect box) {
-  return dialLock(covered(opening(puzzle("puzzlesolved12", {}, {}, {{4, "Button", {}}}), 3, 5), 10),
+  return dialLock(covered(opening(puzzle("puzzlesolved12", {}, {}, {reward(4)}), 3, 5), 10),
                   codes::kSmallSafe, box);
 }
 
 rt::Placement slideBoard(rt::Rect box, bool skipCopy) {
   engine::BoardParams p;
   p.puzzle = opening(puzzle("puzzlesolved13", {"obj_taken22"}, {13},
-                            {{6, "Key", {}}, {7, "Key", {}}, {8, "Key", {}}, {9, "Key", {}}}),
+                            {reward(6), reward(7), reward(8), reward(9)}),
                      4, 6);
   p.puzzle.page = 3;
   auto& stage = p.puzzle.firstStage;
@@ -172,7 +160,7 @@ rt::Placement slideBoard(rt::Rect box, bool skipCopy) {
   p.contentFrames = codes::kSlideHole;
   p.faces = codes::kSlideFaces;
   p.columns = 4;
-  return place<engine::SlideBoard>(kSlideBoardName, box, p);
+  return named<engine::SlideBoard>(kSlideBoardName, box, fitted(p, box));
 }
 
 }  // namespace levels::level08

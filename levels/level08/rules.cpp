@@ -1,5 +1,5 @@
 // Level 8's scene hide rules, view records with their hint rules, and the hint pages.
-#include "levels/art/level_parts.h"
+#include "levels/kit/kit.h"
 #include "levels/level08/codes.h"
 #include "levels/level08/parts.h"
 
@@ -8,7 +8,7 @@ namespace levels::level08 {
 using engine::Condition;
 using engine::HideRule;
 using engine::HintRule;
-using levels::art::spaced;
+using levels::kit::spaced;
 
 namespace {
 

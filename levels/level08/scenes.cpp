@@ -2,16 +2,13 @@
 // buttons and its reveal button. The parlour's statue stand opens on the hall; the hall's door
 // opens on the study and the study's door on the workshop, where the exit is. Every room leads
 // back to the rooms before it.
-#include "engine/caption_button.h"
 #include "engine/container.h"
 #include "engine/exit_clip.h"
 #include "engine/kinds/animation_clip.h"
 #include "engine/kinds/hotspot_reveal_button.h"
 #include "engine/kinds/walkthrough_button.h"
-#include "engine/pickup.h"
 #include "engine/socket_target.h"
-#include "levels/art/level_parts.h"
-#include "levels/art/place_art.h"
+#include "levels/kit/kit.h"
 #include "levels/level08/codes.h"
 #include "levels/level08/lamp_writing.h"
 #include "levels/level08/parts.h"
@@ -19,28 +16,19 @@
 
 namespace levels::level08 {
 
-using namespace levels::art;  // the shared place pictures and parts
+using namespace levels::kit;
 namespace {
-
-constexpr unsigned kSceneButton = 0x2E7D5B;
 
 // The right-hand wall: a door (or the stand, or the exit) above, the ways back below it.
 const rt::Rect kDoor{540, 80, 150, 200};
 rt::Rect way(int row) { return {540.0, 300.0 + row * 56, 160, 48}; }
 rt::Rect around(rt::Rect r) { return {r.x - 6, r.y - 6, r.w + 12, r.h + 12}; }
 
-rt::Placement sceneButton(int n, rt::Rect box, const std::string& caption) {
-  return engine::captionButton("main" + std::to_string(n), box, caption, kSceneButton);
-}
-
-rt::Placement revealButton(const std::string& flag, std::vector<engine::Highlight> highlights) {
-  engine::HotspotRevealParams params{flag, std::move(highlights), 52, 52};
-  return {flag, [params] { return std::make_shared<engine::HotspotRevealButton>(params); }, {20, 368, 52, 52}, 1, 1, {}};
-}
-
-template <class Kind, class Params>
-rt::Placement prop(const std::string& name, rt::Rect box, Params params) {
-  return {name, [params] { return std::make_shared<Kind>(params); }, box, 1, 1, {}};
+// The reveal button with the room's highlights in order, those of a door, a stand or a pick-up
+// flashing only while there is still something to do there.
+rt::Placement guardedReveal(const std::string& flag, std::vector<engine::Highlight> highlights) {
+  return named<engine::HotspotRevealButton>(flag, {20, 368, 52, 52},
+                                            engine::HotspotRevealParams{flag, std::move(highlights), 52, 52});
 }
 
 std::vector<rt::Placement> parlour() {
@@ -58,12 +46,12 @@ std::vector<rt::Placement> parlour() {
   p.push_back(engine::socketTarget(
       "zm1", stand,
       sockets(2, 1, 7, stand.w, "Statue stand", "Horse statue",
-              {engine::captionButton("main2", {10, 150, 130, 60}, "To the hall", kSceneButton)})));
-  p.push_back(revealButton("open36", {{"zom3"}, {"zom5"}, {"zom9"}, {"zom1"}, {"zom2"}, {"zom4"}, {"zom16"},
+              {sceneButton(2, {10, 150, 130, 60}, "To the hall")})));
+  p.push_back(guardedReveal("open36", {{"zom3"}, {"zom5"}, {"zom9"}, {"zom1"}, {"zom2"}, {"zom4"}, {"zom16"},
                                       {"zomhit1", "obj_hit1", "obj_hit2"}}));
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(8);
   walkthrough.width = 170;
-  p.push_back(prop<engine::WalkthroughButton>("walkthrough1", {90, 372, 170, 44}, walkthrough));
+  p.push_back(named<engine::WalkthroughButton>("walkthrough1", {90, 372, 170, 44}, walkthrough));
   return p;
 }
 
@@ -77,14 +65,14 @@ std::vector<rt::Placement> hall() {
   // The lamp the panel's switch lights, and the wall it lights.
   engine::AnimationClipParams lamp{11, "Lamp", 120, 120};
   lamp.restAfterLast = true;
-  p.push_back(prop<engine::AnimationClip>("light", {20, 232, 120, 120}, lamp));
-  p.push_back(prop<LampWriting>("lampwriting1", {150, 232, 160, 120},
+  p.push_back(named<engine::AnimationClip>("light", {20, 232, 120, 120}, lamp));
+  p.push_back(named<LampWriting>("lampwriting1", {150, 232, 160, 120},
                                 LampWritingParams{"open5", "By the lamp's light", spaced(codes::kLampLock)}));
   p.push_back(lightPanel({320, 226, 210, 140}, true));
   p.push_back(highlight("zomop3", around(kDoor)));
   p.push_back(engine::container(kDoor, {"open3", 6, {}, {sceneButton(3, {10, 70, 130, 60}, "To the study")}, "Door"}));
   p.push_back(sceneButton(1, way(0), "To the parlour"));
-  p.push_back(revealButton("open37", {{"zom6"}, {"zom13"}, {"zom19"}, {"zom8"}, {"zom7"}, {"zomop3", "open3"}}));
+  p.push_back(guardedReveal("open37", {{"zom6"}, {"zom13"}, {"zom19"}, {"zom8"}, {"zom7"}, {"zomop3", "open3"}}));
   return p;
 }
 
@@ -101,7 +89,7 @@ std::vector<rt::Placement> study() {
       engine::container(kDoor, {"open4", 7, {}, {sceneButton(4, {10, 70, 130, 60}, "To the workshop")}, "Door"}));
   p.push_back(sceneButton(2, way(0), "To the hall"));
   p.push_back(sceneButton(1, way(1), "To the parlour"));
-  p.push_back(revealButton("open38", {{"zom10"}, {"zom14"}, {"zom12"}, {"zom15"}, {"zom18"}, {"zom11"},
+  p.push_back(guardedReveal("open38", {{"zom10"}, {"zom14"}, {"zom12"}, {"zom15"}, {"zom18"}, {"zom11"},
                                       {"zomop4", "open4"}}));
   return p;
 }
@@ -117,12 +105,12 @@ std::vector<rt::Placement> workshop() {
   // A note on the floor.
   const rt::Rect note{30, 240, 110, 70};
   p.push_back(highlight("zom105", around(note)));
-  p.push_back(engine::pickup(5, note, "Clue"));
+  p.push_back(pickup(5, note));
   // The way out: the right key in the door's lock opens it.
   p.push_back(engine::exitClip(kDoor, {"obj_hit13", "puzzlesolved20", 50, false, "Exit door"}));
   p.push_back(sceneButton(3, way(0), "To the study"));
   p.push_back(sceneButton(2, way(1), "To the hall"));
-  p.push_back(revealButton("open39", {{"zom24"}, {"zom23"}, {"zom20"}, {"zom21"}, {"zom22"}, {"zom17"},
+  p.push_back(guardedReveal("open39", {{"zom24"}, {"zom23"}, {"zom20"}, {"zom21"}, {"zom22"}, {"zom17"},
                                       {"zom105", "obj_taken5"}}));
   return p;
 }

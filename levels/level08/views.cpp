@@ -1,10 +1,8 @@
 // Level 8's close views: what each holds, and the clue cards that answer its puzzles; the
 // close-ups of the four carried clues.
 #include "engine/container.h"
-#include "engine/pickup.h"
 #include "engine/socket_target.h"
-#include "levels/art/level_parts.h"
-#include "levels/art/place_art.h"
+#include "levels/kit/kit.h"
 #include "levels/level08/codes.h"
 #include "levels/level08/door_lock.h"
 #include "levels/level08/parts.h"
@@ -12,7 +10,7 @@
 
 namespace levels::level08 {
 
-using namespace levels::art;  // the levels' shared parts
+using namespace levels::kit;
 namespace {
 
 constexpr unsigned kParlour = 0xE3D6C0, kHall = 0xCCDDEA, kStudy = 0xEBDFC0, kWorkshop = 0xD3E0C8;
@@ -57,8 +55,8 @@ void addViews(engine::LevelSpec& s) {
   v["zoom5"] = {backdrop("Cupboard", kParlour),
                 engine::container({180, 90, 340, 280},
                                   {"open6", 7, {},
-                                   {engine::pickup(10, {50, 120, 110, 90}, "Horse statue"),
-                                    engine::pickup(11, {180, 120, 110, 90}, "Horse statue")},
+                                   {pickup(10, {50, 120, 110, 90}),
+                                    pickup(11, {180, 120, 110, 90})},
                                    "Cupboard"})};
   v["zoom9"] = {backdrop("Lamp lock", kParlour, "Three dials; it opens only with the hall's lamp switched on"),
                 lampLock({180, 90, 340, 260})};
@@ -75,7 +73,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom19"] = {backdrop("Button board", kHall, "Five empty holes"),
                  engine::socketTarget("zm8", {100, 90, 500, 290},
                                       sockets(5, 8, 2, 500, "Button board", "Button",
-                                              {engine::pickup(2, {195, 160, 110, 90}, "Clue")}))};
+                                              {pickup(2, {195, 160, 110, 90})}))};
 
   // ---- the study
   v["zoom10"] = {backdrop("Drawing", kStudy, "For the cabinet"), codeCard("cabinetcode", "The cabinet", codes::kCabinet)};
@@ -88,7 +86,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom15"] = {backdrop("Star board", kStudy, "Five star-shaped holes"),
                  engine::socketTarget("zm3", {100, 90, 500, 290},
                                       sockets(5, 3, 2, 500, "Star board", "Star",
-                                              {engine::pickup(19, {195, 160, 110, 90}, "Button")}))};
+                                              {pickup(19, {195, 160, 110, 90})}))};
   v["zoom18"] = {backdrop("Box lock", kStudy, "It answers only whoever carries the floor's note"), boxLock(kLock)};
 
   // ---- the workshop
@@ -102,7 +100,7 @@ void addViews(engine::LevelSpec& s) {
                  slideBoard({60, 76, 350, 350}), slideGoal("slidegoal", {440, 90, 250, 290})};
   DoorLockParams lock{"obj_hit13", 28, 27, {150, 90, 100, 100}};
   v["zoom24"] = {backdrop("Door lock", kWorkshop, "Four keys fit the hole; one turns"),
-                 {"zm13", [lock] { return std::make_shared<DoorLock>(lock); }, {200, 90, 400, 280}, 1, 1, {}}};
+                 named<DoorLock>("zm13", {200, 90, 400, 280}, lock)};
 }
 
 void addInnerViews(engine::LevelSpec& s) {

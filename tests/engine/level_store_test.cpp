@@ -127,7 +127,7 @@ TEST(LevelStore, Level2BringsBackItsFiveAddedSeenFlags) {
   store.set("Clue30_saw", rt::Value("yes"));  // not a Boolean: its default
   // No key for Clue27_saw or Clue29_saw: a store written before those views were seen.
 
-  Data level2(DataVariant::level2());
+  Data level2(DataVariant::standard().widen("Clue", 30));
   level2.setFlag("Clue29_saw");  // whatever the store lacks reads as not set after the restore
   level_store::sharedfun(level2, store, RestoreSpec::full());
   const std::pair<const char*, bool> expected[] = {{"Clue25_saw", true},  {"Clue26_saw", true}, {"Clue27_saw", false},

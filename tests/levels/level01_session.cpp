@@ -7,7 +7,7 @@ namespace levels::test {
 LevelModule level1Module() {
   LevelModule m;
   m.store = "escape011";
-  m.make = [] { return levels::level01::makeRoot(); };
+  m.make = [] { return levels::level01::level().makeRoot(); };
   m.ways = {
       {"main1", {{"main2", {{"main2"}}}}},
       {"main2", {{"main1", {{"main1"}}}, {"main3", {{"main3"}}}}},

@@ -10,7 +10,7 @@ namespace codes = levels::level02::codes;
 LevelModule level2Module() {
   LevelModule m;
   m.store = "escape033";
-  m.make = [] { return levels::level02::makeRoot(); };
+  m.make = [] { return levels::level02::level().makeRoot(); };
   m.ways = {
       {"main1", {{"main2", {{"main2"}}}}},
       {"main2",

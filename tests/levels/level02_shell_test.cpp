@@ -11,7 +11,8 @@ namespace {
 
 // Level 2 with the skip copy of the corner slider placed in zoom21 instead of its plain twin.
 LevelModule withCornerSkipCopy() {
-  auto spec = std::make_shared<engine::LevelSpec>(*levels::level02::spec());
+  auto spec = std::make_shared<engine::LevelSpec>(*levels::level02::level().spec());
+  levels::kit::Declaring captions(*spec);
   for (auto& p : spec->places.at("zoom21"))
     if (p.name == levels::level02::kCornerSliderName) p = levels::level02::cornerSlider(p.box, true);
   LevelModule m = level2Module();

@@ -7,7 +7,7 @@ namespace levels::test {
 LevelModule level8Module() {
   LevelModule m;
   m.store = "escape08";
-  m.make = [] { return levels::level08::makeRoot(); };
+  m.make = [] { return levels::level08::level().makeRoot(); };
   m.ways = {
       {"main1", {{"main2", {{"main2"}}}}},
       {"main2", {{"main1", {{"main1"}}}, {"main3", {{"main3"}}}}},

@@ -1,6 +1,6 @@
-#include "levels/art/level_parts.h"
+#include "levels/kit/puzzle_parts.h"
 
-namespace levels::art {
+namespace levels::kit {
 
 std::string spaced(const std::vector<int>& code, const char* gap) {
   std::string out;
@@ -46,4 +46,4 @@ engine::SocketTargetParams sockets(int k, int first, int frames, double w, const
   return p;
 }
 
-}  // namespace levels::art
+}  // namespace levels::kit

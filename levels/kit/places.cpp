@@ -1,13 +1,16 @@
-#include "levels/art/place_art.h"
+#include "levels/kit/places.h"
 
 #include <algorithm>
 
 #include "engine/art.h"
 #include "engine/caption_button.h"
 #include "engine/kinds/hotspot_highlight.h"
+#include "engine/kinds/hotspot_reveal_button.h"
+#include "engine/pickup.h"
+#include "levels/kit/level.h"
 #include "runtime/canvas.h"
 
-namespace levels::art {
+namespace levels::kit {
 namespace {
 
 rt::ClipPtr picture(std::function<void(const rt::Clip&, rt::Canvas&)> art) {
@@ -123,4 +126,50 @@ void viewButton(std::vector<rt::Placement>& place, int n, rt::Rect box, const st
   place.push_back(engine::captionButton("zoom" + std::to_string(n), box, caption));
 }
 
-}  // namespace levels::art
+rt::Placement sceneButton(int n, rt::Rect box, const std::string& caption) {
+  constexpr unsigned kSceneButton = 0x2E7D5B;
+  return engine::captionButton("main" + std::to_string(n), box, caption, kSceneButton);
+}
+
+namespace {
+// The number after `prefix` when the rest of `name` is digits, else 0.
+int numberAfter(const std::string& name, const std::string& prefix) {
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
+  for (std::size_t i = prefix.size(); i < name.size(); ++i)
+    if (name[i] < '0' || name[i] > '9') return 0;
+  return std::stoi(name.substr(prefix.size()));
+}
+}  // namespace
+
+void revealButton(std::vector<rt::Placement>& place, const std::string& flag) {
+  engine::HotspotRevealParams params{flag, {}, 52, 52};
+  for (const auto& p : place) {
+    if (numberAfter(p.name, "zom") > 0) params.highlights.push_back({p.name});
+    if (int n = numberAfter(p.name, "zomhit"); n > 0) params.highlights.push_back({p.name, "obj_hit" + std::to_string(n)});
+  }
+  place.push_back(named<engine::HotspotRevealButton>(flag, {20, 368, 52, 52}, params));
+}
+
+const std::string& itemName(int item) {
+  const engine::LevelSpec& spec = declaring();
+  static const std::string none;
+  return item > 0 && item < static_cast<int>(spec.str_name.size()) ? spec.str_name[item] : none;
+}
+
+rt::Placement pickup(int object, rt::Rect box) {
+  return engine::pickup(object, box, itemName(declaring().itemForObject(object)));
+}
+
+engine::Reward reward(int object, rt::Rect box) { return {object, itemName(declaring().itemForObject(object)), box}; }
+
+std::function<void(rt::Clip&)> plays(const std::string& animation) {
+  return [animation](rt::Clip& button) {
+    rt::Clip* self = &button;
+    button.on(rt::PointerType::Click, "playfun", [self, animation](rt::PointerEvent&) {
+      if (rt::Clip* scene = self->parent())
+        if (rt::Clip* clip = scene->child(animation)) clip->gotoAndPlay(2);
+    });
+  };
+}
+
+}  // namespace levels::kit

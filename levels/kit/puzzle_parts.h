@@ -9,7 +9,7 @@
 #include "engine/socket_target.h"
 #include "runtime/clip.h"
 
-namespace levels::art {
+namespace levels::kit {
 
 // A code written out for a card: "3  6  4".
 std::string spaced(const std::vector<int>& code, const char* gap = "  ");
@@ -28,4 +28,4 @@ std::vector<rt::Rect> socketRow(int k, double w, double y);
 engine::SocketTargetParams sockets(int k, int first, int frames, double w, const std::string& caption,
                                    const std::string& socketCaption, std::vector<rt::Placement> contents);
 
-}  // namespace levels::art
+}  // namespace levels::kit
