@@ -6,7 +6,7 @@
 #include <map>
 
 #include "engine/kinds/tile_board.h"
-#include "level08_module.h"
+#include "level08_route.h"
 #include "levels/level08/codes.h"
 
 namespace levels::test {

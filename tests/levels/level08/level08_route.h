@@ -1,0 +1,56 @@
+#pragma once
+// Level 8 as the level tests play it: its module with the ways between its rooms, the road from
+// "play" to the level-complete panel as steps a player takes (each walks to where it plays
+// first, so the road can be taken up after leaving and continuing at any step), the flags set by
+// the end and the rooms opened at a step; and a save to continue in.
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../level_session.h"
+
+namespace levels::test {
+
+// The parlour's stand leads to the hall, the hall's door to the study and the study's door to
+// the workshop; every room leads back to the ones before it.
+LevelModule level8Module();
+
+struct Level8Step {
+  std::string name;
+  std::function<void(LevelSession&)> play;
+};
+const std::vector<Level8Step>& level8Route();
+// Plays steps [from, to) of the road, each under a trace of its name.
+void playLevel8(LevelSession& s, std::size_t from, std::size_t to);
+// The number of the step whose name begins with `name`: the steps before it are that many.
+std::size_t level8StepsBefore(const std::string& name);
+
+// Moves that solve the boards: (selected cell, tapped cell).
+const std::vector<std::pair<int, int>>& pictureSwaps();  // puzzlesolved8
+const std::vector<std::pair<int, int>>& slideMoves();    // puzzlesolved13
+void playMoves(LevelSession& s, const std::string& board, const std::vector<std::pair<int, int>>& moves,
+                std::size_t from = 0, std::size_t to = 1000);
+
+// Every flag level 8 sets in a play standalone (the hint flags need the shell).
+std::vector<std::string> level8Flags();
+// The rooms the player has opened: the parlour; the hall behind the stand; the study and the
+// workshop behind their doors.
+std::set<std::string> level8Opened(LevelSession& s);
+
+// A save standing in one place: the flags set, the items held (one slot each).
+struct Level8Save {
+  std::string place;
+  std::vector<std::string> flags;
+  std::vector<std::pair<int, int>> items;  // item, count
+};
+
+// Unloads, writes the save into the level store, loads (in a fake shell when asked) and
+// continues: play stands in the save's place.
+void continueLevel8(LevelSession& s, const Level8Save& save, bool withShell = false, double coins = 0);
+
+// The frame a shown clip is on (0: nothing shown answers).
+int frameOf(LevelSession& s, const std::string& path);
+
+}  // namespace levels::test
