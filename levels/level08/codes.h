@@ -37,7 +37,7 @@ inline constexpr int kSlideHole = 7;
 inline const std::vector<int> kSlideStart{7, 7, 7, 7, 3, 1, 3, 2, 6, 5, 2, 1, 6, 4, 4, 3};
 inline const std::vector<int> kSlideGoal{1, 2, 3, 4, 3, 0, 0, 5, 6, 0, 0, 6, 4, 3, 2, 1};
 // What each piece shows: shapes, so the goal card reads the same as the board.
-inline const std::vector<std::string> kSlideFaces{"Sun", "Moon", "Star", "Leaf", "Fish", "Bell", ""};
+inline const std::vector<std::string> kSlideFaces{"Sun", "Cup", "Hat", "Bow", "Fan", "Pot", ""};
 // The cells that share a side with each cell of the 4 x 4 grid, cell 1 first.
 std::vector<std::vector<int>> gridNeighbours(int columns, int rows);
 

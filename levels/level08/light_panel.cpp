@@ -1,5 +1,7 @@
 #include "levels/level08/light_panel.h"
 
+#include <algorithm>
+
 #include "engine/kinds/kind_art.h"
 #include "engine/level_access.h"
 #include "runtime/canvas.h"
@@ -8,6 +10,9 @@ namespace levels::level08 {
 namespace {
 
 namespace kind_art = engine::kind_art;
+
+// Where the switch stands: under the panel's title, above its caption.
+rt::Rect leverBox(double w, double h) { return {w / 2 - 50, 38, 100, std::max(40.0, h - 38 - 36)}; }
 
 engine::DialLockParams withSwitchFrames(engine::DialLockParams lock) {
   lock.puzzle.solved.first = LightPanel::kSwitchFrame;
@@ -24,7 +29,7 @@ LightPanel::LightPanel(LightPanelParams params)
            mc->buttonMode = true;
            return mc;
          },
-         {}, kSwitchFrame, kSwitchFrame + 2, [this](rt::Clip& mc) { mc.setBox({w / 2 - 50, h / 2 - 30, 100, 90}); }});
+         {}, kSwitchFrame, kSwitchFrame + 2, [this](rt::Clip& mc) { mc.setBox(leverBox(w, h)); }});
   // A solved panel's entry goes to its last frame, which hands over to the switch.
   setScript(kSwitchFrame, [this] { enterSwitch(); });
   setScript(kSwitchFrame + 1, [this] { playLight(); });
@@ -62,12 +67,11 @@ void LightPanel::draw(rt::Canvas& canvas) const {
   }
   const rt::Rect r = area();
   kind_art::panel(canvas, r);
-  kind_art::caption(canvas, {0, 6, w, 28}, "The panel is open: a light switch", 18, kind_art::kLightInk);
+  kind_art::caption(canvas, {0, 6, w, 28}, "Light switch", 18, kind_art::kLightInk);
   engine::LevelAccess* level = engine::findLevel(*this);
   const bool on = level && level->flag(params_.switchFlag);
-  const rt::Rect lever{w / 2 - 50, h / 2 - 30, 100, 90};
-  kind_art::key(canvas, lever, on ? "ON" : "OFF", on ? kind_art::kAccent : kind_art::kKey);
-  kind_art::caption(canvas, {0, h - 34, w, 28}, "Tap the switch", 16, kind_art::kLightInk);
+  kind_art::key(canvas, leverBox(w, h), on ? "ON" : "OFF", on ? kind_art::kAccent : kind_art::kKey);
+  kind_art::caption(canvas, {0, h - 32, w, 28}, "Tap the switch", 16, kind_art::kLightInk);
 }
 
 }  // namespace levels::level08

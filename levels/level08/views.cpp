@@ -97,7 +97,7 @@ void addViews(engine::LevelSpec& s) {
                  codeCard("safecode", "Small safe", codes::kSmallSafe)};
   v["zoom22"] = {backdrop("Small safe", kWorkshop, "A cover over three dials"), smallSafe({180, 90, 340, 260})};
   v["zoom23"] = {backdrop("Slide board", kWorkshop, "Two buttons, a cover, and pieces to slide"),
-                 slideBoard({60, 76, 350, 350}), slideGoal("slidegoal", {440, 90, 250, 290})};
+                 slideBoard({60, 86, 340, 340}), slideGoal("slidegoal", {430, 86, 270, 320})};
   DoorLockParams lock{"obj_hit13", 28, 27, {150, 90, 100, 100}};
   v["zoom24"] = {backdrop("Door lock", kWorkshop, "Four keys fit the hole; one turns"),
                  named<DoorLock>("zm13", {200, 90, 400, 280}, lock)};
