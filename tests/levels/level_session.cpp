@@ -296,4 +296,27 @@ void LevelSession::goTo(const std::string& target) {
   }
 }
 
+LevelModule LevelModule::of(const kit::Level& level, Ways ways) {
+  LevelModule m;
+  m.store = level.spec()->storeName;
+  m.make = [&level] { return level.makeRoot(); };
+  m.ways = std::move(ways);
+  return m;
+}
+
+void playRoad(LevelSession& s, const Road& road, std::size_t from, std::size_t to) {
+  for (std::size_t k = from; k < to && k < road.size(); ++k) {
+    SCOPED_TRACE("step " + std::to_string(k + 1) + ": " + road[k].name);
+    road[k].play(s);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+std::size_t stepsBefore(const Road& road, const std::string& name) {
+  for (std::size_t k = 0; k < road.size(); ++k)
+    if (road[k].name.rfind(name, 0) == 0) return k;
+  ADD_FAILURE() << "no step " << name;
+  return road.size();
+}
+
 }  // namespace levels::test

@@ -3,11 +3,12 @@
 // Every step walks to where it plays first, so the road can be taken up after leaving the level
 // and continuing at any step.
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "level_session.h"
+#include "../level_session.h"
 
 namespace levels::test {
 
@@ -15,16 +16,7 @@ namespace levels::test {
 // vault is reached through the gate's view until the hall shows its own button).
 LevelModule level2Module();
 
-struct Level2Step {
-  std::string name;
-  std::function<void(LevelSession&)> play;
-};
-
-const std::vector<Level2Step>& level2Route();
-// Plays steps [from, to) of the road, each under a trace of its name.
-void playLevel2(LevelSession& s, std::size_t from, std::size_t to);
-// The number of the step whose name begins with `name`: the steps before it are that many.
-std::size_t level2StepsBefore(const std::string& name);
+const Road& level2Route();
 
 // Moves that solve the boards: (selected cell, tapped cell).
 const std::vector<std::pair<int, int>>& ringSwaps();     // puzzlesolved2
@@ -38,5 +30,9 @@ std::vector<int> boardCells(LevelSession& s, const std::string& board, int cells
 
 // Every flag level 2 sets in a play standalone (the hint flags need the shell).
 std::vector<std::string> level2Flags();
+
+// The rooms the player has opened: the cellar; the hall, study, library and kitchen behind the
+// door; the vault behind the gate.
+std::set<std::string> level2Opened(LevelSession& s);
 
 }  // namespace levels::test

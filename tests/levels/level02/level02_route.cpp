@@ -8,10 +8,7 @@ namespace levels::test {
 namespace codes = levels::level02::codes;
 
 LevelModule level2Module() {
-  LevelModule m;
-  m.store = "escape033";
-  m.make = [] { return levels::level02::level().makeRoot(); };
-  m.ways = {
+  return LevelModule::of(levels::level02::level(), {
       {"main1", {{"main2", {{"main2"}}}}},
       {"main2",
        {{"main1", {{"main1"}}},
@@ -23,8 +20,7 @@ LevelModule level2Module() {
       {"main4", {{"main2", {{"main2"}}}, {"main3", {{"main3"}}}, {"main5", {{"main5"}}}}},
       {"main5", {{"main2", {{"main2"}}}, {"main4", {{"main4"}}}}},
       {"main6", {{"main2", {{"main2"}}}}},
-  };
-  return m;
+  });
 }
 
 const std::vector<std::pair<int, int>>& ringSwaps() {
@@ -82,8 +78,8 @@ void sockets(LevelSession& s, int item, const std::string& target, int count) {
 
 }  // namespace
 
-const std::vector<Level2Step>& level2Route() {
-  static const std::vector<Level2Step> steps{
+const Road& level2Route() {
+  static const Road steps{
       {"the cellar's reveal button, the shelf, the chest and the small lock",
        [](LevelSession& s) {
          s.goTo("main1");
@@ -357,19 +353,11 @@ const std::vector<Level2Step>& level2Route() {
   return steps;
 }
 
-void playLevel2(LevelSession& s, std::size_t from, std::size_t to) {
-  for (std::size_t k = from; k < to && k < level2Route().size(); ++k) {
-    SCOPED_TRACE("step " + std::to_string(k + 1) + ": " + level2Route()[k].name);
-    level2Route()[k].play(s);
-    if (::testing::Test::HasFatalFailure()) return;
-  }
-}
-
-std::size_t level2StepsBefore(const std::string& name) {
-  for (std::size_t k = 0; k < level2Route().size(); ++k)
-    if (level2Route()[k].name.rfind(name, 0) == 0) return k;
-  ADD_FAILURE() << "no step " << name;
-  return level2Route().size();
+std::set<std::string> level2Opened(LevelSession& s) {
+  std::set<std::string> opened{"main1"};
+  if (s.flag("obj_hit1")) opened.insert({"main2", "main3", "main4", "main5"});
+  if (s.flag("open8")) opened.insert("main6");
+  return opened;
 }
 
 std::vector<std::string> level2Flags() {

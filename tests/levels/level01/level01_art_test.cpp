@@ -1,12 +1,10 @@
 // What level 1 draws: every room, view and close-up on the offscreen canvas, each with a PNG.
-// Everything a player taps is drawn where it stands and answers a tap at its centre; every clue
+// Everything a player taps is drawn where it stands (the suite checks that it answers a tap); every clue
 // card carries its writing.
-#include <cstdlib>
 #include <set>
 
 #include "level01_session.h"
-#include "runtime/canvas.h"
-#include "runtime/headless/offscreen_canvas.h"
+#include "../pictures.h"
 
 namespace levels::test {
 namespace {
@@ -23,7 +21,7 @@ const std::map<std::string, std::string>& cards() {
   return all;
 }
 
-class Art : public Level1Test {
+class Art : public Level1Test, public Pictures {
  protected:
   void SetUp() override {
     Level1Test::SetUp();
@@ -33,31 +31,8 @@ class Art : public Level1Test {
     s->load();
     s->continueGame();
   }
-  void render() {
-    canvas.clear(rt::Colour::hex(0x000000));
-    rt::renderTree(s->runtime().stage(), canvas);
-  }
-  rt::Colour at(rt::Point p) { return canvas.pixel(static_cast<int>(p.x), static_cast<int>(p.y)); }
-  // The pixels inside a clip's box that pass a test, on every other row and column.
-  template <class Test>
-  int count(const rt::Clip& clip, Test test) {
-    rt::Rect r = clip.stageBounds();
-    int n = 0;
-    for (int y = static_cast<int>(r.y); y < r.y + r.h; y += 2)
-      for (int x = static_cast<int>(r.x); x < r.x + r.w; x += 2) n += test(canvas.pixel(x, y));
-    return n;
-  }
-  int ink(const rt::Clip& clip) {
-    return count(clip, [](rt::Colour c) { return c.r + c.g + c.b < 200; });
-  }
-  int drawn(const rt::Clip& clip, rt::Colour wall) {
-    return count(clip, [wall](rt::Colour c) { return c.r != wall.r || c.g != wall.g || c.b != wall.b; });
-  }
-  void keep(const std::string& label) {
-    canvas.savePng(s->saveDir() / (label + ".png"));
-    if (const char* dir = std::getenv("ESCAPE_KEEP_PNG_DIR")) canvas.savePng(std::filesystem::path(dir) / (label + ".png"));
-  }
-  rt::OffscreenCanvas canvas;
+  void render() { Pictures::render(s->runtime().stage()); }
+  void keep(const std::string& label) { Pictures::keep(s->saveDir(), label); }
 };
 
 TEST_F(Art, EveryPlaceShowsWhatItHoldsWhereItCanBeTapped) {
@@ -76,7 +51,6 @@ TEST_F(Art, EveryPlaceShowsWhatItHoldsWhereItCanBeTapped) {
       const rt::Rect box = c->stageBounds();
       EXPECT_GT(drawn(*c, backdrop), box.w * box.h / 4 / 40) << p.name << " is hardly drawn";
     }
-    for (const std::string& path : s->untappableRoutedClips()) ADD_FAILURE() << path << " cannot be tapped";
   }
 }
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "level_session.h"
+#include "../level_session.h"
 
 namespace levels::test {
 

@@ -69,17 +69,6 @@ TEST_F(Level2Shell, TheNumberSliderIsSkippedForTwentyFiveCoins) {
   EXPECT_TRUE(s->shown("object21"));
 }
 
-TEST_F(Level2Shell, TooFewCoinsOfferTheEarnPanel) {
-  continueIn("zoom10", {"obj_hit1"}, true, 24);
-  s->tap("puzzlesolved7.skip");
-  ASSERT_TRUE(s->shown("skippanel.opt.btnearn"));
-  EXPECT_FALSE(s->shown("skippanel.opt.btnok"));
-  s->tap("skippanel.opt.btnearn");
-  EXPECT_EQ(s->shell()->calls, std::vector<std::string>{"purchaseEarn"});
-  EXPECT_EQ(s->shell()->coins, 24);
-  EXPECT_FALSE(s->flag("puzzlesolved7"));
-}
-
 TEST_F(Level2Shell, NoSkipAloneNorOnTheFramePlacedHere) {
   continueIn("zoom10", {"obj_hit1"}, false);
   EXPECT_FALSE(s->shown("puzzlesolved7.skip")) << "alone";
@@ -140,14 +129,6 @@ TEST_F(Level2Shell, TheGatesHintIsBoughtOnceAndGoesWithTheGate) {
   EXPECT_EQ(s->shell()->coins, 25);
   continueIn("zoom29", {"obj_hit1", "obj_hit5", "obj_hit25", "open6", "open7", "open8"}, true, 40);
   EXPECT_FALSE(s->shown("hint_btn")) << "the gate is open";
-}
-
-TEST_F(Level2Shell, AloneTheHintButtonSellsNothing) {
-  continueIn("zoom29", {"obj_hit1"}, false);
-  ASSERT_TRUE(s->shown("hint_btn"));
-  s->tap("hint_btn.mc");
-  EXPECT_FALSE(s->shown("hintpanel"));
-  EXPECT_FALSE(s->shown("hintbox"));
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
 // What level 2 draws: every room, view and close-up on the offscreen canvas, each with a PNG.
-// Everything a player taps is drawn where it stands and answers a tap at its centre; every clue
+// Everything a player taps is drawn where it stands (the suite checks that it answers a tap); every clue
 // card carries its writing, and the puzzles behind their stages show their faces.
-#include <cstdlib>
-
+#include "../pictures.h"
 #include "level02_route.h"
-#include "runtime/canvas.h"
-#include "runtime/headless/offscreen_canvas.h"
 
 namespace levels::test {
 namespace {
@@ -23,7 +20,7 @@ const std::map<std::string, std::string>& cards() {
   return all;
 }
 
-class Level2Art : public ::testing::Test {
+class Level2Art : public ::testing::Test, public Pictures {
  protected:
   void SetUp() override {
     s = std::make_unique<LevelSession>(level2Module());
@@ -38,31 +35,10 @@ class Level2Art : public ::testing::Test {
     s->game().gotoAndStop(label);
     s->wait(100);
     ASSERT_EQ(s->label(), label);
-    canvas.clear(rt::Colour::hex(0x000000));
-    rt::renderTree(s->runtime().stage(), canvas);
+    render(s->runtime().stage());
   }
-  rt::Colour at(rt::Point p) { return canvas.pixel(static_cast<int>(p.x), static_cast<int>(p.y)); }
-  // The pixels inside a clip's box that pass a test, on every other row and column.
-  template <class Test>
-  int count(const rt::Clip& clip, Test test) {
-    rt::Rect r = clip.stageBounds();
-    int n = 0;
-    for (int y = static_cast<int>(r.y); y < r.y + r.h; y += 2)
-      for (int x = static_cast<int>(r.x); x < r.x + r.w; x += 2) n += test(canvas.pixel(x, y));
-    return n;
-  }
-  int ink(const rt::Clip& clip) {
-    return count(clip, [](rt::Colour c) { return c.r + c.g + c.b < 200; });
-  }
-  int drawn(const rt::Clip& clip, rt::Colour wall) {
-    return count(clip, [wall](rt::Colour c) { return c.r != wall.r || c.g != wall.g || c.b != wall.b; });
-  }
-  void keep(const std::string& name) {
-    canvas.savePng(s->saveDir() / (name + ".png"));
-    if (const char* dir = std::getenv("ESCAPE_KEEP_PNG_DIR")) canvas.savePng(std::filesystem::path(dir) / (name + ".png"));
-  }
+  void keep(const std::string& name) { Pictures::keep(s->saveDir(), name); }
   std::unique_ptr<LevelSession> s;
-  rt::OffscreenCanvas canvas;
 };
 
 TEST_F(Level2Art, EveryPlaceShowsWhatItHoldsWhereItCanBeTapped) {
@@ -79,7 +55,6 @@ TEST_F(Level2Art, EveryPlaceShowsWhatItHoldsWhereItCanBeTapped) {
       const rt::Rect box = c->stageBounds();
       EXPECT_GT(drawn(*c, wall), box.w * box.h / 4 / 40) << p.name << " is hardly drawn";
     }
-    for (const std::string& path : s->untappableRoutedClips()) ADD_FAILURE() << path << " cannot be tapped";
   }
 }
 

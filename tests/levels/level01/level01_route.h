@@ -3,6 +3,7 @@
 // Every step walks to where it plays first, so the road can be taken up after leaving the level
 // and continuing at any step.
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,16 +11,7 @@
 
 namespace levels::test {
 
-struct Step {
-  std::string name;
-  std::function<void(Level1Session&)> play;
-};
-
-const std::vector<Step>& route();
-// Plays steps [from, to) of the road, each under a trace of its name.
-void playRoute(Level1Session& s, std::size_t from, std::size_t to);
-// The number of the step whose name begins with `name`: the steps before it are that many.
-std::size_t stepsBefore(const std::string& name);
+const Road& route();
 
 // The slide board's moves (piece cell, hole cell) and the swap board's exchanges that solve them.
 const std::vector<std::pair<int, int>>& compassMoves();
@@ -27,5 +19,9 @@ const std::vector<std::pair<int, int>>& tileSwaps();
 
 // Every flag level 1 sets in a play standalone (the hint flags need the shell).
 std::vector<std::string> levelFlags();
+
+// The rooms the player has opened: the study, the hall and the workshop behind the door, the exit
+// hall behind the hatch.
+std::set<std::string> level1Opened(LevelSession& s);
 
 }  // namespace levels::test

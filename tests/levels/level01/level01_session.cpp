@@ -5,16 +5,12 @@
 namespace levels::test {
 
 LevelModule level1Module() {
-  LevelModule m;
-  m.store = "escape011";
-  m.make = [] { return levels::level01::level().makeRoot(); };
-  m.ways = {
+  return LevelModule::of(levels::level01::level(), {
       {"main1", {{"main2", {{"main2"}}}}},
       {"main2", {{"main1", {{"main1"}}}, {"main3", {{"main3"}}}}},
       {"main3", {{"main2", {{"main2"}}}, {"main4", {{"main4"}}}}},
       {"main4", {{"main3", {{"main3"}}}}},
-  };
-  return m;
+  });
 }
 
 }  // namespace levels::test

@@ -24,7 +24,7 @@ const std::vector<std::pair<int, int>>& tileSwaps() {
 
 namespace {
 
-void boardMoves(Level1Session& s, const std::string& board, const std::vector<std::pair<int, int>>& moves) {
+void boardMoves(LevelSession& s, const std::string& board, const std::vector<std::pair<int, int>>& moves) {
   for (auto [a, b] : moves) {
     s.tap(board + ".mc.a" + std::to_string(a));
     s.tap(board + ".mc.a" + std::to_string(b));
@@ -32,16 +32,16 @@ void boardMoves(Level1Session& s, const std::string& board, const std::vector<st
   }
 }
 
-void sockets(Level1Session& s, int item, const std::string& target, int count) {
+void sockets(LevelSession& s, int item, const std::string& target, int count) {
   for (int k = 1; k <= count; ++k) s.drag(item, target + ".s" + std::to_string(k));
 }
 
 }  // namespace
 
-const std::vector<Step>& route() {
-  static const std::vector<Step> steps{
+const Road& route() {
+  static const Road steps{
       {"the welcome panel, the study's reveal button and the dustbin in the cabinet",
-       [](Level1Session& s) {
+       [](LevelSession& s) {
          s.goTo("main1");
          if (s.shown("open20")) s.tap("open20.btn");
          s.tap("open36.mc");
@@ -53,7 +53,7 @@ const std::vector<Step>& route() {
          EXPECT_EQ(s.units(1), 1);
        }},
       {"the dustbin's lid: a clue and a bullet; the emptied dustbin goes",
-       [](Level1Session& s) {
+       [](LevelSession& s) {
          s.goTo("main1");
          s.open(1);
          EXPECT_EQ(s.label(), "iner1");
@@ -66,7 +66,7 @@ const std::vector<Step>& route() {
          EXPECT_EQ(s.units(6), 1);
        }},
       {"the power switch and the big lock",
-       [](Level1Session& s) {
+       [](LevelSession& s) {
          s.goTo("zoom1");
          s.tap("puzzlesolved1.s1");
          s.goTo("zoom3");
@@ -75,7 +75,7 @@ const std::vector<Step>& route() {
          s.take(9);
        }},
       {"the safe takes the dustbin's note",
-       [](Level1Session& s) {
+       [](LevelSession& s) {
          s.goTo("main1");
          s.open(6);
          EXPECT_EQ(s.label(), "iner2");
@@ -86,7 +86,7 @@ const std::vector<Step>& route() {
          s.take(10);
        }},
       {"the poster and the small box",
-       [](Level1Session& s) {
+       [](LevelSession& s) {
          s.goTo("zoom4");
          s.goTo("zoom6");
          s.setDials("puzzlesolved4", codes::kSmallBox);
@@ -95,7 +95,7 @@ const std::vector<Step>& route() {
          EXPECT_EQ(s.units(9), 4);
        }},
       {"four bullets into the gun case: a chess coin and the key",
-       [](Level1Session& s) {
+       [](LevelSession& s) {
          s.goTo("zoom7");
          sockets(s, 9, "zm16", 4);
          EXPECT_EQ(s.units(9), 0);
@@ -103,12 +103,12 @@ const std::vector<Step>& route() {
          s.take(17);
          s.take(23);
        }},
-      {"the chess table", [](Level1Session& s) {
+      {"the chess table", [](LevelSession& s) {
          s.goTo("zoom26");
          s.take(13);
        }},
       {"the key opens the door to the hall",
-       [](Level1Session& s) {
+       [](LevelSession& s) {
          s.goTo("main1");
          s.drag(12, "zm1");
          EXPECT_TRUE(s.flag("obj_hit1"));
@@ -116,7 +116,7 @@ const std::vector<Step>& route() {
          s.goTo("main2");
        }},
       {"the hall's reveal button and cupboard, the shelf and the vase",
-       [](Level1Session& s) {
+       [](LevelSession& s) {
          s.goTo("main2");
          s.tap("open37.mc");
          s.wait(300);
@@ -128,14 +128,14 @@ const std::vector<Step>& route() {
          s.take(14);
        }},
       {"the Object on the pedestal (it stays in the inventory)",
-       [](Level1Session& s) {
+       [](LevelSession& s) {
          s.goTo("zoom8");
          s.drag(2, "zm2");
          EXPECT_EQ(s.units(2), 1);
          s.wait(1500);
        }},
       {"the picture and the workbench lock",
-       [](Level1Session& s) {
+       [](LevelSession& s) {
          s.goTo("zoom9");
          s.goTo("main3");
          s.tap("open38.mc");
@@ -146,7 +146,7 @@ const std::vector<Step>& route() {
          s.take(4);
        }},
       {"the Object in the press: the lamp note (the Object is used up)",
-       [](Level1Session& s) {
+       [](LevelSession& s) {
          s.goTo("zoom11");
          s.drag(2, "zm3");
          EXPECT_EQ(s.units(2), 0);
@@ -154,7 +154,7 @@ const std::vector<Step>& route() {
          s.take(5);
        }},
       {"the lens on the lamp note",
-       [](Level1Session& s) {
+       [](LevelSession& s) {
          s.goTo("main3");
          s.open(5);
          EXPECT_EQ(s.label(), "iner4");
@@ -163,7 +163,7 @@ const std::vector<Step>& route() {
          s.tap("closeBtn1");
        }},
       {"the toolbox's note and the tray",
-       [](Level1Session& s) {
+       [](LevelSession& s) {
          s.goTo("zoom29");
          s.take(8);
          s.goTo("main3");
@@ -178,21 +178,21 @@ const std::vector<Step>& route() {
          s.take(18);
        }},
       {"the cabinet lock (the calendar on the wall)",
-       [](Level1Session& s) {
+       [](LevelSession& s) {
          s.goTo("zoom14");
          s.setDials("puzzlesolved6", codes::kCabinet);
          s.wait(300);
          s.take(19);
        }},
       {"the compass board",
-       [](Level1Session& s) {
+       [](LevelSession& s) {
          s.goTo("zoom16");
          boardMoves(s, "puzzlesolved8", compassMoves());
          s.wait(1000);
          s.take(21);
        }},
       {"the torn note and the hatch to the exit hall",
-       [](Level1Session& s) {
+       [](LevelSession& s) {
          s.goTo("zoom13");
          s.goTo("main3");
          s.tap("open6.mc");
@@ -200,7 +200,7 @@ const std::vector<Step>& route() {
          s.goTo("main4");
        }},
       {"the exit hall's reveal button and crate, the wall writing and the lamp panel",
-       [](Level1Session& s) {
+       [](LevelSession& s) {
          s.goTo("main4");
          s.tap("open39.mc");
          s.wait(300);
@@ -213,28 +213,28 @@ const std::vector<Step>& route() {
          EXPECT_EQ(s.units(5), 0);
          s.take(20);
        }},
-      {"the drawer", [](Level1Session& s) {
+      {"the drawer", [](LevelSession& s) {
          s.goTo("zoom19");
          s.tap("open7.mc");
          s.wait(400);
          s.take(16);
        }},
       {"the hall's wall lock",
-       [](Level1Session& s) {
+       [](LevelSession& s) {
          s.goTo("zoom18");
          s.setDials("puzzlesolved9", codes::kHallLock);
          s.wait(300);
          s.take(15);
        }},
       {"five chess coins on the chess board",
-       [](Level1Session& s) {
+       [](LevelSession& s) {
          s.goTo("zoom20");
          sockets(s, 10, "zm6", 5);
          EXPECT_EQ(s.units(10), 0);
          s.take(22);
        }},
       {"the sketch and the number tiles",
-       [](Level1Session& s) {
+       [](LevelSession& s) {
          s.goTo("zoom22");
          s.goTo("zoom23");
          boardMoves(s, "puzzlesolved10", tileSwaps());
@@ -242,7 +242,7 @@ const std::vector<Step>& route() {
          s.take(3);
        }},
       {"five coins into the coin box: the access card",
-       [](Level1Session& s) {
+       [](LevelSession& s) {
          s.goTo("zoom21");
          sockets(s, 11, "zm11", 5);
          EXPECT_EQ(s.units(11), 0);
@@ -250,7 +250,7 @@ const std::vector<Step>& route() {
          s.take(7);
        }},
       {"the card reader and its keypad: the exit opens",
-       [](Level1Session& s) {
+       [](LevelSession& s) {
          s.goTo("zoom24");
          if (!s.flag("obj_hit4")) {
            s.tap("zm4.mc");
@@ -268,19 +268,11 @@ const std::vector<Step>& route() {
   return steps;
 }
 
-void playRoute(Level1Session& s, std::size_t from, std::size_t to) {
-  for (std::size_t k = from; k < to && k < route().size(); ++k) {
-    SCOPED_TRACE("step " + std::to_string(k + 1) + ": " + route()[k].name);
-    route()[k].play(s);
-    if (::testing::Test::HasFatalFailure()) return;
-  }
-}
-
-std::size_t stepsBefore(const std::string& name) {
-  for (std::size_t k = 0; k < route().size(); ++k)
-    if (route()[k].name.rfind(name, 0) == 0) return k;
-  ADD_FAILURE() << "no step " << name;
-  return route().size();
+std::set<std::string> level1Opened(LevelSession& s) {
+  std::set<std::string> opened{"main1"};
+  if (s.flag("obj_hit1")) opened.insert({"main2", "main3"});
+  if (s.flag("obj_hit1") && s.flag("open6")) opened.insert("main4");
+  return opened;
 }
 
 std::vector<std::string> levelFlags() {

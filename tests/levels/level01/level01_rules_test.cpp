@@ -16,7 +16,7 @@ using Rules = Level1Test;
 
 TEST_F(Rules, TheObjectStaysAfterItsFirstDropWhicheverComesFirst) {
   s->newGame();
-  playRoute(*s, 0, stepsBefore("the Object on the pedestal"));
+  playRoad(*s, route(), 0, stepsBefore(route(), "the Object on the pedestal"));
   s->goTo("zoom11");  // the press before the pedestal
   s->drag(2, "zm3");
   EXPECT_TRUE(s->flag("obj_hit3"));
@@ -29,7 +29,7 @@ TEST_F(Rules, TheObjectStaysAfterItsFirstDropWhicheverComesFirst) {
 
 TEST_F(Rules, TheDustbinStaysUntilBothThingsInsideAreTaken) {
   s->newGame();
-  playRoute(*s, 0, 1);
+  playRoad(*s, route(), 0, 1);
   s->open(1);
   s->tap("open1.mc");
   s->wait(600);
@@ -48,7 +48,7 @@ TEST_F(Rules, TheDustbinStaysUntilBothThingsInsideAreTaken) {
 
 TEST_F(Rules, AChessCoinThatMissesTheSquaresIsKept) {
   s->newGame();
-  playRoute(*s, 0, stepsBefore("five chess coins"));
+  playRoad(*s, route(), 0, stepsBefore(route(), "five chess coins"));
   s->goTo("zoom20");
   s->drag(10, "zm6");  // the board's middle, below its squares
   EXPECT_EQ(s->units(10), 5);
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Level1, Prerequisites, ::testing::ValuesIn(prerequisite
 
 TEST_F(Rules, RoomsShowNoViewButtonOnceTheirWorkIsDone) {
   s->newGame();
-  playRoute(*s, 0, stepsBefore("the card reader"));
+  playRoad(*s, route(), 0, stepsBefore(route(), "the card reader"));
   auto buttons = [&] {
     std::vector<std::string> left;
     for (int n = 1; n <= 45; ++n)
@@ -148,48 +148,6 @@ TEST_F(Rules, RoomsShowNoViewButtonOnceTheirWorkIsDone) {
   }
   s->goTo("main4");
   EXPECT_EQ(buttons(), (std::vector<std::string>{"zoom24", "zom24"})) << "only the card reader is left";
-}
-
-// The rooms a player has opened, and the scene buttons each room shows, looked at room by room.
-std::map<std::string, std::set<std::string>> sceneButtons(Level1Session& s) {
-  std::map<std::string, std::set<std::string>> map;
-  const std::string back = s.label();
-  for (int n = 1; n <= 4; ++n) {
-    const std::string room = "main" + std::to_string(n);
-    s.game().gotoAndStop(room);
-    for (int m = 1; m <= 10; ++m) {
-      const std::string button = "main" + std::to_string(m);
-      rt::Clip* c = s.find(button);
-      if (c && s.tappable(*c)) map[room].insert(button);
-    }
-  }
-  s.game().gotoAndStop(back);
-  return map;
-}
-
-TEST_F(Rules, EveryOpenedRoomReachesEveryOtherAtEveryStep) {
-  s->newGame();
-  for (std::size_t k = 0; k < route().size() - 1; ++k) {
-    playRoute(*s, k, k + 1);
-    ASSERT_FALSE(HasFatalFailure());
-    std::set<std::string> opened{"main1"};
-    if (s->flag("obj_hit1")) opened.insert({"main2", "main3"});
-    if (s->flag("obj_hit1") && s->flag("open6")) opened.insert("main4");
-    auto buttons = sceneButtons(*s);
-    for (const auto& from : opened) {
-      std::set<std::string> reached{from};
-      std::vector<std::string> todo{from};
-      while (!todo.empty()) {
-        std::string room = todo.back();
-        todo.pop_back();
-        for (const auto& next : buttons[room]) {
-          EXPECT_TRUE(opened.count(next)) << room << " shows a button to " << next << " after step " << k + 1;
-          if (reached.insert(next).second) todo.push_back(next);
-        }
-      }
-      EXPECT_EQ(reached, opened) << "from " << from << " after step " << k + 1;
-    }
-  }
 }
 
 // A close-up writes the resume label of its frame; a continue goes there when it is a place of
@@ -219,7 +177,7 @@ TEST_F(Rules, AContinueFromACloseUpLandsWhereItsLabelLeads) {
 
 TEST_F(Rules, AContinueAfterTheExitShowsTheCompletePanelAtOnce) {
   s->newGame();
-  playRoute(*s, 0, route().size());
+  playRoad(*s, route(), 0, route().size());
   ASSERT_TRUE(s->shown("great"));
   s->reload();
   s->continueGame();
@@ -229,13 +187,6 @@ TEST_F(Rules, AContinueAfterTheExitShowsTheCompletePanelAtOnce) {
   s->tap("great.con");
   EXPECT_EQ(s->label(), "end");
   EXPECT_TRUE(s->store().empty());
-}
-
-TEST_F(Rules, EveryViewThatCanShowTheHintButtonHasAHintPage) {
-  s->load();
-  const auto& spec = s->game().spec();
-  for (const auto& [view, record] : spec.views)
-    EXPECT_EQ(record.hint.kind != engine::HintRule::Never, spec.hints.count(view) == 1) << view;
 }
 
 }  // namespace

@@ -406,7 +406,7 @@ TEST_F(Level2Rules, TheDoorAndTheWayOutStopFlashingOnceUsed) {
 
 TEST_F(Level2Rules, RoomsShowNoViewButtonOnceTheirWorkIsDone) {
   s->newGame();
-  playLevel2(*s, 0, level2StepsBefore("the last key"));
+  playRoad(*s, level2Route(), 0, stepsBefore(level2Route(), "the last key"));
   ASSERT_FALSE(HasFatalFailure());
   for (const char* room : {"main1", "main2", "main3", "main4", "main5", "main6"}) {
     s->goTo(room);
@@ -417,45 +417,6 @@ TEST_F(Level2Rules, RoomsShowNoViewButtonOnceTheirWorkIsDone) {
     EXPECT_EQ(left, std::vector<std::string>{}) << room;
   }
   EXPECT_TRUE(s->shown("zomhit2")) << "the way out is still to open";
-}
-
-// The scene buttons each room shows, looked at room by room.
-std::map<std::string, std::set<std::string>> sceneButtons(LevelSession& s) {
-  std::map<std::string, std::set<std::string>> map;
-  const std::string back = s.label();
-  for (int n = 1; n <= 6; ++n) {
-    const std::string room = "main" + std::to_string(n);
-    s.game().gotoAndStop(room);
-    for (int m = 1; m <= 10; ++m)
-      if (s.tappable("main" + std::to_string(m))) map[room].insert("main" + std::to_string(m));
-  }
-  s.game().gotoAndStop(back);
-  return map;
-}
-
-TEST_F(Level2Rules, EveryOpenedRoomReachesEveryOtherAtEveryStep) {
-  s->newGame();
-  for (std::size_t k = 0; k < level2Route().size() - 1; ++k) {
-    playLevel2(*s, k, k + 1);
-    ASSERT_FALSE(HasFatalFailure());
-    std::set<std::string> opened{"main1"};
-    if (s->flag("obj_hit1")) opened.insert({"main2", "main3", "main4", "main5"});
-    if (s->flag("open8")) opened.insert("main6");
-    auto buttons = sceneButtons(*s);
-    for (const auto& from : opened) {
-      std::set<std::string> reached{from};
-      std::vector<std::string> todo{from};
-      while (!todo.empty()) {
-        std::string room = todo.back();
-        todo.pop_back();
-        for (const auto& next : buttons[room]) {
-          EXPECT_TRUE(opened.count(next)) << room << " shows a button to " << next << " after step " << k + 1;
-          if (reached.insert(next).second) todo.push_back(next);
-        }
-      }
-      EXPECT_EQ(reached, opened) << "from " << from << " after step " << k + 1;
-    }
-  }
 }
 
 // ---- hints
@@ -484,13 +445,6 @@ TEST_F(Level2Rules, HintButtonsFollowTheirViewsRules) {
     continueIn({c.view, c.flags, {}});
     EXPECT_EQ(s->shown("hint_btn"), c.shown);
   }
-}
-
-TEST_F(Level2Rules, EveryViewThatCanShowTheHintButtonHasAHintPage) {
-  s->load();
-  const auto& spec = s->game().spec();
-  for (const auto& [view, record] : spec.views)
-    EXPECT_EQ(record.hint.kind != engine::HintRule::Never, spec.hints.count(view) == 1) << view;
 }
 
 TEST_F(Level2Rules, TheThirtySeenFlagsAreKeptAndReset) {
