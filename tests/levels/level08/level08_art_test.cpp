@@ -1,11 +1,9 @@
 // What level 8 draws: every room, view and close-up on the offscreen canvas, each with a PNG.
-// Everything a player taps is drawn where it stands and answers a tap at its centre; every clue
-// card carries its writing, the puzzles show their faces, and the lamp's wall can be read once lit.
-#include <cstdlib>
-
+// Everything a player taps is drawn where it stands (the suite checks that it answers a tap); every
+// clue card carries its writing, the puzzles show their faces, and the lamp's wall can be read
+// once lit.
+#include "../pictures.h"
 #include "level08_route.h"
-#include "runtime/canvas.h"
-#include "runtime/headless/offscreen_canvas.h"
 
 namespace levels::test {
 namespace {
@@ -22,7 +20,7 @@ const std::map<std::string, std::string>& cards() {
   return all;
 }
 
-class Level8Art : public ::testing::Test {
+class Level8Art : public ::testing::Test, public Pictures {
  protected:
   void SetUp() override {
     s = std::make_unique<LevelSession>(level8Module());
@@ -40,34 +38,12 @@ class Level8Art : public ::testing::Test {
     ASSERT_EQ(s->label(), label);
     draw();
   }
-  void draw() {
-    canvas.clear(rt::Colour::hex(0x000000));
-    rt::renderTree(s->runtime().stage(), canvas);
-  }
-  rt::Colour at(rt::Point p) { return canvas.pixel(static_cast<int>(p.x), static_cast<int>(p.y)); }
-  template <class Test>
-  int count(const rt::Clip& clip, Test test) {
-    rt::Rect r = clip.stageBounds();
-    int n = 0;
-    for (int y = static_cast<int>(r.y); y < r.y + r.h; y += 2)
-      for (int x = static_cast<int>(r.x); x < r.x + r.w; x += 2) n += test(canvas.pixel(x, y));
-    return n;
-  }
-  int ink(const rt::Clip& clip) {
-    return count(clip, [](rt::Colour c) { return c.r + c.g + c.b < 200; });
-  }
-  int drawn(const rt::Clip& clip, rt::Colour wall) {
-    return count(clip, [wall](rt::Colour c) { return c.r != wall.r || c.g != wall.g || c.b != wall.b; });
-  }
-  void keep(const std::string& name) {
-    canvas.savePng(s->saveDir() / (name + ".png"));
-    if (const char* dir = std::getenv("ESCAPE_KEEP_PNG_DIR")) canvas.savePng(std::filesystem::path(dir) / (name + ".png"));
-  }
+  void draw() { render(s->runtime().stage()); }
+  void keep(const std::string& name) { Pictures::keep(s->saveDir(), name); }
   std::unique_ptr<LevelSession> s;
-  rt::OffscreenCanvas canvas;
 };
 
-TEST_F(Level8Art, EveryPlaceShowsWhatItHoldsWhereItCanBeTapped) {
+TEST_F(Level8Art, EveryPlaceShowsWhatItHolds) {
   const auto& places = s->game().spec().places;
   EXPECT_EQ(places.size(), 4u + 24u + 4u);
   for (const auto& [label, clips] : places) {
@@ -81,7 +57,6 @@ TEST_F(Level8Art, EveryPlaceShowsWhatItHoldsWhereItCanBeTapped) {
       const rt::Rect box = c->stageBounds();
       EXPECT_GT(drawn(*c, wall), box.w * box.h / 4 / 40) << p.name << " is hardly drawn";
     }
-    for (const std::string& path : s->untappableRoutedClips()) ADD_FAILURE() << path << " cannot be tapped";
   }
 }
 

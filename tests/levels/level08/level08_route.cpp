@@ -6,16 +6,12 @@
 namespace levels::test {
 
 LevelModule level8Module() {
-  LevelModule m;
-  m.store = "escape08";
-  m.make = [] { return levels::level08::level().makeRoot(); };
-  m.ways = {
+  return LevelModule::of(levels::level08::level(), {
       {"main1", {{"main2", {{"main2"}}}}},
       {"main2", {{"main1", {{"main1"}}}, {"main3", {{"main3"}}}}},
       {"main3", {{"main2", {{"main2"}}}, {"main1", {{"main1"}}}, {"main4", {{"main4"}}}}},
       {"main4", {{"main3", {{"main3"}}}, {"main2", {{"main2"}}}}},
-  };
-  return m;
+  });
 }
 
 void continueLevel8(LevelSession& s, const Level8Save& save, bool withShell, double coins) {
@@ -81,8 +77,8 @@ void look(LevelSession& s, std::initializer_list<const char*> views) {
 
 }  // namespace
 
-const std::vector<Level8Step>& level8Route() {
-  static const std::vector<Level8Step> steps{
+const Road& level8Route() {
+  static const Road steps{
       {"the parlour's button panel and cupboard",
        [](LevelSession& s) {
          reveal(s, "main1", "open36");
@@ -237,21 +233,6 @@ const std::vector<Level8Step>& level8Route() {
        }},
   };
   return steps;
-}
-
-void playLevel8(LevelSession& s, std::size_t from, std::size_t to) {
-  const auto& road = level8Route();
-  for (std::size_t i = from; i < to && i < road.size(); ++i) {
-    SCOPED_TRACE("step " + std::to_string(i + 1) + ": " + road[i].name);
-    road[i].play(s);
-  }
-}
-
-std::size_t level8StepsBefore(const std::string& name) {
-  const auto& road = level8Route();
-  for (std::size_t i = 0; i < road.size(); ++i)
-    if (road[i].name.rfind(name, 0) == 0) return i;
-  return road.size();
 }
 
 std::vector<std::string> level8Flags() {

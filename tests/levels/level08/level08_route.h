@@ -3,7 +3,6 @@
 // "play" to the level-complete panel as steps a player takes (each walks to where it plays
 // first, so the road can be taken up after leaving and continuing at any step), the flags set by
 // the end and the rooms opened at a step; and a save to continue in.
-#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -17,15 +16,7 @@ namespace levels::test {
 // the workshop; every room leads back to the ones before it.
 LevelModule level8Module();
 
-struct Level8Step {
-  std::string name;
-  std::function<void(LevelSession&)> play;
-};
-const std::vector<Level8Step>& level8Route();
-// Plays steps [from, to) of the road, each under a trace of its name.
-void playLevel8(LevelSession& s, std::size_t from, std::size_t to);
-// The number of the step whose name begins with `name`: the steps before it are that many.
-std::size_t level8StepsBefore(const std::string& name);
+const Road& level8Route();
 
 // Moves that solve the boards: (selected cell, tapped cell).
 const std::vector<std::pair<int, int>>& pictureSwaps();  // puzzlesolved8

@@ -1,6 +1,6 @@
-// Level 8 inside a shell: the paid skips of its two boards (the picture board whenever the shell
-// is there, the slide board only once its last clue is carried) and a hint, against a fake shell
-// that counts the coins; alone, nothing is offered.
+// Level 8 inside a shell, against a fake shell that counts the coins: the picture board's skip
+// keeps the layout of the moment, and the slide board's skip is offered only on its page once its
+// last clue is carried (the suite pays every other skip and every hint).
 #include "level08_route.h"
 
 namespace levels::test {
@@ -59,39 +59,11 @@ TEST_F(Level8Shell, TheSlideBoardsSkipWaitsForTheLastClue) {
   for (int key : {6, 7, 8, 9}) EXPECT_TRUE(s->shown("object" + std::to_string(key)));
 }
 
-TEST_F(Level8Shell, TooFewCoinsOfferTheEarnPanel) {
-  continueIn({"zoom14", {}, {}}, true, 24);
-  s->tap("puzzlesolved8.skip");
-  ASSERT_TRUE(s->shown("skippanel.opt.btnearn"));
-  s->tap("skippanel.opt.btnearn");
-  EXPECT_EQ(s->shell()->calls, std::vector<std::string>{"purchaseEarn"});
-  EXPECT_EQ(s->shell()->coins, 24);
-  EXPECT_FALSE(s->flag("puzzlesolved8"));
-}
-
-TEST_F(Level8Shell, AloneNoSkipIsOffered) {
-  continueIn({"zoom14", {}, {}}, false);
-  EXPECT_FALSE(s->shown("puzzlesolved8.skip"));
+TEST_F(Level8Shell, AloneTheSlideBoardOffersNoSkip) {
   continueIn({"zoom23", {"obj_hit17", "obj_hit18", "obj_taken22"}, {{13, 1}}}, false);
   s->tap("zm17.mc");
   s->wait(100);
   EXPECT_FALSE(s->shown("zm17.skip"));
-}
-
-TEST_F(Level8Shell, TheDoorLocksHintIsBoughtOnceAndGoesWithTheKey) {
-  continueIn({"zoom24", {}, {}}, true, 40);
-  ASSERT_TRUE(s->shown("hint_btn"));
-  s->tap("hint_btn.mc");
-  ASSERT_TRUE(s->shown("hintpanel"));
-  s->tap("hintpanel.opt.btnok");
-  EXPECT_EQ(s->shell()->coins, 25);
-  EXPECT_TRUE(s->flag("zoomhint24"));
-  ASSERT_TRUE(s->shown("hintbox"));
-  EXPECT_EQ(s->find("hintbox")->currentLabel(), "zoom24");
-  s->tap("hintbox.clo");
-  s->tap("hint_btn.mc");
-  EXPECT_TRUE(s->shown("hintbox")) << "bought: shown again for nothing";
-  EXPECT_EQ(s->shell()->coins, 25);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Level 8 played through: from "play" to "end" alone, with a leave-and-continue in the middle of
-// the saved picture board; and "play" over a save.
+// Level 8's own play-through: from "play" to "end" alone, with a leave-and-continue in the middle
+// of the saved picture board (the suite plays the road, every
+// leave-and-continue and a clean "play" for every level).
 #include "engine/score.h"
 #include "level08_route.h"
 #include "levels/level08/codes.h"
@@ -24,8 +25,8 @@ std::vector<int> cells(LevelSession& s, const std::string& board, int count) {
 
 TEST_F(Level8Test, FromPlayToEndAloneWithAContinueInTheMiddleOfThePictureBoard) {
   s->newGame();
-  const std::size_t half = level8StepsBefore("the picture board, done");
-  playLevel8(*s, 0, half);
+  const std::size_t half = stepsBefore(level8Route(), "the picture board, done");
+  playRoad(*s, level8Route(), 0, half);
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(s->label(), "zoom14");
   const auto left = cells(*s, "puzzlesolved8", codes::kSwapCells);
@@ -39,7 +40,7 @@ TEST_F(Level8Test, FromPlayToEndAloneWithAContinueInTheMiddleOfThePictureBoard) 
   EXPECT_EQ(s->game().timeCount, seconds);
   EXPECT_EQ(s->units(11), 0);
   EXPECT_EQ(s->units(12), 1);
-  playLevel8(*s, half, level8Route().size());
+  playRoad(*s, level8Route(), half, level8Route().size());
   ASSERT_FALSE(HasFatalFailure());
 
   EXPECT_EQ(s->label(), "main4");
@@ -56,18 +57,6 @@ TEST_F(Level8Test, FromPlayToEndAloneWithAContinueInTheMiddleOfThePictureBoard) 
   EXPECT_EQ(s->label(), "end");
   EXPECT_TRUE(s->store().empty());
   EXPECT_FALSE(s->flag("puzzlesolved20"));
-}
-
-TEST_F(Level8Test, PlayOverASaveStartsClean) {
-  s->newGame();
-  playLevel8(*s, 0, level8StepsBefore("the picture board, done"));
-  s->reload();
-  s->newGame();
-  EXPECT_EQ(s->label(), "main1");
-  EXPECT_FALSE(s->store().has("saved"));
-  for (const auto& f : level8Flags()) EXPECT_FALSE(s->flag(f)) << f;
-  for (int item = 1; item <= 13; ++item) EXPECT_EQ(s->units(item), 0);
-  EXPECT_TRUE(s->shown("zoom5")) << "the cupboard is full again";
 }
 
 }  // namespace
