@@ -853,6 +853,18 @@ std::string ScriptRunner::check(std::string_view script) {
   return "";
 }
 
+std::optional<std::string> ScriptRunner::inlined(std::string_view script, const std::string& fileName,
+                                                 std::string* why) {
+  try {
+    std::string out;
+    for (const auto& cmd : parseScript(script, fileName, true)) out += cmd.text + "\n";
+    return out;
+  } catch (const LineError& e) {
+    if (why) *why = e.file + ":" + std::to_string(e.line) + ": " + e.message;
+    return std::nullopt;
+  }
+}
+
 int ScriptRunner::run(std::string_view script, const std::string& fileName) {
   passed_ = failed_ = 0;
   Log::clear();

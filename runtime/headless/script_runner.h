@@ -68,6 +68,10 @@ class ScriptRunner {
   // Draws the current runtime's stage on the offscreen canvas and writes it as a PNG.
   static std::string saveScreenshot(const std::string& file);
 
+  // The script with every include read in place, one command a line (comments dropped), for a
+  // caller that plays a part of it; on an error, nullopt and `why` ("FILE:N: why").
+  static std::optional<std::string> inlined(std::string_view script, const std::string& fileName, std::string* why = nullptr);
+
   // Reads a script without playing it: "" when it reads, else "line N: why" for its first error.
   // Its includes are checked for their form only (no file is read).
   static std::string check(std::string_view script);
