@@ -80,19 +80,19 @@ void addRules(engine::LevelSpec& s) {
   s.hints = {
       {"zoom4", "Each button in one go: 5, 5, 5, 4 and 6 presses, as the note on the shelf says."},
       {"zoom6", "Carry the note from the button panel; the sketch in the first room gives " +
-                    spaced(codes::kCoveredLeft) + "."},
-      {"zoom7", "Carry the note from the button panel; the first room's poster gives " + spaced(codes::kCoveredRight) +
+                    spaced(codes::kCoveredLeft, " ") + "."},
+      {"zoom7", "Carry the note from the button panel; the first room's poster gives " + spaced(codes::kCoveredRight, " ") +
                     "."},
-      {"zoom8", "The note from the button panel holds the panel's numbers: " + spaced(codes::kLightPanel) + "."},
-      {"zoom9", "The lamp in the hall lights the numbers on its wall: " + spaced(codes::kLampLock) + "."},
-      {"zoom11", "The drawing in this room gives the four numbers: " + spaced(codes::kCabinet) + "."},
+      {"zoom8", "The note from the button panel holds the panel's numbers: " + spaced(codes::kLightPanel, " ") + "."},
+      {"zoom9", "The lamp in the hall lights the numbers on its wall: " + spaced(codes::kLampLock, " ") + "."},
+      {"zoom11", "The drawing in this room gives the four numbers: " + spaced(codes::kCabinet, " ") + "."},
       {"zoom13", "Press the animals in the order of the list in the study: Owl first, Ram last."},
       {"zoom15", "Five Stars: the button panel, the two covered locks, the lamp lock and the cabinet give one each."},
-      {"zoom17", "The slip in the first room gives the five numbers: " + spaced(codes::kChest) + "."},
-      {"zoom18", "Carry the note from the last room's floor: " + spaced(codes::kBoxLock) + "."},
+      {"zoom17", "The slip in the first room gives the five numbers: " + spaced(codes::kChest, " ") + "."},
+      {"zoom18", "Carry the note from the last room's floor: " + spaced(codes::kBoxLock, " ") + "."},
       {"zoom19", "Five Buttons: the star board, the picture board, the animal panel, the chest and the box lock."},
-      {"zoom20", "Carry the note from the button board: " + spaced(codes::kButtonSafe) + "."},
-      {"zoom22", "The card on this room's wall gives the three numbers: " + spaced(codes::kSmallSafe) + "."},
+      {"zoom20", "Carry the note from the button board: " + spaced(codes::kButtonSafe, " ") + "."},
+      {"zoom22", "The card on this room's wall gives the three numbers: " + spaced(codes::kSmallSafe, " ") + "."},
       {"zoom24", "Four keys fit the hole, but only one turns: try them one by one."},
   };
 }
