@@ -201,15 +201,46 @@ TEST_F(Level8Rules, TheLightPanelLeadsBackToTheHallWhereItsSwitchLightsTheLamp) 
   EXPECT_TRUE(s->tappable("puzzlesolved4.mc"));
 }
 
-TEST_F(Level8Rules, TheLampLockOpensOnlyOnceTheLampWasLit) {
-  for (bool lit : {false, true}) {
-    SCOPED_TRACE(lit);
-    continueIn({"zoom9", lit ? std::vector<std::string>{"open5"} : std::vector<std::string>{}, {}});
-    s->setDials("puzzlesolved5", codes::kLampLock);
-    EXPECT_EQ(s->flag("puzzlesolved5"), lit);
+// The locks that need something first reject their right combination without it.
+TEST_F(Level8Rules, LocksWithAPrerequisiteOpenOnlyWithIt) {
+  struct Case {
+    const char* view;
+    const char* lock;
+    std::vector<int> code;
+    const char* needs;
+    int item;      // the clue carried (0: none)
+    int reward;
+  };
+  for (const Case& c : {Case{"zoom9", "puzzlesolved5", codes::kLampLock, "open5", 0, 15},
+                        Case{"zoom18", "puzzlesolved10", codes::kBoxLock, "obj_taken5", 5, 22},
+                        Case{"zoom20", "puzzlesolved11", codes::kButtonSafe, "obj_taken2", 2, 3}}) {
+    for (bool met : {false, true}) {
+      SCOPED_TRACE(std::string(c.view) + (met ? " with " : " without ") + c.needs);
+      Level8Save save{c.view, {}, {}};
+      if (met) save.flags.push_back(c.needs);
+      if (met && c.item) save.items.push_back({c.item, 1});
+      continueIn(save);
+      s->setDials(c.lock, c.code);
+      EXPECT_EQ(s->flag(c.lock), met);
+      s->wait(400);
+      EXPECT_EQ(s->shown("object" + std::to_string(c.reward)), met);
+      if (c.item) EXPECT_EQ(s->units(c.item), 0) << "the win takes the clue";
+    }
   }
-  s->wait(400);
-  EXPECT_TRUE(s->shown("object15"));
+}
+
+// The four clues open their close-ups and are never dragged; closing one keeps the clue.
+TEST_F(Level8Rules, EachClueOpensItsCloseUpAndStays) {
+  for (auto [item, view] : {std::pair{1, "iner1"}, {5, "iner2"}, {2, "iner3"}, {13, "iner4"}}) {
+    SCOPED_TRACE(view);
+    continueIn({"main1", {}, {{item, 1}}});
+    s->open(item);
+    EXPECT_EQ(s->label(), view);
+    EXPECT_FALSE(s->shown("dragMc"));
+    s->tap("closeBtn1");
+    EXPECT_EQ(s->label(), "main1");
+    EXPECT_EQ(s->units(item), 1);
+  }
 }
 
 // The slide board: sockets, then the cover, then the board dealt afresh on every entry.
