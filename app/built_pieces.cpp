@@ -1,7 +1,6 @@
 #include <memory>
 
 #include "app/boot_registry.h"
-#include "engine/kinds/kind_catalogue.h"
 #include "levels/level01/level01.h"
 #include "levels/level02/level02.h"
 #include "levels/level08/level08.h"
@@ -12,7 +11,6 @@ namespace app {
 // The shell and each level module register here as they are built, for example
 //   registry.registerLevel(levels::level01::level());
 void registerBuiltPieces(BootRegistry& registry) {
-  engine::registerSharedKinds();  // clips made by kind name
   registry.registerShellBoot([] { return std::make_shared<shell::Main>(); });
   registry.registerLevel(levels::level01::level());
   registry.registerLevel(levels::level02::level());

@@ -30,8 +30,13 @@
 //     Keep every answer once (a codes.h of the level) so a clue card and its lock agree.
 //  3. A kind only this level has lives in the level's folder; it reaches the level through
 //     engine::LevelAccess (findLevel / levelOf), as the shared kinds do.
-//  4. Tests: add the level's row to tests/levels/conformance_test.cpp (its walkthrough script and
-//     end checks); tests/levels/levelNN/ keeps only the level's own rules.
+//  4. Tests: tests/levels/levelNN/ holds the level's road (its module with the ways between its
+//     scenes, the steps from "play" to the level-complete panel, the flags set by then, the scenes
+//     opened at a step) and tests of its own rules only; one row in tests/levels/conformance_test.cpp
+//     runs every shared check over it. Its walkthrough script lives once in
+//     tests/scenarios/levelNN/walkthrough.inc, included by play_through.script and in_shell.script.
+//     The build checks the layers: a level includes only itself, the kit, the engine and the
+//     runtime.
 #include "levels/kit/level.h"
 #include "levels/kit/places.h"
 #include "levels/kit/puzzle_parts.h"

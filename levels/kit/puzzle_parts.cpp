@@ -1,5 +1,7 @@
 #include "levels/kit/puzzle_parts.h"
 
+#include "levels/kit/places.h"
+
 namespace levels::kit {
 
 std::string spaced(const std::vector<int>& code, const char* gap) {
@@ -33,8 +35,8 @@ std::vector<rt::Rect> socketRow(int k, double w, double y) {
   return boxes;
 }
 
-engine::SocketTargetParams sockets(int k, int first, int frames, double w, const std::string& caption,
-                                   const std::string& socketCaption, std::vector<rt::Placement> contents) {
+engine::SocketTargetParams sockets(int k, int first, int frames, double w, const std::string& caption, int item,
+                                   std::vector<rt::Placement> contents) {
   engine::SocketTargetParams p;
   p.sockets = k;
   p.firstFlag = first;
@@ -42,7 +44,7 @@ engine::SocketTargetParams sockets(int k, int first, int frames, double w, const
   p.socketBoxes = socketRow(k, w, 40);
   p.contents = std::move(contents);
   p.caption = caption;
-  p.socketCaption = socketCaption;
+  p.socketCaption = itemName(item);
   return p;
 }
 

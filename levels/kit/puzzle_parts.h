@@ -24,8 +24,9 @@ engine::PuzzleParams puzzle(const std::string& flag, engine::Flags prerequisites
 // K sockets in a row across a target of width w, at height y.
 std::vector<rt::Rect> socketRow(int k, double w, double y);
 
-// A socket target: K sockets carrying obj_hit(first)..obj_hit(first+K-1), in a row below its caption.
-engine::SocketTargetParams sockets(int k, int first, int frames, double w, const std::string& caption,
-                                   const std::string& socketCaption, std::vector<rt::Placement> contents);
+// A socket target: K sockets carrying obj_hit(first)..obj_hit(first+K-1), in a row below its caption,
+// each captioned with the name of the item it takes (inside a level's declaration).
+engine::SocketTargetParams sockets(int k, int first, int frames, double w, const std::string& caption, int item,
+                                   std::vector<rt::Placement> contents);
 
 }  // namespace levels::kit

@@ -35,7 +35,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom6"] = {backdrop("Small box", kStudy, "Three dials"), smallBoxLock({150, 90, 400, 260})};
   v["zoom7"] = {backdrop("Gun case", kStudy, "Four empty slots"),
                 engine::socketTarget("zm16", {120, 90, 460, 290},
-                                     sockets(4, 16, 7, 460, "Gun case", "Bullet",
+                                     sockets(4, 16, 7, 460, "Gun case", 9,
                                              {pickup(17, {110, 160, 100, 90}),
                                               pickup(23, {250, 160, 100, 90})}))};
   v["zoom26"] = {backdrop("Chess table", kStudy),
@@ -50,7 +50,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom18"] = {backdrop("Wall lock", kHall, "Six dials"), hallLock({90, 90, 520, 260})};
   v["zoom20"] = {backdrop("Chess board", kHall, "Five empty squares"),
                  engine::socketTarget("zm6", {100, 90, 500, 290},
-                                      sockets(5, 6, 2, 500, "Chess board", "Chess coin",
+                                      sockets(5, 6, 2, 500, "Chess board", 10,
                                               {pickup(22, {200, 160, 100, 90})}))};
   v["zoom22"] = {backdrop("Sketch", kHall),
                  gridCard("sketch", {200, 70, 300, 250}, "Number tiles",
@@ -90,7 +90,7 @@ void addViews(engine::LevelSpec& s) {
                                    {"open7", 7, {}, {pickup(16, {100, 110, 100, 90})}, "Drawer"})};
   v["zoom21"] = {backdrop("Coin box", kExitHall, "Five coin slots"),
                  engine::socketTarget("zm11", {100, 90, 500, 290},
-                                      sockets(5, 11, 8, 500, "Coin box", "Coin",
+                                      sockets(5, 11, 8, 500, "Coin box", 11,
                                               {pickup(7, {190, 160, 120, 90})}))};
   v["zoom24"] = {backdrop("Card reader", kExitHall), keypad({180, 88, 340, 340})};
 }

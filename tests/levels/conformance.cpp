@@ -134,6 +134,15 @@ std::vector<std::string> routesNowhere(const engine::LevelSpec& spec) {
   return out;
 }
 
+std::vector<std::string> misleadingNames(const engine::LevelSpec& spec) {
+  std::vector<std::string> out;
+  for (const auto& c : placedClips(spec))
+    for (const char* word : {"zoom", "main", "object"})
+      if (c.name.find(word) != std::string::npos && numberAfter(c.name, word) == 0)
+        out.push_back(c.path + " on " + c.place + " holds \"" + word + "\" but is not routed");
+  return out;
+}
+
 std::vector<std::string> viewsWithoutPlaces(const engine::LevelSpec& spec) {
   std::vector<std::string> out;
   for (const auto& [view, record] : spec.views) {
@@ -179,6 +188,7 @@ std::vector<std::string> tableFaults(const engine::LevelSpec& spec) {
   add(out, unknownFlags(spec));
   add(out, unknownItems(spec));
   add(out, routesNowhere(spec));
+  add(out, misleadingNames(spec));
   add(out, viewsWithoutPlaces(spec));
   add(out, hintsWithoutPages(spec));
   add(out, misplacedTargets(spec));

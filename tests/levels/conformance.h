@@ -36,6 +36,8 @@ std::vector<std::string> unknownFlags(const engine::LevelSpec& spec);
 std::vector<std::string> unknownItems(const engine::LevelSpec& spec);
 // Every routed button (zoomN, mainN, inerN, objectN) leads to a place of the level.
 std::vector<std::string> routesNowhere(const engine::LevelSpec& spec);
+// No name holds "zoom", "main" or "object" unless it is routed (the prefix and a number).
+std::vector<std::string> misleadingNames(const engine::LevelSpec& spec);
 // Every view record has its place, and every zoom view its record.
 std::vector<std::string> viewsWithoutPlaces(const engine::LevelSpec& spec);
 // Every hint rule that can show the hint button has its page, and every page its rule.
