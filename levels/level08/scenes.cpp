@@ -45,7 +45,7 @@ std::vector<rt::Placement> parlour() {
   p.push_back(highlight("zomhit1", around(stand)));
   p.push_back(engine::socketTarget(
       "zm1", stand,
-      sockets(2, 1, 7, stand.w, "Statue stand", "Horse statue",
+      sockets(2, 1, 7, stand.w, "Statue stand", 10,
               {sceneButton(2, {10, 150, 130, 60}, "To the hall")})));
   p.push_back(guardedReveal("open36", {{"zom3"}, {"zom5"}, {"zom9"}, {"zom1"}, {"zom2"}, {"zom4"}, {"zom16"},
                                       {"zomhit1", "obj_hit1", "obj_hit2"}}));
