@@ -3,6 +3,7 @@
 #include "app/boot_registry.h"
 #include "levels/level01/level01.h"
 #include "levels/level02/level02.h"
+#include "levels/level03/level03.h"
 #include "levels/level08/level08.h"
 #include "shell/main.h"
 
@@ -14,6 +15,7 @@ void registerBuiltPieces(BootRegistry& registry) {
   registry.registerShellBoot([] { return std::make_shared<shell::Main>(); });
   registry.registerLevel(levels::level01::level());
   registry.registerLevel(levels::level02::level());
+  registry.registerLevel(levels::level03::level());
   registry.registerLevel(levels::level08::level());
 }
 

@@ -21,6 +21,10 @@ DropTarget::DropTarget(DropTargetParams p) : rt::Clip("DropTarget"), params_(std
   for (int f : params_.restFrames)
     if (f > 1 && f < last) setScript(f, [this] { rest(false); });
   setScript(last, [this] { rest(true); });
+  if (params_.jumpFrame > 1 && params_.jumpFrame < last && !params_.jumpLabel.empty())
+    setScript(params_.jumpFrame, [this] {
+      if (LevelAccess* level = findLevel(*this)) level->gotoLabel(params_.jumpLabel);
+    });
 }
 
 void DropTarget::enter() {

@@ -346,7 +346,14 @@ void GameClip::save(const std::string& key, const rt::Value& value) {
 
 void GameClip::playsound(const std::string& id) { controls_->playsound(id); }
 
-void GameClip::gotoLabel(const std::string& label) { gotoAndStop(label); }
+void GameClip::gotoLabel(const std::string& label) {
+  // A clip that sends the game clip on while an inner view is open closes that view first.
+  if (dragDrop_ && dragDrop_->lastobj != 0 && startsWith(currentLabel(), "iner")) {
+    dragDrop_->leaveInnerView();
+    dragDrop_->lastFrame.clear();
+  }
+  gotoAndStop(label);
+}
 
 void GameClip::levelComplete() {
   controls_->removel1();

@@ -160,6 +160,7 @@ bool TileBoard::goalMet(const BoardParams& params, const std::vector<int>& layou
 void TileBoard::enterPage() {
   stop();
   count_ = false;
+  mcv1_ = 0;
   if (params_.solvedFirst && showSolvedIfDone()) return;
   if (rt::Clip* mc = child("mc")) {
     for (const char* copy : {"t1", "t2"})
@@ -184,6 +185,7 @@ void TileBoard::enterPage() {
   }
   startfun(frames);
   if (rt::Clip* b = blocker()) b->visible = false;
+  changefun();
   if (showSolvedIfDone()) return;
   if (params_.hooks.afterEntry) params_.hooks.afterEntry(*this);
   offerSkip();
@@ -228,6 +230,15 @@ void TileBoard::click_fun(rt::Clip& tapped) {
   count_ = false;
   if (allowed(st_, k) && (!slides() || frame >= params_.holeFrame)) startMove(st_, k);
   clearGlow();
+  changefun();
+}
+
+void TileBoard::changefun() {
+  const Feeder& feeder = params_.feeder;
+  rt::Clip* source = feeder.cell > 0 ? cell(feeder.cell) : nullptr;
+  if (!source || source->currentFrame() != params_.holeFrame) return;
+  ++mcv1_;
+  if (mcv1_ <= static_cast<int>(feeder.list.size())) source->gotoAndStop(feeder.list[mcv1_ - 1]);
 }
 
 void TileBoard::startMove(int selected, int tapped) {
@@ -334,6 +345,13 @@ void TileBoard::showSkipWin() {
 
 void TileBoard::draw(rt::Canvas& canvas) const {
   drawCommon(canvas);
+  if (onPage() && params_.drawPaths) {
+    // The paths a piece may take, under the cells.
+    for (int k = 1; k <= static_cast<int>(params_.neighbours.size()); ++k)
+      for (int n : params_.neighbours[k - 1])
+        if (n > k && n <= params_.cells)
+          canvas.line(cellBox(k).centre(), cellBox(n).centre(), rt::Colour::hex(kind_art::kAccent), 5);
+  }
   if (onPage()) kind_art::caption(canvas, {0, 6, w, 26}, slides() ? "Slide the pieces" : "Swap the tiles", 18);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/score.h"
 #include "level01/level01_route.h"
 #include "level02/level02_route.h"
+#include "level03/level03_route.h"
 #include "level08/level08_route.h"
 #include "runtime/text_field.h"
 
@@ -38,6 +39,7 @@ struct LevelRow {
 const LevelRow kLevels[] = {
     {1, level1Module, route, "main4", levelFlags, level1Opened},
     {2, level2Module, level2Route, "main6", level2Flags, level2Opened},
+    {3, level3Module, level3Route, "zoom23", level3Flags, level3Opened},
     {8, level8Module, level8Route, "main4", level8Flags, level8Opened},
 };
 

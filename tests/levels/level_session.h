@@ -123,4 +123,11 @@ void playRoad(LevelSession& s, const Road& road, std::size_t from, std::size_t t
 // The number of the step whose name begins with `name`: the steps before it are that many.
 std::size_t stepsBefore(const Road& road, const std::string& name);
 
+// Board moves, (selected cell, tapped cell) each, moves [from, to) of the list; each waits for its
+// move's end.
+void boardMoves(LevelSession& s, const std::string& board, const std::vector<std::pair<int, int>>& moves,
+                std::size_t from = 0, std::size_t to = 1000);
+// The frames of a board's cells, cell 1 first.
+std::vector<int> boardCells(LevelSession& s, const std::string& board, int cells);
+
 }  // namespace levels::test

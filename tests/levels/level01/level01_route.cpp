@@ -24,14 +24,6 @@ const std::vector<std::pair<int, int>>& tileSwaps() {
 
 namespace {
 
-void boardMoves(LevelSession& s, const std::string& board, const std::vector<std::pair<int, int>>& moves) {
-  for (auto [a, b] : moves) {
-    s.tap(board + ".mc.a" + std::to_string(a));
-    s.tap(board + ".mc.a" + std::to_string(b));
-    s.wait(550);  // the move's copies travel under the blocker
-  }
-}
-
 void sockets(LevelSession& s, int item, const std::string& target, int count) {
   for (int k = 1; k <= count; ++k) s.drag(item, target + ".s" + std::to_string(k));
 }

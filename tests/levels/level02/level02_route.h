@@ -23,10 +23,6 @@ const std::vector<std::pair<int, int>>& ringSwaps();     // puzzlesolved2
 const std::vector<std::pair<int, int>>& rowSwaps();      // puzzlesolved8
 const std::vector<std::pair<int, int>>& sliderMoves();   // puzzlesolved7
 const std::vector<std::pair<int, int>>& cornerMoves();   // puzzlesolved14
-void boardMoves(LevelSession& s, const std::string& board, const std::vector<std::pair<int, int>>& moves,
-                std::size_t from = 0, std::size_t to = 1000);
-// The frames of a board's cells, cell 1 first.
-std::vector<int> boardCells(LevelSession& s, const std::string& board, int cells);
 
 // Every flag level 2 sets in a play standalone (the hint flags need the shell).
 std::vector<std::string> level2Flags();

@@ -47,15 +47,6 @@ const std::vector<std::pair<int, int>>& slideMoves() {
   return moves;
 }
 
-void playMoves(LevelSession& s, const std::string& board, const std::vector<std::pair<int, int>>& moves,
-                std::size_t from, std::size_t to) {
-  for (std::size_t i = from; i < to && i < moves.size(); ++i) {
-    s.tap(board + ".mc.a" + std::to_string(moves[i].first));
-    s.tap(board + ".mc.a" + std::to_string(moves[i].second));
-    s.wait(550);  // the move's copies travel under the blocker
-  }
-}
-
 namespace {
 
 void reveal(LevelSession& s, const std::string& scene, const std::string& button) {
@@ -155,12 +146,12 @@ const Road& level8Route() {
       {"the picture board, half done",
        [](LevelSession& s) {
          s.goTo("zoom14");
-         playMoves(s, "puzzlesolved8", pictureSwaps(), 0, 4);
+         boardMoves(s, "puzzlesolved8", pictureSwaps(), 0, 4);
        }},
       {"the picture board, done",
        [](LevelSession& s) {
          s.goTo("zoom14");
-         playMoves(s, "puzzlesolved8", pictureSwaps(), 4);
+         boardMoves(s, "puzzlesolved8", pictureSwaps(), 4);
          s.wait(1000);
          s.take(18);
        }},
@@ -219,7 +210,7 @@ const Road& level8Route() {
          s.wait(200);
          s.tap("zm17.mc");
          s.wait(100);
-         playMoves(s, "zm17", slideMoves());
+         boardMoves(s, "zm17", slideMoves());
          s.wait(1000);
          for (int key : {6, 7, 8, 9}) s.take(key);
        }},

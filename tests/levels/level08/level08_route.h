@@ -21,8 +21,6 @@ const Road& level8Route();
 // Moves that solve the boards: (selected cell, tapped cell).
 const std::vector<std::pair<int, int>>& pictureSwaps();  // puzzlesolved8
 const std::vector<std::pair<int, int>>& slideMoves();    // puzzlesolved13
-void playMoves(LevelSession& s, const std::string& board, const std::vector<std::pair<int, int>>& moves,
-                std::size_t from = 0, std::size_t to = 1000);
 
 // Every flag level 8 sets in a play standalone (the hint flags need the shell).
 std::vector<std::string> level8Flags();

@@ -29,7 +29,7 @@ class Level8Shell : public ::testing::Test {
 
 TEST_F(Level8Shell, ThePictureBoardIsSkippedForTwentyFiveCoinsAndKeepsItsLayout) {
   continueIn({"zoom14", {}, {}}, true);
-  playMoves(*s, "puzzlesolved8", pictureSwaps(), 0, 2);
+  boardMoves(*s, "puzzlesolved8", pictureSwaps(), 0, 2);
   const rt::Value layout = s->data().get("storearr8");
   paySkip("puzzlesolved8");
   EXPECT_TRUE(s->flag("puzzlesolved8"));

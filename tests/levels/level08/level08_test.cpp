@@ -17,26 +17,20 @@ class Level8Test : public ::testing::Test {
   std::unique_ptr<LevelSession> s;
 };
 
-std::vector<int> cells(LevelSession& s, const std::string& board, int count) {
-  std::vector<int> frames;
-  for (int k = 1; k <= count; ++k) frames.push_back(frameOf(s, board + ".mc.a" + std::to_string(k)));
-  return frames;
-}
-
 TEST_F(Level8Test, FromPlayToEndAloneWithAContinueInTheMiddleOfThePictureBoard) {
   s->newGame();
   const std::size_t half = stepsBefore(level8Route(), "the picture board, done");
   playRoad(*s, level8Route(), 0, half);
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(s->label(), "zoom14");
-  const auto left = cells(*s, "puzzlesolved8", codes::kSwapCells);
+  const auto left = boardCells(*s, "puzzlesolved8", codes::kSwapCells);
   ASSERT_NE(left, codes::swapStart());
   const double seconds = s->game().timeCount;
   s->reload();
   ASSERT_TRUE(s->shown("continue_btn"));
   s->continueGame();
   EXPECT_EQ(s->label(), "zoom14");
-  EXPECT_EQ(cells(*s, "puzzlesolved8", codes::kSwapCells), left) << "the board as it was left";
+  EXPECT_EQ(boardCells(*s, "puzzlesolved8", codes::kSwapCells), left) << "the board as it was left";
   EXPECT_EQ(s->game().timeCount, seconds);
   EXPECT_EQ(s->units(11), 0);
   EXPECT_EQ(s->units(12), 1);
