@@ -62,7 +62,7 @@ std::string CodeKeypad::shown() const {
 
 void CodeKeypad::enterPage() {
   stop();
-  context().enabletrue();
+  level().enabletrue();
   cout_ = 0;
   won_ = false;
   arr_ = params_.code;
@@ -81,7 +81,7 @@ void CodeKeypad::enterPage() {
 }
 
 void CodeKeypad::clickfun(int digit) {
-  context().playsound("but1");
+  level().playsound("but1");
   rt::TextField* txt = display();
   if (txt) txt->text += std::to_string(digit);
   // A key past the end of the code matches nothing.
@@ -94,8 +94,8 @@ void CodeKeypad::clickfun(int digit) {
 }
 
 void CodeKeypad::clickfun2() {
-  context().playsound("but1");
-  if (won_ || cout_ != static_cast<int>(arr_.size()) || !context().all(puzzle().prerequisites)) return;
+  level().playsound("but1");
+  if (won_ || cout_ != static_cast<int>(arr_.size()) || !level().all(puzzle().prerequisites)) return;
   won_ = true;
   for (int digit = 0; digit <= 9; ++digit)
     if (rt::Clip* key = digitKey(digit)) key->off(rt::PointerType::Click, "clickfun");

@@ -103,7 +103,7 @@ int DragPlacement::placedOnOwnSpots() const {
 
 void DragPlacement::enterPage() {
   stop();
-  context().enabletrue();
+  level().enabletrue();
   si_ = 0;
   startfunn();
   if (showSolvedIfDone()) return;
@@ -188,7 +188,7 @@ void DragPlacement::itemfuns2() {
   }
 
   si_ = placedOnOwnSpots();
-  if (si_ == params_.pieces && context().all(puzzle().prerequisites)) {
+  if (si_ == params_.pieces && level().all(puzzle().prerequisites)) {
     for (int k = 1; k <= params_.pieces; ++k) {
       if (rt::Clip* q = piece(k)) {
         q->buttonMode = false;

@@ -76,7 +76,7 @@ int PuzzleClip::solvedFirstFrame() const {
   return std::clamp(first, puzzle_.page + 1, puzzle_.solved.last);
 }
 
-bool PuzzleClip::solved() const { return context().flag(puzzle_.solvedFlag); }
+bool PuzzleClip::solved() const { return level().flag(puzzle_.solvedFlag); }
 
 std::vector<PuzzleClip::ItemUse> PuzzleClip::itemUses() const {
   std::vector<ItemUse> uses;
@@ -84,7 +84,7 @@ std::vector<PuzzleClip::ItemUse> PuzzleClip::itemUses() const {
   return uses;
 }
 
-LevelAccess& PuzzleClip::context() const { return levelOf(*this); }
+LevelAccess& PuzzleClip::level() const { return levelOf(*this); }
 
 void PuzzleClip::buildCommonTimeline() {
   setFrames(puzzle_.solved.last);
@@ -130,7 +130,7 @@ void PuzzleClip::buildCommonTimeline() {
   setScript(last, [this] { enterLastFrame(); });
   for (int f : cueFrames(puzzle_.solved.cues)) {
     if (f < first || f >= last) continue;
-    setScript(f, [this, f] { runCues(puzzle_.solved.cues, f, *this, context()); });
+    setScript(f, [this, f] { runCues(puzzle_.solved.cues, f, *this, level()); });
   }
 
   for (std::size_t i = 0; i < puzzle_.rewards.size(); ++i) {
@@ -152,7 +152,7 @@ void PuzzleClip::setPageScript(std::function<void()> script) {
                              puzzle_.firstStage.kind == FirstStage::Gate || coverFrame() > 0;
     if (puzzle_.page > 1 && behindStage) {
       stop();
-      context().enabletrue();
+      level().enabletrue();
     }
     script();
   });
@@ -160,7 +160,7 @@ void PuzzleClip::setPageScript(std::function<void()> script) {
 
 void PuzzleClip::enterSocketStage() {
   const auto& stage = puzzle_.firstStage;
-  auto& ctx = context();
+  auto& ctx = level();
   bool all = true;
   for (std::size_t k = 0; k < stage.socketFlags.size(); ++k) {
     const bool set = ctx.flag(stage.socketFlags[k]);
@@ -180,7 +180,7 @@ int PuzzleClip::firstStageExit() const {
 
 void PuzzleClip::enterCover() {
   stop();
-  auto& ctx = context();
+  auto& ctx = level();
   if (coverFrame() > 1) ctx.enabletrue();  // behind a socket stage, as its page would
   if (solved()) {
     gotoAndStop(lastFrame());
@@ -199,7 +199,7 @@ void PuzzleClip::coverTap() {
     mc->off(rt::PointerType::Click, puzzle_.cover.handlerName());
     mc->buttonMode = false;
   }
-  auto& ctx = context();
+  auto& ctx = level();
   ctx.playsound("draw");
   ctx.setFlag(puzzle_.cover.flag);
   play();
@@ -215,7 +215,7 @@ void PuzzleClip::enterFirstStage() {
   // An item target that has taken its item passes on to the page (which shows a solved puzzle's
   // end); a locked face, once its flag is set, too.
   const bool passes = stage.kind == FirstStage::ItemTarget || stage.kind == FirstStage::Gate;
-  if (passes && !stage.openFlag.empty() && context().flag(stage.openFlag)) {
+  if (passes && !stage.openFlag.empty() && level().flag(stage.openFlag)) {
     gotoAndStop(pageFrame());
     return;
   }
@@ -229,7 +229,7 @@ void PuzzleClip::enterFirstStage() {
   const std::string handler = stage.handler.empty() ? "movefun" : stage.handler;
   mc->on(rt::PointerType::Click, handler, [this](rt::PointerEvent&) {
     const auto& st = puzzle_.firstStage;
-    auto& ctx = context();
+    auto& ctx = level();
     ctx.playsound("draw");
     if (!st.tapFlag.empty()) ctx.setFlag(st.tapFlag);
     // An item target shows its short answer and comes back.
@@ -239,7 +239,7 @@ void PuzzleClip::enterFirstStage() {
 
 void PuzzleClip::enterLastFrame() {
   stop();
-  auto& ctx = context();
+  auto& ctx = level();
   ctx.enabletrue();
   for (const auto& reward : puzzle_.rewards) {
     if (!ctx.flag("obj_taken" + std::to_string(reward.object))) continue;
@@ -260,7 +260,7 @@ void PuzzleClip::offerSkip() {
   skip->visible = false;
   bringToFront(skip);  // above the puzzle's own controls
   // A solved puzzle never offers a skip.
-  if (solved() || !context().hasShell() || !context().all(puzzle_.skip.condition)) return;
+  if (solved() || !level().hasShell() || !level().all(puzzle_.skip.condition)) return;
   skip->visible = true;
   skip->on(rt::PointerType::Click, "puzzle_Func", [this](rt::PointerEvent&) { openSkipOffer(); });
 }
@@ -279,7 +279,7 @@ void PuzzleClip::openSkipOffer() {
     // Paid for after the puzzle left the view: the win is still recorded.
     if (LevelAccess* ctx = ref.get()) recordPuzzleWin(params, *ctx);
   };
-  context().offerSkip(*this, std::move(win));
+  level().offerSkip(*this, std::move(win));
 }
 
 void PuzzleClip::skipWin() {
@@ -300,12 +300,12 @@ void recordPuzzleWin(const PuzzleParams& puzzle, LevelAccess& ctx) {
     for (int item : puzzle.consumes) ctx.visiblefalse(item);
 }
 
-void PuzzleClip::recordWin() { recordPuzzleWin(puzzle_, context()); }
+void PuzzleClip::recordWin() { recordPuzzleWin(puzzle_, level()); }
 
 void PuzzleClip::showSolvedView() {
   if (destroyed()) return;
   if (!puzzle_.solved.scene.empty()) {
-    context().gotoLabel(puzzle_.solved.scene);
+    level().gotoLabel(puzzle_.solved.scene);
     return;
   }
   const int first = solvedFirstFrame();

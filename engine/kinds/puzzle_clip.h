@@ -134,7 +134,7 @@ class PuzzleClip : public rt::Clip {
   PuzzleClip(std::string kind, PuzzleParams params, double width, double height);
 
   // The level, or the detached stand-in outside one.
-  LevelAccess& context() const;
+  LevelAccess& level() const;
 
   // Sets the page's script: the kind's own entry, after the common steps of the page (behind a
   // socket stage, the input lock is lifted first).

@@ -169,7 +169,7 @@ void TileBoard::enterPage() {
   std::vector<int> frames = params_.start;
   frames.resize(params_.cells, 1);
   if (params_.saved.saved()) {
-    auto& ctx = context();
+    auto& ctx = level();
     const bool dealt = ctx.flag(params_.saved.dealt);
     std::optional<std::vector<int>> kept;
     if (dealt) {
