@@ -59,7 +59,7 @@ struct ItemUse {
 struct DropRule {
   int item = 0;
   std::string label;
-  std::string flag;        // "obj_hitN": must be false; the rule sets it
+  std::string flag;        // "obj_hitN": must be false; the rule sets it (unless `setsFlag` is off)
   Condition also;          // further flags that must be true
   std::string target;      // "zm3", a child of the current frame
   std::string frameClip;   // the clip whose frame is tested (empty: the target; "s1": a socket)
@@ -69,6 +69,7 @@ struct DropRule {
   ClipAction action = ClipAction::playFrom(2);  // its clip is relative to the target when set
   std::string check;       // a completion check to run after a delay (empty: none)
   int checkDelayMs = 100;
+  bool setsFlag = true;    // off: a wrong key that only plays the lock's move and can be tried again
 };
 
 // K sockets s1..sK of one target, socket k carrying the flag obj_hit(firstFlag + k - 1).
