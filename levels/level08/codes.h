@@ -24,6 +24,8 @@ std::vector<int> pressTargets();
 
 // The order lock (zoom13, puzzlesolved7): s1 .. s9 in turn; what the buttons show.
 inline const std::vector<std::string> kOrderFaces{"Owl", "Fox", "Cat", "Elk", "Bee", "Yak", "Ant", "Hen", "Ram"};
+// Where each button stands on the panel (three rows of three), so the panel is not the list's order.
+inline const std::vector<int> kOrderCells{4, 8, 1, 6, 0, 3, 7, 2, 5};
 
 // The picture swap board (zoom14, puzzlesolved8): cell k starts on piece 17 - k; the goal is
 // piece k on cell k.

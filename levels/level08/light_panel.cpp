@@ -11,8 +11,12 @@ namespace {
 
 namespace kind_art = engine::kind_art;
 
-// Where the switch stands: under the panel's title, above its caption.
-rt::Rect leverBox(double w, double h) { return {w / 2 - 50, 38, 100, std::max(40.0, h - 38 - 36)}; }
+// Where the switch stands: under the panel's title, above its caption, no taller than a key, so
+// its ON stays on one line.
+rt::Rect leverBox(double w, double h) {
+  const double room = std::max(40.0, h - 38 - 36), tall = std::min(room, 90.0);
+  return {w / 2 - 50, 38 + (room - tall) / 2, 100, tall};
+}
 
 engine::DialLockParams withSwitchFrames(engine::DialLockParams lock) {
   lock.puzzle.solved.first = LightPanel::kSwitchFrame;

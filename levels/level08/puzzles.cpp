@@ -101,6 +101,7 @@ rt::Placement orderLock(rt::Rect box) {
   s.steps = s.buttons;
   s.winDelayMs = 200;
   s.faces = codes::kOrderFaces;
+  s.cells = codes::kOrderCells;
   s.columns = 3;
   return flagged<engine::SequenceLock>(box, s);
 }
