@@ -207,6 +207,11 @@ TEST_F(TokenTrackTest, AHomeTokenIsLockedAndTheNextComesASecondLater) {
   EXPECT_EQ(track->released(), 2);
   EXPECT_EQ(track->node(8)->currentFrame(), 3);
   EXPECT_EQ(track->node(2)->currentFrame(), TokenTrack::kHome);
+  // A press on the locked home keeps the selection and its glow.
+  press(*track, 8);
+  press(*track, 1);
+  EXPECT_EQ(track->selected(), 8);
+  EXPECT_TRUE(track->node(8)->glow.has_value());
 }
 
 TEST_F(TokenTrackTest, TheShortestWalkWinsOnlyWithItsLastMove) {
