@@ -171,6 +171,10 @@ std::string PlayInvariants::inventoryAgrees(engine::GameClip& game, const Flags&
 std::string PlayInvariants::storesMatchDisk() {
   auto& runtime = rt::Runtime::current();
   const fs::path& dir = runtime.stores().saveDir();
+  // A store whose flush failed (a save folder it cannot write in, a file in the way) has lost
+  // what a kill would take with it.
+  for (const rt::Store* store : runtime.stores().opened())
+    if (store->dirty()) return "store \"" + store->name() + "\" could not be saved: its changes are only in memory";
   std::error_code ec;
   std::vector<std::string> names;
   const bool first = !sawFolder_;

@@ -119,11 +119,13 @@ RandomPlayReport RandomPlayer::run() {
   RandomPlayReport report;
   if (scratch_.empty()) {
     report.fault = "cannot make a scratch folder";
+    report.started = false;
     return report;
   }
   report.target = options_.target;
   if (std::string why = boot(); !why.empty()) {
     report.fault = "cannot start: " + why;
+    report.started = false;
     return report;
   }
   report.target = options_.target;

@@ -36,6 +36,7 @@ struct RandomPlayReport {
   std::map<std::string, int> actions;  // steps played, by kind
   std::set<std::string> places;        // the labels of the game clip and the shell seen
   int mostUnits = 0;                   // the most units the inventory held at once
+  bool started = true;                 // false: the run could not begin (no such level, a prelude failed)
   bool ok() const { return fault.empty(); }
   // One paragraph: what was played, and the fault with the steps that led to it.
   std::string summary(const RandomPlayOptions& options) const;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "runtime/file_reader.h"
 #include "runtime/log.h"
 
 namespace rt {
@@ -19,22 +20,6 @@ using Json = nlohmann::json;
 
 constexpr std::size_t kMaxNameLength = 64;
 constexpr int kMaxAsideAttempts = 10000;
-
-// A name or key as it can go into one log line: control bytes escaped, long ones cut.
-std::string printable(std::string_view text) {
-  std::string out;
-  for (unsigned char c : text.substr(0, 80)) {
-    if (c < 0x20 || c == 0x7f || c == '"' || c == '\\') {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02x", c);
-      out += buf;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  if (text.size() > 80) out += "...";
-  return out;
-}
 
 std::string errnoText() { return std::strerror(errno); }
 
@@ -167,39 +152,6 @@ bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::p
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-enum class ReadResult { Missing, Read, Failed };
-
-ReadResult readFile(const std::filesystem::path& file, std::string& out, std::string& why) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return ReadResult::Missing;
-    why = errnoText();
-    return ReadResult::Failed;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    why = "not a regular file";
-    ::close(fd);
-    return ReadResult::Failed;
-  }
-  out.clear();
-  out.reserve(static_cast<std::size_t>(info.st_size));
-  char buf[1 << 16];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      why = errnoText();
-      ::close(fd);
-      return ReadResult::Failed;
-    }
-    out.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return ReadResult::Read;
-}
-
 }  // namespace
 
 std::string encodeValue(const Value& value) {
@@ -278,21 +230,27 @@ void Store::load() {
   keepFileReason_.clear();
 
   std::string text, why;
-  switch (readFile(file_, text, why)) {
-    case ReadResult::Missing:
+  std::string damage;
+  switch (readSmallFile(file_, kMaxFileBytes, text, why)) {
+    case FileRead::Missing:
       return;
-    case ReadResult::Failed:
+    case FileRead::Failed:
+    case FileRead::NotRegular:  // a FIFO, a device or a folder: never opened, never replaced
       keepFileReason_ = file_.string() + " could not be read (" + why + ")";
       Log::line("store \"" + name_ + "\": " + keepFileReason_ + "; opening empty, the file is kept");
       return;
-    case ReadResult::Read:
+    case FileRead::TooLarge:
+      // No save is that large: kept aside unread like a damaged file, so the store can save again.
+      damage = why;
+      break;
+    case FileRead::Read:
       break;
   }
 
-  Json parsed = Json::parse(text, nullptr, false);
+  Json parsed = damage.empty() ? Json::parse(text, nullptr, false) : Json();
   std::map<std::string, Value> loaded;
-  std::string damage;
-  if (parsed.is_discarded()) {
+  if (!damage.empty()) {
+  } else if (parsed.is_discarded()) {
     damage = "not valid JSON";
   } else if (!parsed.is_object()) {
     damage = "not a JSON object";
@@ -373,7 +331,13 @@ bool Store::flush() {
 
   std::filesystem::path temp = file_;
   temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  // A temp file left by a run that died mid-write is stale: it goes (a link is removed itself,
+  // never followed) and the new one is made afresh.
+  if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+    reportFailure(prefix + " (cannot remove the stale " + temp.string() + ": " + errnoText() + ")");
+    return false;
+  }
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
     reportFailure(prefix + " (cannot create " + temp.string() + ": " + errnoText() + ")");
     return false;
@@ -437,6 +401,12 @@ Store* StoreRegistry::open(const std::string& name) {
     it = stores_.emplace(name, std::move(store)).first;
   }
   return it->second.get();
+}
+
+std::vector<const Store*> StoreRegistry::opened() const {
+  std::vector<const Store*> all;
+  for (const auto& [name, store] : stores_) all.push_back(store.get());
+  return all;
 }
 
 void StoreRegistry::flushDirty() {

@@ -691,7 +691,7 @@ class Session {
       return;
     }
     ++failed;
-    out_ << file_ << ":" << cmd_->line << ": failed: " << cmd_->text << " (" << actual << ")\n";
+    out_ << printableMessage(file_) << ":" << cmd_->line << ": failed: " << printableMessage(cmd_->text + " (" + actual + ")") << "\n";
   }
 
   void expect(const Command& cmd) {
@@ -809,7 +809,7 @@ int ScriptRunner::run(std::string_view script, const std::string& fileName) {
   try {
     commands = parseScript(script);
   } catch (const LineError& e) {
-    out_ << fileName << ":" << e.line << ": error: " << e.message << "\n";
+    out_ << printableMessage(fileName) << ":" << e.line << ": error: " << printableMessage(e.message) << "\n";
     code = kScriptError;
   }
   Session session(hooks_, out_, fileName, screenshot);
@@ -818,7 +818,7 @@ int ScriptRunner::run(std::string_view script, const std::string& fileName) {
       try {
         session.play(cmd);
       } catch (const ScriptError& e) {
-        out_ << fileName << ":" << cmd.line << ": error: " << e.message << "\n";
+        out_ << printableMessage(fileName) << ":" << cmd.line << ": error: " << printableMessage(e.message) << "\n";
         code = kScriptError;
         break;
       }
