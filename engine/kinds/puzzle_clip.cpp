@@ -221,6 +221,12 @@ void PuzzleClip::openSkipOffer() {
   context().openSkipOffer(std::move(request));
 }
 
+bool PuzzleClip::winAsSkipped() {
+  if (destroyed() || !onPage() || solved() || !winnable() || !context().all(puzzle_.prerequisites)) return false;
+  skipWin();
+  return true;
+}
+
 void PuzzleClip::skipWin() {
   if (rt::Clip* skip = child("skip")) {
     skip->visible = false;

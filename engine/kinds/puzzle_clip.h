@@ -106,6 +106,12 @@ class PuzzleClip : public rt::Clip {
   };
   virtual std::vector<ItemUse> itemUses() const;
 
+  // The random player's way past a lock that chance cannot open (twelve dials): the win a paid
+  // skip gives, taken only on the page of an unsolved puzzle that can be won and whose
+  // prerequisites hold. False when it did nothing.
+  bool winAsSkipped();
+  virtual bool winnable() const { return true; }
+
  protected:
   PuzzleClip(std::string kind, PuzzleParams params, double width, double height);
 

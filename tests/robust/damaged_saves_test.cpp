@@ -247,12 +247,6 @@ INSTANTIATE_TEST_SUITE_P(Values, BadProgressValue, ::testing::ValuesIn(kProgress
 
 // ------------------------------------------------------------------ bad values in a level store
 
-std::vector<Target> levelTargets() {
-  std::vector<Target> levels;
-  for (const Target& t : targets())
-    if (!t.boot.shell) levels.push_back(t);
-  return levels;
-}
 
 class BadLevelValues : public ::testing::TestWithParam<Target> {};
 
