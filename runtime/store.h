@@ -67,6 +67,7 @@ class Store {
   std::string keepFileReason_;
   // The last flush failure, logged once rather than on every retry.
   std::string lastFailure_;
+  std::size_t lastSize_ = 0;  // the bytes of the last file written, to size the next at once
 };
 
 // The stores of one run, by name, in one save folder.

@@ -303,6 +303,26 @@ TEST_F(StoreTest, UnreadableFileIsNeverOverwritten) {
   EXPECT_TRUE(store.dirty());
 }
 
+// The file is written straight from the values: compact, in key order, so one state always
+// gives the same bytes, whatever order it was set in.
+TEST_F(StoreTest, TheSameStateIsTheSameCompactBytes) {
+  const std::vector<std::pair<std::string, Value>> values{
+      {"b", List{1, 2.5, "x", List{}}}, {"a", true}, {"c", "tab\there \"q\" \\ \x01"},
+      {"d", -0.0}, {"e", 1e300}, {"f", kNaN}, {"g", Value()}, {"h", 123456789.0}};
+  Store forward("s", file("s"));
+  for (const auto& [k, v] : values) forward.set(k, v);
+  ASSERT_TRUE(forward.flush());
+  const std::string bytes = readBytes(file("s"));
+  Store backward("t", file("t"));
+  for (auto it = values.rbegin(); it != values.rend(); ++it) backward.set(it->first, it->second);
+  ASSERT_TRUE(backward.flush());
+  EXPECT_EQ(readBytes(file("t")), bytes);
+  EXPECT_EQ(bytes.find('\n'), bytes.size() - 1) << "one line: " << bytes;
+  EXPECT_EQ(bytes.rfind("{\"a\":true,\"b\":[1,2.5,\"x\",[]],", 0), 0u) << bytes;
+  Store back("s", file("s"));
+  for (const auto& [k, v] : values) EXPECT_TRUE(sameBits(*back.get(k), v)) << k;
+}
+
 TEST_F(StoreTest, AFifoWhereTheFileShouldBeIsNeverOpenedNorReplaced) {
   ASSERT_EQ(::mkfifo(file("s").c_str(), 0600), 0);
   Store store("s", file("s"));  // would block for ever if the FIFO were opened for reading
