@@ -342,6 +342,8 @@ std::uint64_t RandomPlayer::novelty(rt::Clip& clip, const std::string& key) cons
   }
   auto it = tried_.find(key);
   const std::uint64_t times = it == tried_.end() ? 0 : static_cast<std::uint64_t>(it->second);
+  // The ways out of a view never lose their pull, or the player stays in a close-up for good.
+  if (name == "backbtn" || name == "closeBtn1") return weight * 16;
   return weight * 64 / ((1 + times) * (1 + times));
 }
 
@@ -466,15 +468,20 @@ std::string RandomPlayer::idle() {
 std::string RandomPlayer::skipWin() {
   std::vector<engine::PuzzleClip*> puzzles;
   forEachShown(rt::Runtime::current().stage(), [&](rt::Clip& c) {
-    if (auto* p = dynamic_cast<engine::PuzzleClip*>(&c); p && p->onPage() && !p->solved() && p->winnable())
-      puzzles.push_back(p);
+    if (auto* p = dynamic_cast<engine::PuzzleClip*>(&c); p && !p->solved()) puzzles.push_back(p);
   });
-  if (puzzles.empty()) return tapClip();
-  engine::PuzzleClip* puzzle = puzzles[static_cast<std::size_t>(number(0, static_cast<int>(puzzles.size()) - 1))];
-  const std::string name = puzzle->name();
-  if (!puzzle->winAsSkipped()) return tapClip();
-  turn();
-  return "skip win " + name;
+  // In a seeded order, the first that takes the win.
+  while (!puzzles.empty()) {
+    const auto k = static_cast<std::size_t>(number(0, static_cast<int>(puzzles.size()) - 1));
+    engine::PuzzleClip* puzzle = puzzles[k];
+    const std::string name = puzzle->name();
+    if (puzzle->winAsSkipped()) {
+      turn();
+      return "skip win " + name;
+    }
+    puzzles.erase(puzzles.begin() + static_cast<std::ptrdiff_t>(k));
+  }
+  return tapClip();
 }
 
 std::string RandomPlayer::deactivate() {

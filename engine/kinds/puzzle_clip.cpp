@@ -222,7 +222,7 @@ void PuzzleClip::openSkipOffer() {
 }
 
 bool PuzzleClip::winAsSkipped() {
-  if (destroyed() || !onPage() || solved() || !winnable() || !context().all(puzzle_.prerequisites)) return false;
+  if (destroyed() || !onPage() || solved() || !skippable() || !context().all(puzzle_.prerequisites)) return false;
   skipWin();
   return true;
 }

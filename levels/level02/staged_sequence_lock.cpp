@@ -115,6 +115,15 @@ void StagedSequenceLock::press(int k, const rt::Clip& b) {
   }
 }
 
+bool StagedSequenceLock::winAsSkipped() {
+  const int k = stage();
+  if (destroyed() || k == 0 || context().flag(params_.stages[k - 1].flag) ||
+      !context().all(params_.stages[k - 1].prerequisites))
+    return false;
+  win(k);
+  return true;
+}
+
 void StagedSequenceLock::win(int k) {
   auto& ctx = context();
   ctx.enablefalse();

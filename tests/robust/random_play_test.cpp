@@ -65,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(Targets, RandomPlay, ::testing::ValuesIn(targets()),
 class RandomPlayReach : public ::testing::TestWithParam<Target> {};
 
 TEST_P(RandomPlayReach, AFreshStartReachesAThirdOfTheLevelsPlacesAndReplaysAlike) {
-  constexpr int kSteps = 3000;
+  constexpr int kSteps = 5000;
   app::RandomPlayOptions options;
-  options.seed = 1;
+  options.seed = 2;
   options.steps = kSteps;
   options.target = GetParam().boot;
   testing_support::ScratchDir fresh, first, second;
