@@ -8,6 +8,8 @@
 
 #include "app/game_hooks.h"
 #include "engine/game_clip.h"
+#include "engine/data.h"
+#include "engine/inventory.h"
 #include "engine/inventory_bar.h"
 #include "engine/kinds/puzzle_clip.h"
 #include "runtime/runtime.h"
@@ -249,8 +251,26 @@ RandomPlayer::Action RandomPlayer::pick() {
   return Action::IdleEvent;
 }
 
+// The places where an item held now has a drop rule or a socket still open.
+void RandomPlayer::noteWanted() {
+  wanted_.clear();
+  engine::GameClip* game = findGameClip(rt::Runtime::current().stage());
+  if (!game) return;
+  const engine::Data& data = game->data();
+  for (const engine::DropEntry& entry : game->spec().drops) {
+    if (const auto* rule = std::get_if<engine::DropRule>(&entry)) {
+      if (!data.flag(rule->flag) && game->inventory().holds(rule->item)) wanted_.insert(rule->label);
+    } else if (const auto* group = std::get_if<engine::SocketGroup>(&entry)) {
+      if (!game->inventory().holds(group->item)) continue;
+      for (int k = 0; k < group->sockets; ++k)
+        if (!data.flag(engine::Data::compose("obj_hit", group->firstFlag + k))) wanted_.insert(group->label);
+    }
+  }
+}
+
 std::string RandomPlayer::step(Action action) {
   auto& runtime = rt::Runtime::current();
+  noteWanted();
   std::string what;
   switch (action) {
     case Action::TapClip: what = tapClip(); break;
@@ -328,8 +348,10 @@ std::uint64_t RandomPlayer::novelty(rt::Clip& clip, const std::string& key) cons
   const std::string& name = clip.name();
   engine::GameClip* game = findGameClip(rt::Runtime::current().stage());
   if (game) {
-    // A routed clip whose place was never seen, an object to pick up.
-    if ((startsWith(name, "main") || startsWith(name, "zoom")) && game->isPlace(name) && !seen_.count(name))
+    // A routed clip whose place was never seen, or where a held item has a target still open; an
+    // object to pick up.
+    const bool routed = (startsWith(name, "main") || startsWith(name, "zoom")) && game->isPlace(name);
+    if (routed && (!seen_.count(name) || wanted_.count(name)))
       weight *= 20;
     else if (startsWith(name, "object"))
       weight *= 10;
@@ -344,6 +366,8 @@ std::uint64_t RandomPlayer::novelty(rt::Clip& clip, const std::string& key) cons
   const std::uint64_t times = it == tried_.end() ? 0 : static_cast<std::uint64_t>(it->second);
   // The ways out of a view never lose their pull, or the player stays in a close-up for good.
   if (name == "backbtn" || name == "closeBtn1") return weight * 16;
+  // Scene buttons lose their pull slowly: the way to a place with something left to do.
+  if (startsWith(name, "main")) return weight * 64 / (1 + times);
   return weight * 64 / ((1 + times) * (1 + times));
 }
 

@@ -93,6 +93,8 @@ class RandomPlayer {
   std::unique_ptr<rt::GameHooks> preludeHooks_;  // what booted the game for the prelude
   std::map<std::string, int> tried_;          // taps and drops tried, by place and target
   std::set<std::string> seen_;                // labels seen
+  std::set<std::string> wanted_;              // places where a held item has a target still open
+  void noteWanted();
   std::map<int, std::set<std::string>> levelPlaces_;  // each level's places, once entered
 };
 
