@@ -14,13 +14,13 @@ if [[ "$headless" == no && -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; th
   exit 1
 fi
 
-packages=(build-essential cmake ninja-build pkg-config g++ libsdl2-dev libsdl2-ttf-dev
-          libsdl2-mixer-dev libsdl2-image-dev nlohmann-json3-dev libcli11-dev libgtest-dev
-          fonts-dejavu-core)
+# shellcheck source=scripts/packages.sh
+source scripts/packages.sh
 # shellcheck source=scripts/install-packages.sh
 source scripts/install-packages.sh
-install_packages "${packages[@]}"
+install_packages "${game_packages[@]}"
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DESCAPE_BENCH=OFF >/dev/null
-cmake --build build --target escape
-exec build/escape "$@"
+# Its own folder, without tests or benchmarks: the test build's settings stay as they are.
+cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DESCAPE_TESTS=OFF -DESCAPE_BENCH=OFF >/dev/null
+cmake --build build-run --target escape
+exec build-run/escape "$@"

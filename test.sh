@@ -5,12 +5,11 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
-packages=(build-essential cmake ninja-build pkg-config g++ libgtest-dev libbenchmark-dev
-          libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev nlohmann-json3-dev
-          libcli11-dev fonts-dejavu-core clang-14 libclang-rt-14-dev)
+# shellcheck source=scripts/packages.sh
+source scripts/packages.sh
 # shellcheck source=scripts/install-packages.sh
 source scripts/install-packages.sh
-install_packages "${packages[@]}"
+install_packages "${test_packages[@]}"
 
 jobs="$(nproc)"
 # Tests need no display and no sound card.

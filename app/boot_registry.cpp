@@ -16,6 +16,16 @@ const BootRegistry::LevelFactory* BootRegistry::level(int level) const {
   return it == levels_.end() ? nullptr : &it->second;
 }
 
+void BootRegistry::registerLevel(const levels::kit::Level& level) {
+  levels_[level.number()] = [&level] { return level.makeRoot(); };
+  declared_[level.number()] = &level;
+}
+
+const levels::kit::Level* BootRegistry::declared(int level) const {
+  auto it = declared_.find(level);
+  return it == declared_.end() ? nullptr : it->second;
+}
+
 std::vector<int> BootRegistry::levels() const {
   std::vector<int> numbers;
   for (const auto& [level, factory] : levels_) numbers.push_back(level);

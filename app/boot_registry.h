@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/kit/level.h"
 #include "runtime/clip.h"
 #include "runtime/module_loader.h"
 
@@ -23,10 +24,17 @@ class BootRegistry {
   static BootRegistry& global();
 
   void registerShellBoot(ShellFactory factory) { shell_ = std::move(factory); }
-  void registerLevelModule(int level, LevelFactory factory) { levels_[level] = std::move(factory); }
+  void registerLevelModule(int level, LevelFactory factory) {
+    levels_[level] = std::move(factory);
+    declared_.erase(level);
+  }
+  // A declared level: its module, and its tables for the checks that run over every level.
+  void registerLevel(const levels::kit::Level& level);
 
   const ShellFactory* shell() const { return shell_ ? &shell_ : nullptr; }
   const LevelFactory* level(int level) const;
+  // The declaration of a level registered with registerLevel, or nullptr.
+  const levels::kit::Level* declared(int level) const;
   // The numbers of the registered levels, in order.
   std::vector<int> levels() const;
 
@@ -38,6 +46,7 @@ class BootRegistry {
  private:
   ShellFactory shell_;
   std::map<int, LevelFactory> levels_;
+  std::map<int, const levels::kit::Level*> declared_;
 };
 
 // Registers the shell and the level modules this program is built with.

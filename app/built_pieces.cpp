@@ -1,20 +1,26 @@
 #include <memory>
 
 #include "app/boot_registry.h"
-#include "engine/kinds/kind_catalogue.h"
 #include "levels/level01/level01.h"
 #include "levels/level02/level02.h"
+#include "levels/level03/level03.h"
+#include "levels/level04/level04.h"
+#include "levels/level05/level05.h"
+#include "levels/level06/level06.h"
 #include "shell/main.h"
 
 namespace app {
 
 // The shell and each level module register here as they are built, for example
-//   registry.registerLevelModule(1, [] { return levels::level01::makeRoot(); });
+//   registry.registerLevel(levels::level01::level());
 void registerBuiltPieces(BootRegistry& registry) {
-  engine::registerSharedKinds();  // clips made by kind name
   registry.registerShellBoot([] { return std::make_shared<shell::Main>(); });
-  registry.registerLevelModule(1, [] { return levels::level01::makeRoot(); });
-  registry.registerLevelModule(2, [] { return levels::level02::makeRoot(); });
+  registry.registerLevel(levels::level01::level());
+  registry.registerLevel(levels::level02::level());
+  registry.registerLevel(levels::level03::level());
+  registry.registerLevel(levels::level04::level());
+  registry.registerLevel(levels::level05::level());
+  registry.registerLevel(levels::level06::level());
 }
 
 }  // namespace app

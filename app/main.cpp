@@ -198,7 +198,14 @@ int runRandomPlay(const Options& options) {
       std::cerr << "escape: cannot read the script " << options.script << "\n";
       return kUsageError;
     }
-    play.prelude = *text;
+    // The prelude is played from its text, so its includes are read in place here.
+    std::string why;
+    auto whole = rt::ScriptRunner::inlined(*text, options.script, &why);
+    if (!whole) {
+      std::cerr << "escape: " << why << "\n";
+      return rt::ScriptRunner::kScriptError;
+    }
+    play.prelude = *whole;
   }
   app::RandomPlayReport report;
   {

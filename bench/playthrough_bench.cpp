@@ -34,7 +34,15 @@ std::string readText(const fs::path& file) {
 
 void BM_PlayThrough(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
-  const std::string script = readText(walkthroughOf(level));
+  // Its includes are read once, here, so the plays themselves read no file.
+  const fs::path file = walkthroughOf(level);
+  std::string why;
+  const auto whole = rt::ScriptRunner::inlined(readText(file), file.string(), &why);
+  if (!whole) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  const std::string& script = *whole;
   const fs::path saveDir = fs::temp_directory_path() / ("escape-playthrough-bench-" + std::to_string(level));
   double gameMs = 0;
   for (auto _ : state) {

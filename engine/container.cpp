@@ -9,20 +9,26 @@ namespace engine {
 
 Container::Container(ContainerParams p) : rt::Clip("Container"), params_(std::move(p)) {
   autoPlay = false;
-  int last = std::max(2, params_.frames);
+  const bool box = !params_.emptyWhen.empty();
+  int last = std::max(box ? 3 : 2, params_.frames);
   setFrames(last);
   params_.frames = last;
+  const int open = openFrame();
   place({"mc", [] {
            auto mc = std::make_shared<rt::Clip>("ContainerPart");
            mc->buttonMode = true;
            return mc;
-         }, params_.tap, 1, last - 1, {}});
+         }, params_.tap, 1, open - 1, {}});
   for (auto c : params_.contents) {
-    c.from = c.to = last;
+    c.from = c.to = open;
     place(std::move(c));
   }
   setScript(1, [this] { enter(); });
-  setScript(last, [this] { opened(); });
+  setScript(open, [this] { opened(); });
+  if (box) setScript(last, [this] {
+    stop();
+    if (LevelAccess* level = findLevel(*this)) level->enabletrue();
+  });
 }
 
 void Container::enter() {
@@ -33,7 +39,7 @@ void Container::enter() {
     mc->on(rt::PointerType::Click, "movefun" + (params_.flag.size() > 4 ? params_.flag.substr(4) : params_.flag), [this](rt::PointerEvent&) { movefun(); });
   }
   LevelAccess* level = findLevel(*this);
-  if (level && level->data().flag(params_.flag)) gotoAndStop(totalFrames());
+  if (level && level->flag(params_.emptyWhen.empty() ? params_.flag : params_.emptyWhen)) gotoAndStop(totalFrames());
 }
 
 void Container::movefun() {
@@ -49,16 +55,18 @@ void Container::opened() {
   LevelAccess* level = findLevel(*this);
   if (!level) return;
   level->enabletrue();
-  hideTakenPickups(*this, level->data());
+  hideTakenPickups(*this, *level);
 }
 
 void Container::draw(rt::Canvas& canvas) const {
   rt::Rect box = localBox();
-  double t = totalFrames() > 1 ? (currentFrame() - 1.0) / (totalFrames() - 1.0) : 1;
+  const int open = openFrame();
+  double t = open > 1 ? (currentFrame() - 1.0) / (open - 1.0) : 1;
   if (t >= 1) {
     canvas.fillRoundRect(box, 6, rt::Colour::hex(0x3B2A1A));
     canvas.strokeRoundRect(box, 6, art::kOpen, 3);
-    canvas.text(params_.caption + " (open)", {box.x, box.y + 2, box.w, 20}, 13, art::kButtonText);
+    const bool empty = currentFrame() > open;
+    canvas.text(params_.caption + (empty ? " (open, empty)" : " (open)"), {box.x, box.y + 2, box.w, 20}, 13, art::kButtonText);
     return;
   }
   canvas.fillRoundRect(box, 6, art::kWood);

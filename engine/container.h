@@ -15,13 +15,19 @@ struct ContainerParams {
   rt::Rect tap{0, 0, 0, 0};            // the part the player taps (empty: the whole box)
   std::vector<rt::Placement> contents; // on the last frame: pick-ups, a scene or view button
   std::string caption;                 // what it is ("Drawer")
+  // The box form: the opening stops on the frame before the last, which holds the contents; the
+  // last frame is the box open and empty. Entry shows it by this flag (its content taken), not by
+  // its own, so a box left with its content inside is closed again on the next visit.
+  std::string emptyWhen;
 };
 
 class Container : public rt::Clip {
  public:
   explicit Container(ContainerParams params);
   const ContainerParams& params() const { return params_; }
-  bool open() const { return currentFrame() == totalFrames(); }
+  bool open() const { return currentFrame() >= openFrame(); }
+  // The frame that holds the contents: the last one, or the one before it in the box form.
+  int openFrame() const { return params_.emptyWhen.empty() ? totalFrames() : totalFrames() - 1; }
   void draw(rt::Canvas& canvas) const override;
 
  private:

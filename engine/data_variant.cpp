@@ -21,12 +21,6 @@ DataVariant DataVariant::standard() {
   return v;
 }
 
-DataVariant DataVariant::level2() {
-  DataVariant v = standard();
-  v.widen("Clue", 30);
-  return v;
-}
-
 DataVariant& DataVariant::widen(const std::string& prefix, int count) {
   for (auto& f : families)
     if (f.prefix == prefix && count > f.count) f.count = count;

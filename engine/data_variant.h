@@ -35,9 +35,7 @@ struct DataVariant {
 
   // The families and fields every level has.
   static DataVariant standard();
-  // Level 2's store: the standard set with the view-seen flags running on to `Clue30_saw`.
-  static DataVariant level2();
-  // Raise a family's last number (level 2's seen flags run to 30).
+  // Raise a family's last number (a level whose seen flags run to 30).
   DataVariant& widen(const std::string& prefix, int count);
   // A level's own field (level 4's stand slots "hitauto1".."hitauto4", default 5, 1..5).
   DataVariant& add(Field field);

@@ -168,7 +168,7 @@ void DragDrop::endDrag() {
   dragMc_.reset();
 }
 
-void DragDrop::closeInnerView() {
+void DragDrop::leaveInnerView() {
   clicked = false;
   endDrag();
   Inventory& inv = game_.inventory();
@@ -178,6 +178,10 @@ void DragDrop::closeInnerView() {
   for (const CloseRule& rule : game_.spec().closeRules)
     if (item != 0 && rule.item == item && rule.flags.holds(game_.data())) game_.inventory().visiblefalse(item);
   lastobj = 0;
+}
+
+void DragDrop::closeInnerView() {
+  leaveInnerView();
   // With no return label (a continue straight into an inner view) the view's owning scene serves.
   std::string back = lastFrame;
   if (back.empty() || game_.frameOf(back) == 0) back = game_.backstr.empty() ? "main1" : game_.backstr;

@@ -29,6 +29,9 @@ class DragDrop {
   void upfun();
   void leavefun();
   void closeInnerView();
+  // The close steps without the way back, for a clip that sends the game clip elsewhere while an
+  // inner view is open: the slot's look restored and the close rules applied.
+  void leaveInnerView();
   bool innerViewOpen() const;
   rt::Clip* dragMc() const { return dragMc_.lock().get(); }
 

@@ -21,6 +21,10 @@ DropTarget::DropTarget(DropTargetParams p) : rt::Clip("DropTarget"), params_(std
   for (int f : params_.restFrames)
     if (f > 1 && f < last) setScript(f, [this] { rest(false); });
   setScript(last, [this] { rest(true); });
+  if (params_.jumpFrame > 1 && params_.jumpFrame < last && !params_.jumpLabel.empty())
+    setScript(params_.jumpFrame, [this] {
+      if (LevelAccess* level = findLevel(*this)) level->gotoLabel(params_.jumpLabel);
+    });
 }
 
 void DropTarget::enter() {
@@ -28,7 +32,7 @@ void DropTarget::enter() {
   LevelAccess* level = findLevel(*this);
   if (!level) return;
   for (auto it = params_.restore.rbegin(); it != params_.restore.rend(); ++it)
-    if (level->data().flag(it->first)) {
+    if (level->flag(it->first)) {
       gotoAndStop(it->second);
       return;
     }
@@ -39,7 +43,7 @@ void DropTarget::rest(bool last) {
   LevelAccess* level = findLevel(*this);
   if (!level) return;
   level->enabletrue();
-  hideTakenPickups(*this, level->data());
+  hideTakenPickups(*this, *level);
   if (last && params_.onLast) params_.onLast(*level, *this);
 }
 

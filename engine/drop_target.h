@@ -23,8 +23,13 @@ struct DropTargetParams {
   // Entry: the frame shown when a flag is set, the later entries winning. Empty: the last frame
   // once `flag` is set.
   std::vector<std::pair<std::string, int>> restore;
-  // A step of its own on the last frame (a jump-back target sends the game clip to a scene).
+  // A step of its own on the last frame.
   std::function<void(LevelAccess&, rt::Clip&)> onLast;
+  // A jump-back target: when its opening plays into `jumpFrame` (the frame before the last, as a
+  // rule) it sends the game clip to `jumpLabel`; its own last frame is then reached only on later
+  // entries, through frame 1.
+  int jumpFrame = 0;
+  std::string jumpLabel;
 };
 
 class DropTarget : public rt::Clip {

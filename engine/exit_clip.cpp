@@ -23,9 +23,8 @@ void ExitClip::enter() {
   stop();
   LevelAccess* level = findLevel(*this);
   if (!level) return;
-  Data& data = level->data();
-  bool played = !params_.played.empty() && data.flag(params_.played);
-  if (!params_.trigger.empty() && data.flag(params_.trigger)) {
+  bool played = !params_.played.empty() && level->flag(params_.played);
+  if (!params_.trigger.empty() && level->flag(params_.trigger)) {
     if (!played) {
       level->setFlag(params_.played);
       gotoAndPlay(2);

@@ -286,18 +286,22 @@ void GameClip::sceneFrame(int n) {
   std::string label = "main" + std::to_string(n);
   writeResume(label);
   stop();
-  auto it = spec_->hideRules.find(label);
-  if (it != spec_->hideRules.end())
-    for (const HideRule& rule : it->second) {
-      if (!rule.when.holds(*data_)) continue;
-      for (const auto& path : rule.children)
-        if (rt::Clip* c = find(path)) {
-          if (rule.disableInput) c->mouseEnabled = c->mouseChildren = false;
-          else c->visible = false;
-        }
-    }
+  applyHideRules(label);
   // The hint button belongs to views only.
   if (rt::Clip* hb = child("hint_btn")) hb->visible = false;
+}
+
+void GameClip::applyHideRules(const std::string& label) {
+  auto it = spec_->hideRules.find(label);
+  if (it == spec_->hideRules.end()) return;
+  for (const HideRule& rule : it->second) {
+    if (!rule.when.holds(*data_)) continue;
+    for (const auto& path : rule.children)
+      if (rt::Clip* c = find(path)) {
+        if (rule.disableInput) c->mouseEnabled = c->mouseChildren = false;
+        else c->visible = false;
+      }
+  }
 }
 
 void GameClip::viewFrame(int n) {
@@ -316,6 +320,7 @@ void GameClip::innerFrame(int k) {
   const FrameLayout& L = spec_->layout;
   if (auto b = L.innerBackstr.find(k); b != L.innerBackstr.end()) backstr = b->second;
   if (auto r = L.innerResumeLabels.find(k); r != L.innerResumeLabels.end()) writeResume(r->second);
+  applyHideRules(label);  // a close-up showing only what has been found
   auto it = spec_->views.find(label);
   applyHintRule(label, it != spec_->views.end() ? it->second.hint : HintRule::never());
 }
@@ -346,7 +351,14 @@ void GameClip::save(const std::string& key, const rt::Value& value) {
 
 void GameClip::playsound(const std::string& id) { controls_->playsound(id); }
 
-void GameClip::gotoLabel(const std::string& label) { gotoAndStop(label); }
+void GameClip::gotoLabel(const std::string& label) {
+  // A clip that sends the game clip on while an inner view is open closes that view first.
+  if (dragDrop_ && dragDrop_->lastobj != 0 && startsWith(currentLabel(), "iner")) {
+    dragDrop_->leaveInnerView();
+    dragDrop_->lastFrame.clear();
+  }
+  gotoAndStop(label);
+}
 
 void GameClip::levelComplete() {
   controls_->removel1();
@@ -356,12 +368,15 @@ void GameClip::levelComplete() {
   }
 }
 
-bool GameClip::holds(int item) const { return inventory_->holds(item); }
-void GameClip::visiblefalse(int item) { inventory_->visiblefalse(item); }
-void GameClip::rearrange1() { inventory_->rearrange1(); }
-bool GameClip::clickFunction(int item, const std::string& flag) { return inventory_->clickFunction(item, flag); }
+rt::Value GameClip::state(const std::string& name) const { return data_->get(name); }
 
-rt::LevelHost* GameClip::theParent() {
+void GameClip::saveState(const std::string& name, const rt::Value& value) {
+  if (data_->set(name, value)) save(name, value);
+}
+
+void GameClip::visiblefalse(int item) { inventory_->visiblefalse(item); }
+
+rt::LevelHost* GameClip::theParent() const {
   LevelRoot* r = root();
   return r ? r->theParent() : nullptr;
 }

@@ -53,6 +53,8 @@ class GameClip : public rt::Clip, public LevelAccess {
   void startfun();
   void zoomfun(rt::PointerEvent& event);
   void sceneFrame(int n);
+  // Hides the children of a scene (or close-up) whose hide rule holds.
+  void applyHideRules(const std::string& label);
   void viewFrame(int n);
   void innerFrame(int k);
   void endFrame();
@@ -64,22 +66,22 @@ class GameClip : public rt::Clip, public LevelAccess {
   // Shows or hides `hint_btn` by a place's hint rule (hidden without a hint page).
   void applyHintRule(const std::string& label, const HintRule& rule);
 
+  Data& data() { return *data_; }
+  const Data& data() const { return *data_; }
+  // Writes one key of the level store (a flag, a layout); the store reaches disk by itself.
+  void save(const std::string& key, const rt::Value& value);
+
   // ---- LevelAccess
-  Data& data() override { return *data_; }
-  void save(const std::string& key, const rt::Value& value) override;
+  rt::Value state(const std::string& name) const override;
+  void saveState(const std::string& name, const rt::Value& value) override;
   void playsound(const std::string& id) override;
   void enablefalse() override { data_->enablefalse(); }
   void enabletrue() override { data_->enabletrue(); }
-  rt::Clip& gameClip() override { return *this; }
   void gotoLabel(const std::string& label) override;
   void levelComplete() override;
-  bool holds(int item) const override;
   void visiblefalse(int item) override;
-  void rearrange1() override;
-  bool clickFunction(int item, const std::string& flag) override;
-  rt::LevelHost* theParent() override;
+  rt::LevelHost* theParent() const override;
   void offerSkip(rt::Clip& puzzle, SkipWin win) override;
-  rt::OwnerId owner() const override { return rt::Clip::owner(); }
 
  protected:
   void onDestroy() override;

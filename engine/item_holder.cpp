@@ -17,7 +17,7 @@ ItemHolder::ItemHolder(std::vector<rt::Placement> contents, std::string caption)
     stop();
     if (LevelAccess* level = findLevel(*this)) {
       level->enabletrue();
-      hideTakenPickups(*this, level->data());
+      hideTakenPickups(*this, *level);
     }
   });
 }

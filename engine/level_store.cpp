@@ -117,6 +117,19 @@ void sharedfun(Data& data, rt::Store& store, const RestoreSpec& spec) {
   }
   if (spec.kind == RestoreSpec::Full) storearrshard(data, store, missing);
   for (const Field& f : variant.added) restoreMember(data, store, f.name);
+  for (const auto& group : spec.exclusive) {
+    std::vector<rt::Value> seen;
+    for (const auto& name : group) {
+      const rt::Value& v = data.get(name);
+      if (v == data.initial(name)) continue;
+      if (std::find(seen.begin(), seen.end(), v) != seen.end()) {
+        rt::Log::line("level store: \"" + name + "\" repeats another field's value; restored as its default");
+        data.set(name, data.initial(name));
+        continue;
+      }
+      seen.push_back(v);
+    }
+  }
 }
 
 void storearrshard(Data& data, rt::Store& store, const std::vector<std::string>& missing) {

@@ -139,6 +139,10 @@ struct RestoreSpec {
   };
   Kind kind = Full;
   std::vector<std::string> keys;  // ShortPlusKeys: "storearr7", "swapvar1"
+  // Groups of fields that each hold one thing (level 4's stand slots each hold one doll): no
+  // value but a field's default may stand in two fields of a group. A restored value that
+  // repeats an earlier field's takes the default.
+  std::vector<std::vector<std::string>> exclusive;
 
   static RestoreSpec full() { return {}; }
   static RestoreSpec shortSet() { return {Short, {}}; }
@@ -166,7 +170,7 @@ struct LevelSpec {
   std::map<std::string, CompletionCheck> checks;
   std::vector<CustomDrop> customDrops;
 
-  std::map<std::string, std::vector<HideRule>> hideRules;  // by scene label
+  std::map<std::string, std::vector<HideRule>> hideRules;  // by scene (or close-up) label
   std::map<std::string, ViewRecord> views;                 // by zoom or inner-view label
   std::map<std::string, std::string> hints;                // hint pages by label
 

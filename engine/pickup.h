@@ -18,7 +18,7 @@ rt::Placement pickup(int objectNumber, rt::Rect box, const std::string& caption)
 }  // namespace engine
 
 namespace engine {
-class Data;
+class LevelAccess;
 // Hides each pick-up `object`N among the holder's children whose `obj_taken`N is set.
-void hideTakenPickups(rt::Clip& holder, const Data& data);
+void hideTakenPickups(rt::Clip& holder, const LevelAccess& level);
 }  // namespace engine

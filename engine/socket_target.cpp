@@ -34,7 +34,7 @@ void SocketTarget::enter() {
   if (!level) return;
   bool all = true;
   for (int k = 1; k <= params_.sockets; ++k) {
-    bool set = level->data().flag(Data::compose("obj_hit", params_.firstFlag + k - 1));
+    bool set = level->flag(Data::compose("obj_hit", params_.firstFlag + k - 1));
     rt::Clip* s = child("s" + std::to_string(k));
     if (set && s) s->gotoAndStop(s->totalFrames());
     all &= set;
@@ -47,7 +47,7 @@ void SocketTarget::opened() {
   LevelAccess* level = findLevel(*this);
   if (!level) return;
   level->enabletrue();
-  hideTakenPickups(*this, level->data());
+  hideTakenPickups(*this, *level);
 }
 
 void SocketTarget::draw(rt::Canvas& canvas) const {

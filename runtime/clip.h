@@ -128,6 +128,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   const std::map<int, std::string>& labels() const { return labels_; }
   void setScript(int frame, std::function<void()> script);
   void place(Placement placement);
+  // Everything placed on the timeline, on any frame (for checks that read a place without playing it).
+  const std::vector<Placement>& placements() const { return placements_; }
   // The same kind on several frames, once per contiguous span.
   void stop() { playing_ = false; }
   void play();

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-#include "runtime/kind_registry.h"
 #include "runtime/lifecycle.h"
 #include "runtime/module_loader.h"
 #include "runtime/scheduler.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/kinds/kind_art.h"
-#include "engine/kinds/puzzle_context.h"
+#include "engine/level_access.h"
 #include "runtime/canvas.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ AnimationClip::AnimationClip(AnimationClipParams params) : rt::Clip("AnimationCl
   setScript(1, [this] { stop(); });
   setScript(params_.last, [this] {
     stop();
-    if (PuzzleContext* ctx = contextOf(*this)) ctx->enabletrue();
+    if (LevelAccess* ctx = findLevel(*this)) ctx->enabletrue();
   });
 }
 

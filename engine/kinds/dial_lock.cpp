@@ -74,7 +74,7 @@ void DialLock::enterPage() {
 }
 
 void DialLock::clickFun(rt::Clip& d) {
-  context().playsound("but2");
+  level().playsound("but2");
   if (d.currentFrame() < d.totalFrames()) d.gotoAndStop(d.currentFrame() + 1);
   clickFun1();
 }
@@ -86,9 +86,9 @@ void DialLock::clickFun1() {
     rt::Clip* d = dial(i);
     if (!d || std::find(accepted.begin(), accepted.end(), d->currentFrame()) == accepted.end()) return;
   }
-  if (!context().all(puzzle().prerequisites)) return;
+  if (!level().all(puzzle().prerequisites)) return;
 
-  context().enablefalse();
+  level().enablefalse();
   for (int i = 1; i <= dialCount(); ++i)
     if (rt::Clip* d = dial(i)) d->off(rt::PointerType::Click, "clickFun");
   recordWin();

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/kinds/puzzle_context.h"
+#include "engine/level_access.h"
 #include "runtime/log.h"
 
 namespace engine {
 
-void runCues(const std::vector<FrameCue>& cues, int frame, rt::Clip& clip, PuzzleContext& context) {
+void runCues(const std::vector<FrameCue>& cues, int frame, rt::Clip& clip, LevelAccess& level) {
   // Copied first: a scene jump destroys the clip that owns the table.
   const std::vector<FrameCue> due = [&] {
     std::vector<FrameCue> out;
@@ -18,7 +18,7 @@ void runCues(const std::vector<FrameCue>& cues, int frame, rt::Clip& clip, Puzzl
   rt::Clip* parent = clip.parent();
   for (const auto& cue : due) {
     if (cue.kind == FrameCue::SceneJump) {
-      context.gotoLabel(cue.target);
+      level.gotoLabel(cue.target);
       continue;
     }
     rt::Clip* sibling = parent ? parent->child(cue.target) : nullptr;

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class PuzzleContext;
+class LevelAccess;
 
 struct FrameCue {
   enum Kind { PlaySibling, SceneJump };
@@ -28,7 +28,7 @@ struct FrameCue {
 
 // Runs the cues of `frame` in table order. A scene jump removes the clip from the stage, so it
 // comes last in the step of the frame that calls this.
-void runCues(const std::vector<FrameCue>& cues, int frame, rt::Clip& clip, PuzzleContext& context);
+void runCues(const std::vector<FrameCue>& cues, int frame, rt::Clip& clip, LevelAccess& level);
 
 // The distinct frames that carry cues.
 std::vector<int> cueFrames(const std::vector<FrameCue>& cues);

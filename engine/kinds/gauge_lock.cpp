@@ -96,7 +96,7 @@ rt::Rect GaugeLock::buttonBox(int index) const {
 void GaugeLock::enterPage() {
   stop();
   // Behind a cover the page is entered by playing into it; it lifts the lock like a resting frame.
-  if (pageFrame() > 1) context().enabletrue();
+  if (pageFrame() > 1) level().enabletrue();
   if (showSolvedIfDone()) return;
   for (int i = 1; i <= gaugeCount(); ++i) {
     rt::Clip* b = button(i);
@@ -111,7 +111,7 @@ void GaugeLock::enterPage() {
 }
 
 void GaugeLock::clickFun(const rt::Clip& pressed) {
-  context().playsound("but2");
+  level().playsound("but2");
   const int b = numberInName(pressed.name());
   if (rt::Clip* d = display(b)) step(*d);
   if (params_.testDelayMs <= 0) {
@@ -152,7 +152,7 @@ void GaugeLock::clickFun1() {
     rt::Clip* d = display(i);
     if (!d || d->currentFrame() != target) return;
   }
-  if (!context().all(puzzle().prerequisites)) return;
+  if (!level().all(puzzle().prerequisites)) return;
 
   won_ = true;
   rt::Log::line("succcccccce");

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/kinds/kind_art.h"
-#include "engine/kinds/puzzle_context.h"
+#include "engine/level_access.h"
 #include "runtime/canvas.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ HotspotHighlight::HotspotHighlight() : rt::Clip("HotspotHighlight") {
   setScript(1, [this] { stop(); });
   setScript(kFrames, [this] {
     stop();
-    if (PuzzleContext* ctx = contextOf(*this)) ctx->enabletrue();
+    if (LevelAccess* ctx = findLevel(*this)) ctx->enabletrue();
   });
 }
 

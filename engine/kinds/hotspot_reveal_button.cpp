@@ -2,16 +2,10 @@
 
 #include "engine/kinds/kind_art.h"
 #include "engine/kinds/name_number.h"
-#include "engine/kinds/puzzle_context.h"
+#include "engine/level_access.h"
 #include "runtime/canvas.h"
 
 namespace engine {
-namespace {
-PuzzleContext& contextFor(const rt::Clip& clip) {
-  PuzzleContext* found = contextOf(clip);
-  return found ? *found : detachedContext();
-}
-}  // namespace
 
 HotspotRevealButton::HotspotRevealButton(HotspotRevealParams params)
     : rt::Clip("HotspotRevealButton"), params_(std::move(params)) {
@@ -40,7 +34,7 @@ void HotspotRevealButton::enter() {
 }
 
 void HotspotRevealButton::tap() {
-  auto& ctx = contextFor(*this);
+  auto& ctx = levelOf(*this);
   ctx.playsound("draw");
   ctx.setFlag(params_.flag);
   play();  // a tap while the run plays changes nothing
@@ -49,7 +43,7 @@ void HotspotRevealButton::tap() {
 void HotspotRevealButton::flashHighlights() {
   rt::Clip* scene = parent();
   if (!scene) return;
-  auto& ctx = contextFor(*this);
+  auto& ctx = levelOf(*this);
   for (const auto& highlight : params_.highlights) {
     if (!highlight.unlessFlag.empty() && ctx.flag(highlight.unlessFlag)) continue;
     // A highlight the scene has hidden plays too, and stays invisible.
@@ -59,7 +53,7 @@ void HotspotRevealButton::flashHighlights() {
 
 void HotspotRevealButton::finish() {
   stop();
-  contextFor(*this).enabletrue();
+  levelOf(*this).enabletrue();
   gotoAndStop(1);
 }
 

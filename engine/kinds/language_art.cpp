@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/kinds/kind_art.h"
-#include "engine/kinds/puzzle_context.h"
+#include "engine/level_access.h"
 #include "runtime/canvas.h"
 #include "runtime/runtime.h"
 
@@ -31,7 +31,7 @@ LanguageArt::LanguageArt(LanguageArtParams params) : rt::Clip("LanguageArt"), pa
 }
 
 void LanguageArt::fun() {
-  PuzzleContext* ctx = contextOf(*this);
+  LevelAccess* ctx = findLevel(*this);
   if (!ctx || !ctx->hasShell()) return;
   const int frame = std::clamp(ctx->langvar(), 1, totalFrames());
   if (frame != currentFrame()) gotoAndStop(frame);  // frame 1's own script must not run again

@@ -1,11 +1,11 @@
 #include "engine/kinds/link_opening.h"
 
-#include "engine/kinds/puzzle_context.h"
+#include "engine/level_access.h"
 
 namespace engine {
 
 void openLinkFrom(const rt::Clip& clip, const std::string& settingKey, bool playSound) {
-  PuzzleContext* ctx = contextOf(clip);
+  LevelAccess* ctx = findLevel(clip);
   if (ctx && playSound) ctx->playsound("but1");
   if (ctx) ctx->openPage(settingKey);
   else openPageSetting(settingKey);

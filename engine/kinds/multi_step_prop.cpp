@@ -4,17 +4,12 @@
 
 #include "engine/kinds/kind_art.h"
 #include "engine/kinds/name_number.h"
-#include "engine/kinds/puzzle_context.h"
+#include "engine/level_access.h"
 #include "runtime/canvas.h"
 #include "runtime/log.h"
 
 namespace engine {
 namespace {
-
-PuzzleContext& contextFor(const rt::Clip& clip) {
-  PuzzleContext* found = contextOf(clip);
-  return found ? *found : detachedContext();
-}
 
 bool isPickupName(const std::string& n) {
   if (n.size() <= 6 || n.compare(0, 6, "object") != 0) return false;
@@ -99,7 +94,7 @@ void MultiStepProp::enter() {
   if (params_.stages.empty()) return;
   if (params_.stages.front().opener == PropStage::Tap) hookTap(1);
   // Each stage whose flag is set sends the clip on to its stop frame, so the last one set wins.
-  auto& ctx = contextFor(*this);
+  auto& ctx = levelOf(*this);
   for (int k = 1; k <= stageCount(); ++k) {
     if (destroyed()) return;
     if (ctx.flag(params_.stages[k - 1].flag)) gotoAndStop(stopFrame(k));
@@ -108,7 +103,7 @@ void MultiStepProp::enter() {
 
 void MultiStepProp::rest(int stage) {
   stop();
-  auto& ctx = contextFor(*this);
+  auto& ctx = levelOf(*this);
   if (params_.unlocksAtStops) ctx.enabletrue();
   if (stage >= stageCount()) {
     for (const auto& c : children())
@@ -139,7 +134,7 @@ void MultiStepProp::movefun(int stage) {
   // A handler stays hooked once its stage is open; it acts only while the clip rests in front of
   // its own stage, so a later stage (a drop among them) is never played without its opener.
   if (isPlaying() || currentFrame() != stopFrame(stage - 1)) return;
-  auto& ctx = contextFor(*this);
+  auto& ctx = levelOf(*this);
   ctx.playsound("draw");
   ctx.setFlag(params_.stages[stage - 1].flag);
   play();
@@ -147,7 +142,7 @@ void MultiStepProp::movefun(int stage) {
 
 void MultiStepProp::runFrameCues(int frame) {
   if (params_.cues.empty() || destroyed()) return;
-  runCues(params_.cues, frame, *this, contextFor(*this));
+  runCues(params_.cues, frame, *this, levelOf(*this));
 }
 
 void MultiStepProp::draw(rt::Canvas& canvas) const {

@@ -1,16 +1,10 @@
 #include "engine/kinds/one_time_panel.h"
 
 #include "engine/kinds/kind_art.h"
-#include "engine/kinds/puzzle_context.h"
+#include "engine/level_access.h"
 #include "runtime/canvas.h"
 
 namespace engine {
-namespace {
-PuzzleContext& contextFor(const rt::Clip& clip) {
-  PuzzleContext* found = contextOf(clip);
-  return found ? *found : detachedContext();
-}
-}  // namespace
 
 OneTimePanel::OneTimePanel(OneTimePanelParams params) : rt::Clip("OneTimePanel"), params_(std::move(params)) {
   w = params_.width;
@@ -30,7 +24,7 @@ OneTimePanel::OneTimePanel(OneTimePanelParams params) : rt::Clip("OneTimePanel")
 
 void OneTimePanel::enter() {
   stop();
-  if (contextFor(*this).flag(params_.flag)) {
+  if (levelOf(*this).flag(params_.flag)) {
     dismiss();
     return;
   }
@@ -40,7 +34,7 @@ void OneTimePanel::enter() {
 }
 
 void OneTimePanel::fun() {
-  contextFor(*this).setFlag(params_.flag);
+  levelOf(*this).setFlag(params_.flag);
   dismiss();
 }
 

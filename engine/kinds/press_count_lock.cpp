@@ -51,7 +51,7 @@ rt::Rect PressCountLock::buttonBox(int index) const {
 void PressCountLock::enterPage() {
   stop();
   // Behind a cover the page is entered by playing into it; it lifts the lock like a resting frame.
-  if (pageFrame() > 1) context().enabletrue();
+  if (pageFrame() > 1) level().enabletrue();
   if (showSolvedIfDone()) return;
   resetfun();
   corrarr_.assign(1, 0);
@@ -67,7 +67,7 @@ void PressCountLock::enterPage() {
 void PressCountLock::resetfun() { a_.assign(buttonCount() + 1, 1); }
 
 void PressCountLock::clickFun11(const rt::Clip& pressed) {
-  context().playsound("but2");
+  level().playsound("but2");
   const int b = numberInName(pressed.name());
   if (b < 1 || b > buttonCount()) return;
   // A run left unfinished on another button cancels everything; a finished button stays done.
@@ -85,7 +85,7 @@ void PressCountLock::clickFun11(const rt::Clip& pressed) {
   } else {
     resetfun();
   }
-  if (allDone() && context().all(puzzle().prerequisites)) clickFun111();
+  if (allDone() && level().all(puzzle().prerequisites)) clickFun111();
 }
 
 bool PressCountLock::allDone() const {
@@ -95,7 +95,7 @@ bool PressCountLock::allDone() const {
 }
 
 void PressCountLock::clickFun111() {
-  context().enablefalse();
+  level().enablefalse();
   for (int i = 1; i <= buttonCount(); ++i)
     if (rt::Clip* b = button(i)) b->off(rt::PointerType::Click, "clickFun11");
   recordWin();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/kinds/kind_art.h"
+#include "engine/kinds/name_number.h"
 #include "engine/socket.h"
 #include "runtime/canvas.h"
 #include "runtime/log.h"
@@ -43,11 +44,28 @@ rt::ClipPtr makeRewardPickup(const Reward& reward) {
   return pickup;
 }
 
+std::string CoverStage::handlerName() const {
+  if (!handler.empty()) return handler;
+  const int n = numberInName(flag);
+  return "movefun" + (n >= 0 ? std::to_string(n) : std::string{});
+}
+
 PuzzleClip::PuzzleClip(std::string kind, PuzzleParams params, double width, double height)
     : rt::Clip(std::move(kind)), puzzle_(std::move(params)) {
   w = width;
   h = height;
   if (puzzle_.page < 1) puzzle_.page = 1;
+  // A lid declared as the first stage is a cover stage on frame 1.
+  if (auto& stage = puzzle_.firstStage; stage.kind == FirstStage::Cover) {
+    puzzle_.cover = {stage.tapFlag, stage.handler, 1, stage.caption};
+    stage = {};
+  }
+  if (puzzle_.cover.present()) {
+    if (puzzle_.page < 2) puzzle_.page = 2;
+    // The lid stands on its own frame in front of the page (behind the first stage, if any).
+    const int lowest = puzzle_.firstStage.kind == FirstStage::None ? 1 : 2;
+    puzzle_.cover.frame = std::clamp(puzzle_.cover.frame, lowest, puzzle_.page - 1);
+  }
   if (puzzle_.solved.last <= puzzle_.page) puzzle_.solved.last = puzzle_.page + 1;
   if (!puzzle_.solvedFlag.empty()) setName(puzzle_.solvedFlag);
   buildCommonTimeline();
@@ -58,7 +76,7 @@ int PuzzleClip::solvedFirstFrame() const {
   return std::clamp(first, puzzle_.page + 1, puzzle_.solved.last);
 }
 
-bool PuzzleClip::solved() const { return context().flag(puzzle_.solvedFlag); }
+bool PuzzleClip::solved() const { return level().flag(puzzle_.solvedFlag); }
 
 std::vector<PuzzleClip::ItemUse> PuzzleClip::itemUses() const {
   std::vector<ItemUse> uses;
@@ -66,18 +84,15 @@ std::vector<PuzzleClip::ItemUse> PuzzleClip::itemUses() const {
   return uses;
 }
 
-PuzzleContext& PuzzleClip::context() const {
-  PuzzleContext* found = contextOf(*this);
-  return found ? *found : detachedContext();
-}
+LevelAccess& PuzzleClip::level() const { return levelOf(*this); }
 
 void PuzzleClip::buildCommonTimeline() {
   setFrames(puzzle_.solved.last);
   const int first = solvedFirstFrame();
   const int last = puzzle_.solved.last;
 
-  if (puzzle_.page > 1) setScript(1, [this] { enterFirstStage(); });
   const auto stageKind = puzzle_.firstStage.kind;
+  if (puzzle_.page > 1 && stageKind != FirstStage::None) setScript(1, [this] { enterFirstStage(); });
   if (puzzle_.page > 1 && stageKind == FirstStage::Sockets) {
     const auto& stage = puzzle_.firstStage;
     for (std::size_t k = 0; k < stage.socketFlags.size(); ++k) {
@@ -87,9 +102,10 @@ void PuzzleClip::buildCommonTimeline() {
              [caption = stage.socketCaption, frames = stage.socketFrames] {
                return std::make_shared<Socket>(caption, frames);
              },
-             box, 1, puzzle_.page - 1, {}});
+             box, 1, firstStageExit() - 1, {}});
     }
-  } else if (puzzle_.page > 1 && stageKind != FirstStage::Gate) {  // a locked face has nothing to tap
+  } else if (puzzle_.page > 1 && stageKind == FirstStage::ItemTarget && puzzle_.firstStage.tappable) {
+    // (a locked face, and an item target that only takes its item, have nothing to tap)
     place({"mc", [] {
              auto mc = std::make_shared<rt::Clip>("StageTap");
              mc->buttonMode = true;
@@ -101,10 +117,21 @@ void PuzzleClip::buildCommonTimeline() {
     if (stage.kind == FirstStage::ItemTarget && stage.tapBackFrame > 1 && stage.tapBackFrame < puzzle_.page)
       setScript(stage.tapBackFrame, [this] { gotoAndStop(1); });
   }
+  if (const int cover = coverFrame(); cover > 0) {
+    // The lid lasts through its opening; the page's own `mc` (a board's holder) is another child.
+    place({"mc", [] {
+             auto mc = std::make_shared<rt::Clip>("CoverLid");
+             mc->buttonMode = true;
+             return mc;
+           },
+           {}, cover, puzzle_.page - 1,
+           [this](rt::Clip& mc) { mc.setBox({w * 0.2, h * 0.2, w * 0.6, h * 0.6}); }});
+    setScript(cover, [this] { enterCover(); });
+  }
   setScript(last, [this] { enterLastFrame(); });
   for (int f : cueFrames(puzzle_.solved.cues)) {
     if (f < first || f >= last) continue;
-    setScript(f, [this, f] { runCues(puzzle_.solved.cues, f, *this, context()); });
+    setScript(f, [this, f] { runCues(puzzle_.solved.cues, f, *this, level()); });
   }
 
   for (std::size_t i = 0; i < puzzle_.rewards.size(); ++i) {
@@ -119,26 +146,76 @@ void PuzzleClip::buildCommonTimeline() {
   }
 }
 
+void PuzzleClip::placeBlocker() {
+  place({"hide_mc1",
+         [] {
+           auto blocker = std::make_shared<rt::Clip>("Blocker");
+           blocker->art = [](const rt::Clip& c, rt::Canvas& canvas) {
+             canvas.fillRect(c.localBox(), rt::Colour::hex(0x000000, 24));
+           };
+           return blocker;
+         },
+         {}, puzzle_.page, puzzle_.page, [this](rt::Clip& b) { b.setBox(area()); }});
+}
+
 void PuzzleClip::setPageScript(std::function<void()> script) {
   setScript(puzzle_.page, [this, script = std::move(script)] {
-    if (puzzle_.page > 1 && puzzle_.firstStage.kind == FirstStage::Sockets) context().enabletrue();
+    // Behind sockets, a locked face or a cover the page stops and lifts the input lock first.
+    const bool behindStage = puzzle_.firstStage.kind == FirstStage::Sockets ||
+                             puzzle_.firstStage.kind == FirstStage::Gate || coverFrame() > 0;
+    if (puzzle_.page > 1 && behindStage) {
+      stop();
+      level().enabletrue();
+    }
     script();
   });
 }
 
 void PuzzleClip::enterSocketStage() {
   const auto& stage = puzzle_.firstStage;
-  auto& ctx = context();
+  auto& ctx = level();
   bool all = true;
   for (std::size_t k = 0; k < stage.socketFlags.size(); ++k) {
     const bool set = ctx.flag(stage.socketFlags[k]);
     all &= set;
     if (rt::Clip* s = child("s" + std::to_string(k + 1)); s && set) s->gotoAndStop(s->totalFrames());
   }
-  if (all) gotoAndStop(pageFrame());
+  if (all) gotoAndStop(firstStageExit());
   if (destroyed()) return;
   // A solved puzzle shows its end, also when the page above has not already sent it there.
   if (solved() && currentFrame() != lastFrame()) gotoAndStop(lastFrame());
+}
+
+int PuzzleClip::firstStageExit() const {
+  const int cover = coverFrame();
+  return cover > 1 ? cover : puzzle_.page;
+}
+
+void PuzzleClip::enterCover() {
+  stop();
+  auto& ctx = level();
+  if (coverFrame() > 1) ctx.enabletrue();  // behind a socket stage, as its page would
+  if (solved()) {
+    gotoAndStop(lastFrame());
+    return;
+  }
+  rt::Clip* mc = child("mc");
+  if (!mc) return;
+  mc->buttonMode = true;
+  mc->on(rt::PointerType::Click, puzzle_.cover.handlerName(), [this](rt::PointerEvent&) { coverTap(); });
+}
+
+void PuzzleClip::coverTap() {
+  // Only a lid at rest opens: a second tap while it opens would otherwise carry the clip on.
+  if (currentFrame() != coverFrame() || isPlaying()) return;
+  if (rt::Clip* mc = child("mc")) {
+    mc->off(rt::PointerType::Click, puzzle_.cover.handlerName());
+    mc->buttonMode = false;
+  }
+  auto& ctx = level();
+  ctx.playsound("draw");
+  ctx.setFlag(puzzle_.cover.flag);
+  play();
 }
 
 void PuzzleClip::enterFirstStage() {
@@ -149,9 +226,9 @@ void PuzzleClip::enterFirstStage() {
     return;
   }
   // An item target that has taken its item passes on to the page (which shows a solved puzzle's
-  // end); a cover is closed again on every visit until the puzzle is solved.
+  // end); a locked face, once its flag is set, too.
   const bool passes = stage.kind == FirstStage::ItemTarget || stage.kind == FirstStage::Gate;
-  if (passes && !stage.openFlag.empty() && context().flag(stage.openFlag)) {
+  if (passes && !stage.openFlag.empty() && level().flag(stage.openFlag)) {
     gotoAndStop(pageFrame());
     return;
   }
@@ -165,17 +242,17 @@ void PuzzleClip::enterFirstStage() {
   const std::string handler = stage.handler.empty() ? "movefun" : stage.handler;
   mc->on(rt::PointerType::Click, handler, [this](rt::PointerEvent&) {
     const auto& st = puzzle_.firstStage;
-    auto& ctx = context();
+    auto& ctx = level();
     ctx.playsound("draw");
     if (!st.tapFlag.empty()) ctx.setFlag(st.tapFlag);
-    // A cover opens on to the page; an item target shows its short answer and comes back.
-    if (st.kind == FirstStage::Cover || st.tapBackFrame > 1) play();
+    // An item target shows its short answer and comes back.
+    if (st.tapBackFrame > 1) play();
   });
 }
 
 void PuzzleClip::enterLastFrame() {
   stop();
-  auto& ctx = context();
+  auto& ctx = level();
   ctx.enabletrue();
   for (const auto& reward : puzzle_.rewards) {
     if (!ctx.flag("obj_taken" + std::to_string(reward.object))) continue;
@@ -196,33 +273,33 @@ void PuzzleClip::offerSkip() {
   skip->visible = false;
   bringToFront(skip);  // above the puzzle's own controls
   // A solved puzzle never offers a skip.
-  if (solved() || !context().hasShell() || !context().all(puzzle_.skip.condition)) return;
+  if (solved() || !level().hasShell() || !level().all(puzzle_.skip.condition)) return;
   skip->visible = true;
   skip->on(rt::PointerType::Click, "puzzle_Func", [this](rt::PointerEvent&) { openSkipOffer(); });
 }
 
 void PuzzleClip::openSkipOffer() {
-  PuzzleContext::SkipRequest request;
-  request.puzzle = this;
-  request.solvedFlag = puzzle_.solvedFlag;
+  SkipWin win;
+  win.solvedFlag = puzzle_.solvedFlag;
   rt::ClipWeak weak = weak_from_this();
-  request.win = [weak, ref = ContextRef(*this), params = puzzle_] {
+  // The win records itself in any case and shows itself only while the puzzle is still shown.
+  win.data = [weak, ref = LevelRef(*this), params = puzzle_] {
     rt::ClipPtr self = weak.lock();
     if (self && !self->destroyed()) {
       static_cast<PuzzleClip&>(*self).skipWin();
       return;
     }
     // Paid for after the puzzle left the view: the win is still recorded.
-    if (PuzzleContext* ctx = ref.get()) {
+    if (LevelAccess* ctx = ref.get()) {
       for (int item : params.consumes) ctx->visiblefalse(item);
       ctx->setFlag(params.solvedFlag);
     }
   };
-  context().openSkipOffer(std::move(request));
+  level().offerSkip(*this, std::move(win));
 }
 
 bool PuzzleClip::winAsSkipped() {
-  if (destroyed() || !onPage() || solved() || !skippable() || !context().all(puzzle_.prerequisites)) return false;
+  if (destroyed() || !onPage() || solved() || !skippable() || !level().all(puzzle_.prerequisites)) return false;
   skipWin();
   return true;
 }
@@ -237,7 +314,7 @@ void PuzzleClip::skipWin() {
 }
 
 void PuzzleClip::recordWin() {
-  auto& ctx = context();
+  auto& ctx = level();
   for (int item : puzzle_.consumes) ctx.visiblefalse(item);
   ctx.setFlag(puzzle_.solvedFlag);
 }
@@ -245,7 +322,7 @@ void PuzzleClip::recordWin() {
 void PuzzleClip::showSolvedView() {
   if (destroyed()) return;
   if (!puzzle_.solved.scene.empty()) {
-    context().gotoLabel(puzzle_.solved.scene);
+    level().gotoLabel(puzzle_.solved.scene);
     return;
   }
   const int first = solvedFirstFrame();
@@ -263,6 +340,32 @@ void PuzzleClip::showSolvedViewAfter(double ms) {
       owner(), weak);
 }
 
+void PuzzleClip::winAfterWait(rt::ClipWeak clip, LevelRef ref, const PuzzleParams& params, int blockMs,
+                              int finishMs, bool blocker, std::function<void(PuzzleClip&)> shown) {
+  auto alive = [](const rt::ClipWeak& weak) -> PuzzleClip* {
+    rt::ClipPtr self = weak.lock();
+    return self && !self->destroyed() ? static_cast<PuzzleClip*>(self.get()) : nullptr;
+  };
+  auto finopen1 = [clip, ref, params, alive, shown] {
+    LevelAccess* ctx = ref.get();
+    if (!ctx || ctx->flag(params.solvedFlag)) return;
+    PuzzleClip* self = alive(clip);
+    if (self)
+      if (rt::Clip* b = self->child("hide_mc1")) b->visible = false;
+    for (int item : params.consumes) ctx->visiblefalse(item);
+    ctx->setFlag(params.solvedFlag);
+    if (self) shown(*self);
+  };
+  rt::Runtime::current().scheduler().delay(
+      blockMs,
+      [clip, finishMs, blocker, alive, finopen1] {
+        if (PuzzleClip* self = alive(clip); self && blocker)
+          if (rt::Clip* b = self->child("hide_mc1")) b->visible = true;
+        rt::Runtime::current().scheduler().delay(finishMs, finopen1, rt::kNoOwner);
+      },
+      rt::kNoOwner);
+}
+
 void PuzzleClip::drawCommon(rt::Canvas& canvas) const {
   const rt::Rect r = area();
   const int frame = currentFrame();
@@ -275,16 +378,19 @@ void PuzzleClip::drawCommon(rt::Canvas& canvas) const {
   kind_art::panel(canvas, r);
   if (frame >= pageFrame()) return;
 
-  // The first stage.
+  // The stages in front of the page.
   const auto& stage = puzzle_.firstStage;
   const rt::Rect slot{w * 0.2, h * 0.2, w * 0.6, h * 0.6};
-  if (stage.kind == FirstStage::Cover) {
-    const double open = frame <= 1 ? 0 : static_cast<double>(frame - 1) / pageFrame();
+  if (const int cover = coverFrame(); cover > 0 && frame >= cover) {
+    const double open = frame <= cover ? 0 : static_cast<double>(frame - cover) / (pageFrame() - cover + 1);
     const rt::Rect lid{slot.x, slot.y, slot.w * (1 - open), slot.h};
     canvas.fillRoundRect(lid, 8, rt::Colour::hex(kind_art::kKeyEdge));
-    kind_art::caption(canvas, lid, stage.caption.empty() ? "Lid" : stage.caption, 20);
+    const std::string text = puzzle_.cover.caption.empty() ? "Lid" : puzzle_.cover.caption;
+    kind_art::caption(canvas, lid, text, kind_art::fitSize(lid, text.size()) * 0.7);
+    if (frame == cover) kind_art::caption(canvas, {slot.x, slot.y + slot.h - 36, slot.w, 28}, "Tap to open", 16, kind_art::kAccent);
     return;
   }
+  if (stage.kind == FirstStage::None) return;
   if (stage.kind == FirstStage::Sockets) {
     // The sockets draw themselves; the face says what they are waiting for.
     kind_art::caption(canvas, {0, 8, w, 28}, stage.caption.empty() ? "Fill the sockets" : stage.caption, 18,

@@ -4,7 +4,9 @@
 // and the optional paid skip (a skip copy is a puzzle with `skip.offered`).
 //
 // Timeline of a puzzle clip:
-//   1 .. page-1     the first stage (a cover, or an item target such as a card reader), if any
+//   1 .. page-1     the stages in front of the page, if any: a first stage (an item target such
+//                   as a card reader, a locked face, item sockets) and a cover stage, which may
+//                   stand alone on frame 1 or behind the first stage
 //   page            the playable puzzle; its script is the kind's own
 //   solved.first .. solved.last (L)   the solved view; frame L stops, switches the input lock off
 //                   and hides each reward pick-up already taken
@@ -13,7 +15,7 @@
 #include <vector>
 
 #include "engine/kinds/frame_cue.h"
-#include "engine/kinds/puzzle_context.h"
+#include "engine/level_access.h"
 #include "runtime/clip.h"
 
 namespace engine {
@@ -40,13 +42,14 @@ struct SolvedView {
 struct FirstStage {
   enum Kind {
     None,
-    // A lid `mc` on frame 1: a tap plays "draw", sets `tapFlag` and plays on to the page. The
-    // flag is not read back, so the lid is closed again on every visit until the puzzle is solved.
+    // A lid `mc` on frame 1, given as `handler` and `tapFlag`: the same as a CoverStage on frame 1
+    // (see there), kept for the puzzles that declare it here.
     Cover,
     // An item target on frame 1 (a card reader): a drop rule of the level sets `openFlag` and
     // plays the clip from `insertFrame` on to the page; a visit with `openFlag` set goes straight
     // to the page. A tap on the closed target (`mc`) plays "draw", sets `tapFlag` (when given)
-    // and shows frames 2 .. tapBackFrame-1 once; frame `tapBackFrame` returns to frame 1.
+    // and shows frames 2 .. tapBackFrame-1 once; frame `tapBackFrame` returns to frame 1. A
+    // target that is not `tappable` (level 6's card reader) has no `mc`: it only takes its item.
     ItemTarget,
     // A locked face on frame 1 with nothing to tap: a visit with `openFlag` set (a flag another
     // puzzle sets) goes straight to the page.
@@ -63,6 +66,7 @@ struct FirstStage {
   std::string openFlag;
   int tapBackFrame = 0;
   int insertFrame = 0;
+  bool tappable = true;
   std::string caption;      // what the closed stage says ("Insert card")
   // Sockets: one flag (`obj_hit`N) and one box each; what a filled socket shows; its frames
   // (frame 1 empty, the last frame filled).
@@ -70,6 +74,22 @@ struct FirstStage {
   std::vector<rt::Rect> socketBoxes;
   std::string socketCaption;
   int socketFrames = 2;
+};
+
+// A cover in front of the puzzle page: the lid `mc` rests on `frame` with the hand cursor and
+// its tap handler (`movefun` + the flag's number unless named). A tap plays "draw", sets and
+// saves the cover flag and plays on through the cover's opening to the page, which stops there,
+// lifts the input lock and arms the puzzle. The flag is not read back, so the lid is closed again
+// on every visit until the puzzle is solved; a solved puzzle shows its last frame from the cover.
+// Only the first tap on a resting lid counts: a second tap while the lid opens is ignored, so it
+// can never carry the clip past its page.
+struct CoverStage {
+  std::string flag;         // `open`N; empty: no cover
+  std::string handler;      // empty: "movefun" + N
+  int frame = 1;            // the frame the lid rests on (2 behind a socket stage on frame 1)
+  std::string caption;      // what the lid says ("Lid")
+  bool present() const { return !flag.empty(); }
+  std::string handlerName() const;
 };
 
 struct SkipOption {
@@ -83,6 +103,7 @@ struct PuzzleParams {
   std::vector<int> consumes;  // item ids taken out of the inventory at the win
   int page = 1;             // the frame of the playable puzzle
   FirstStage firstStage;
+  CoverStage cover;
   SolvedView solved;
   std::vector<Reward> rewards;
   SkipOption skip;
@@ -92,6 +113,8 @@ class PuzzleClip : public rt::Clip {
  public:
   const PuzzleParams& puzzle() const { return puzzle_; }
   int pageFrame() const { return puzzle_.page; }
+  // The frame the lid rests on (0: no cover stage).
+  int coverFrame() const { return puzzle_.cover.present() ? puzzle_.cover.frame : 0; }
   int lastFrame() const { return puzzle_.solved.last; }
   int solvedFirstFrame() const;
   bool onPage() const { return currentFrame() == pageFrame(); }
@@ -117,7 +140,7 @@ class PuzzleClip : public rt::Clip {
   PuzzleClip(std::string kind, PuzzleParams params, double width, double height);
 
   // The level, or the detached stand-in outside one.
-  PuzzleContext& context() const;
+  LevelAccess& level() const;
 
   // Sets the page's script: the kind's own entry, after the common steps of the page (behind a
   // socket stage, the input lock is lifted first).
@@ -135,8 +158,19 @@ class PuzzleClip : public rt::Clip {
   // Schedules showSolvedView() after `ms`; a display step, dropped if the clip goes first.
   void showSolvedViewAfter(double ms);
 
+  // A win's last steps as data steps, which run also after the clip has left the view: `blockMs`
+  // after the call the blocker `hide_mc1` shows (while the clip is shown, and only with
+  // `blocker`), and `finishMs` later the win step `finopen1`: the blocker hidden, the items used
+  // up, the solved flag set and saved, then `shown` on the clip while it is still on the stage.
+  // A puzzle solved meanwhile (a paid skip) is left as it is.
+  static void winAfterWait(rt::ClipWeak clip, LevelRef ref, const PuzzleParams& params, int blockMs, int finishMs,
+                           bool blocker, std::function<void(PuzzleClip&)> shown);
+
   // The skip win's display part, after recordWin(); the default shows the solved view at once.
   virtual void showSkipWin() { showSolvedView(); }
+
+  // Places the blocker `hide_mc1` over the whole page: while shown, no tap reaches the page.
+  void placeBlocker();
 
   // The clip's own box, in its coordinates.
   rt::Rect area() const { return {0, 0, w, h}; }
@@ -148,6 +182,9 @@ class PuzzleClip : public rt::Clip {
   void buildCommonTimeline();
   void enterFirstStage();
   void enterSocketStage();
+  void enterCover();
+  void coverTap();
+  int firstStageExit() const;  // where the first stage passes on to: the cover, or the page
   void enterLastFrame();
   void openSkipOffer();
   void skipWin();

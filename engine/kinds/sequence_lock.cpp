@@ -68,9 +68,9 @@ void SequenceLock::enterPage() {
 }
 
 void SequenceLock::press(const rt::Clip& b) {
-  context().playsound("but2");
+  level().playsound("but2");
   const int number = numberInName(b.name());
-  if (number == expected(cont_) && (!testedAt(cont_) || context().all(puzzle().prerequisites))) {
+  if (number == expected(cont_) && (!testedAt(cont_) || level().all(puzzle().prerequisites))) {
     ++cont_;
   } else {
     cont_ = 1;
@@ -79,7 +79,7 @@ void SequenceLock::press(const rt::Clip& b) {
 }
 
 void SequenceLock::win() {
-  context().enablefalse();
+  level().enablefalse();
   for (int i = 1; i <= params_.buttons; ++i)
     if (rt::Clip* b = button(i)) b->off(rt::PointerType::Click, handlerName());
   recordWin();

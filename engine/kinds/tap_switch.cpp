@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/kinds/kind_art.h"
-#include "engine/kinds/puzzle_context.h"
+#include "engine/level_access.h"
 #include "runtime/canvas.h"
 
 namespace engine {
@@ -45,8 +45,7 @@ void TapSwitch::enter() {
 }
 
 void TapSwitch::clickFun() {
-  PuzzleContext* found = contextOf(*this);
-  PuzzleContext& ctx = found ? *found : detachedContext();
+  LevelAccess& ctx = levelOf(*this);
   ctx.playsound("but2");
   if (rt::Clip* s = button(); s && s->currentFrame() < s->totalFrames()) s->gotoAndStop(s->currentFrame() + 1);
   ctx.setFlag(params_.flag);

@@ -63,15 +63,7 @@ TileBoard::TileBoard(std::string kind, BoardParams params)
            return mc;
          },
          {}, page, page, [this](rt::Clip& mc) { mc.setBox({0, 0, w, h}); }});
-  place({"hide_mc1",
-         [] {
-           auto blocker = std::make_shared<rt::Clip>("Blocker");
-           blocker->art = [](const rt::Clip& c, rt::Canvas& canvas) {
-             canvas.fillRect(c.localBox(), rt::Colour::hex(0x000000, 24));
-           };
-           return blocker;
-         },
-         {}, page, page, [this](rt::Clip& b) { b.setBox({0, 0, w, h}); }});
+  placeBlocker();
   setPageScript([this] { enterPage(); });
 }
 
@@ -160,6 +152,7 @@ bool TileBoard::goalMet(const BoardParams& params, const std::vector<int>& layou
 void TileBoard::enterPage() {
   stop();
   count_ = false;
+  mcv1_ = 0;
   if (params_.solvedFirst && showSolvedIfDone()) return;
   if (rt::Clip* mc = child("mc")) {
     for (const char* copy : {"t1", "t2"})
@@ -168,7 +161,7 @@ void TileBoard::enterPage() {
   std::vector<int> frames = params_.start;
   frames.resize(params_.cells, 1);
   if (params_.saved.saved()) {
-    auto& ctx = context();
+    auto& ctx = level();
     const bool dealt = ctx.flag(params_.saved.dealt);
     std::optional<std::vector<int>> kept;
     if (dealt) {
@@ -184,6 +177,7 @@ void TileBoard::enterPage() {
   }
   startfun(frames);
   if (rt::Clip* b = blocker()) b->visible = false;
+  changefun();
   if (showSolvedIfDone()) return;
   if (params_.hooks.afterEntry) params_.hooks.afterEntry(*this);
   offerSkip();
@@ -228,6 +222,15 @@ void TileBoard::click_fun(rt::Clip& tapped) {
   count_ = false;
   if (allowed(st_, k) && (!slides() || frame >= params_.holeFrame)) startMove(st_, k);
   clearGlow();
+  changefun();
+}
+
+void TileBoard::changefun() {
+  const Feeder& feeder = params_.feeder;
+  rt::Clip* source = feeder.cell > 0 ? cell(feeder.cell) : nullptr;
+  if (!source || source->currentFrame() != params_.holeFrame) return;
+  ++mcv1_;
+  if (mcv1_ <= static_cast<int>(feeder.list.size())) source->gotoAndStop(feeder.list[mcv1_ - 1]);
 }
 
 void TileBoard::startMove(int selected, int tapped) {
@@ -265,7 +268,7 @@ void TileBoard::startMove(int selected, int tapped) {
   });
   // Runs right after the picture above (same time, made later), and also without the board.
   rt::Runtime::current().scheduler().delay(
-      params_.moveMs, [weak = weak_from_this(), ref = ContextRef(*this), params = params_, now = layout()] {
+      params_.moveMs, [weak = weak_from_this(), ref = LevelRef(*this), params = params_, now = layout()] {
         truefunData(weak, ref, params, now);
       },
       owner());
@@ -282,9 +285,9 @@ void TileBoard::unhookCells() {
   if (rt::Clip* skip = child("skip")) skip->visible = false;
 }
 
-void TileBoard::truefunData(rt::ClipWeak board, ContextRef ref, const BoardParams& params,
+void TileBoard::truefunData(rt::ClipWeak board, LevelRef ref, const BoardParams& params,
                             std::vector<int> layout) {
-  PuzzleContext* ctx = ref.get();
+  LevelAccess* ctx = ref.get();
   if (!ctx) return;
   // A board still shown saves what it shows (a hook may have changed a cell); one that has left
   // saves the layout its move made.
@@ -298,29 +301,8 @@ void TileBoard::truefunData(rt::ClipWeak board, ContextRef ref, const BoardParam
   rt::Log::line("successsssssssssssss");
   rt::ClipPtr self = board.lock();
   if (self && !self->destroyed()) static_cast<TileBoard&>(*self).unhookCells();
-  auto& scheduler = rt::Runtime::current().scheduler();
-  scheduler.delay(
-      params.blockMs,
-      [board, ref, params] {
-        rt::ClipPtr alive = board.lock();
-        if (params.blockerBeforeWin && alive && !alive->destroyed())
-          if (rt::Clip* b = alive->child("hide_mc1")) b->visible = true;
-        rt::Runtime::current().scheduler().delay(
-            params.finishMs, [board, ref, params] { finopen1(board, ref, params); }, rt::kNoOwner);
-      },
-      rt::kNoOwner);
-}
-
-void TileBoard::finopen1(rt::ClipWeak board, ContextRef ref, const BoardParams& params) {
-  PuzzleContext* ctx = ref.get();
-  if (!ctx) return;
-  rt::ClipPtr self = board.lock();
-  const bool alive = self && !self->destroyed();
-  if (alive)
-    if (rt::Clip* b = self->child("hide_mc1")) b->visible = false;
-  for (int item : params.puzzle.consumes) ctx->visiblefalse(item);
-  ctx->setFlag(params.puzzle.solvedFlag);
-  if (alive) static_cast<TileBoard&>(*self).showWin();
+  winAfterWait(board, ref, params.puzzle, params.blockMs, params.finishMs, params.blockerBeforeWin,
+               [](PuzzleClip& shown) { static_cast<TileBoard&>(shown).showWin(); });
 }
 
 void TileBoard::showWin() {
@@ -335,6 +317,13 @@ void TileBoard::showSkipWin() {
 
 void TileBoard::draw(rt::Canvas& canvas) const {
   drawCommon(canvas);
+  if (onPage() && params_.drawPaths) {
+    // The paths a piece may take, under the cells.
+    for (int k = 1; k <= static_cast<int>(params_.neighbours.size()); ++k)
+      for (int n : params_.neighbours[k - 1])
+        if (n > k && n <= params_.cells)
+          canvas.line(cellBox(k).centre(), cellBox(n).centre(), rt::Colour::hex(kind_art::kAccent), 5);
+  }
   if (onPage()) kind_art::caption(canvas, {0, 6, w, 26}, slides() ? "Slide the pieces" : "Swap the tiles", 18);
 }
 

@@ -36,6 +36,16 @@ struct BoardHooks {
   std::function<void(TileBoard&)> afterMove;
 };
 
+// A feeder cell refilled from a list (a board that starts empty and is filled through one cell):
+// after the entry set-up and after every second tap (`changefun`), a feeder that shows a hole
+// takes the next entry of the list. The count of entries taken (`mcv1`) restarts at 0 on every
+// visit, so each visit hands the list out again from its first entry; the feeder saves nothing
+// itself (the next move's layout save keeps its piece).
+struct Feeder {
+  int cell = 0;             // 0: no feeder
+  std::vector<int> list;    // the pieces in the order they come
+};
+
 struct BoardParams {
   PuzzleParams puzzle;
   int cells = 0;                            // N
@@ -54,6 +64,7 @@ struct BoardParams {
   std::vector<rt::Point> grid;
   int columns = 3;
   std::vector<std::string> faces;           // entry f-1: what content frame f shows (empty: f)
+  bool drawPaths = false;                   // draw the neighbour table as paths between cells
   int moveMs = 500, blockMs = 300, finishMs = 500;
   // Some levels time the win their own way: the solved flag tested before anything is dealt, no
   // blocker between the goal and the win step, and a wait from the win step to the solved view
@@ -63,6 +74,7 @@ struct BoardParams {
   int solvedViewMs = 0;
   double glowStrength = 4;
   BoardHooks hooks;
+  Feeder feeder;
   double width = 360, height = 360;
 };
 
@@ -76,6 +88,7 @@ class TileBoard : public PuzzleClip {
   std::vector<int> layout() const;
   bool selecting() const { return count_; }
   int selected() const { return count_ ? st_ : 0; }
+  int fed() const { return mcv1_; }      // feeder entries taken in this visit
   void draw(rt::Canvas& canvas) const override;
 
   // A valid saved layout for these parameters, or nothing.
@@ -94,6 +107,7 @@ class TileBoard : public PuzzleClip {
   bool allowed(int from, int to) const;
   void startMove(int selected, int tapped);
   void clearGlow();
+  void changefun();
   void unhookCells();
   void showSkipWin() override;
   void showWin();  // the solved view, at once or after the board's wait
@@ -101,13 +115,13 @@ class TileBoard : public PuzzleClip {
   int frames() const;
 
   // The data side of a move's end and of the win, run even after the board has left the view.
-  static void truefunData(rt::ClipWeak board, ContextRef ref, const BoardParams& params,
+  static void truefunData(rt::ClipWeak board, LevelRef ref, const BoardParams& params,
                           std::vector<int> layout);
-  static void finopen1(rt::ClipWeak board, ContextRef ref, const BoardParams& params);
 
   BoardParams params_;
   bool count_ = false;   // a cell is selected
   int st_ = 0;           // the selected cell
+  int mcv1_ = 0;         // the feeder's count in this visit
 };
 
 }  // namespace engine

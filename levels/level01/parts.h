@@ -4,7 +4,7 @@
 
 namespace levels::level01 {
 
-void addTables(engine::LevelSpec& spec);  // items, pick-ups, inner views, drops
+void addTables(engine::LevelSpec& spec);      // items, pick-ups, inner views, drops
 void addRules(engine::LevelSpec& spec);   // scene hide rules, view records, hint pages
 void addScenes(engine::LevelSpec& spec);  // main1..main4
 void addViews(engine::LevelSpec& spec);   // zoom views

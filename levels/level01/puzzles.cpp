@@ -1,4 +1,3 @@
-#include "levels/art/level_parts.h"
 #include "levels/level01/puzzles.h"
 
 #include "engine/kinds/code_keypad.h"
@@ -8,25 +7,19 @@
 #include "engine/kinds/slide_board.h"
 #include "engine/kinds/swap_board.h"
 #include "engine/kinds/tap_switch.h"
+#include "levels/kit/kit.h"
 #include "levels/level01/codes.h"
 
 namespace levels::level01 {
 
-using namespace levels::art;  // the levels' shared parts
+using namespace levels::kit;
 namespace {
 
 using engine::Dial;
 using engine::PuzzleParams;
 using engine::Reward;
 
-rt::Placement place(const std::string& name, rt::Rect box, rt::ClipMaker make) {
-  return {name, std::move(make), box, 1, 1, {}};
-}
-
-rt::Placement dialLock(engine::DialLockParams params, rt::Rect box) {
-  std::string name = params.puzzle.solvedFlag;
-  return place(name, box, [params] { return std::make_shared<engine::DialLock>(params); });
-}
+rt::Placement dialLock(engine::DialLockParams params, rt::Rect box) { return flagged<engine::DialLock>(box, params); }
 
 }  // namespace
 
@@ -36,19 +29,19 @@ rt::Placement lightSwitch(rt::Rect box) {
   engine::TapSwitchParams p;
   p.flag = "puzzlesolved1";
   p.caption = "Power";
-  return place(p.flag, box, [p] { return std::make_shared<engine::TapSwitch>(p); });
+  return flagged<engine::TapSwitch>(box, p);
 }
 
 rt::Placement bigLock(rt::Rect box) {
   engine::DialLockParams p;
-  p.puzzle = puzzle("puzzlesolved2", {"puzzlesolved1"}, {}, {{9, "Bullet", {}}});
+  p.puzzle = puzzle("puzzlesolved2", {"puzzlesolved1"}, {}, {reward(9)});
   p.dials = dials(codes::kBigLock);
   return dialLock(p, box);
 }
 
 rt::Placement safeLock(rt::Rect box) {
   engine::DialLockParams p;
-  p.puzzle = puzzle("puzzlesolved3", {"obj_taken6"}, {6}, {{10, "Bullet", {}}});
+  p.puzzle = puzzle("puzzlesolved3", {"obj_taken6"}, {6}, {reward(10)});
   p.dials = dials(codes::kSafe);
   p.dials[3].accepted = {9, 1};  // the last dial also opens untouched
   return dialLock(p, box);
@@ -56,7 +49,7 @@ rt::Placement safeLock(rt::Rect box) {
 
 rt::Placement smallBoxLock(rt::Rect box) {
   engine::DialLockParams p;
-  p.puzzle = puzzle("puzzlesolved4", {"Clue4_saw"}, {}, {{11, "Bullet", {}}});
+  p.puzzle = puzzle("puzzlesolved4", {"Clue4_saw"}, {}, {reward(11)});
   p.puzzle.skip = {true, {"Clue4_saw"}};
   p.dials = dials(codes::kSmallBox);
   return dialLock(p, box);
@@ -64,7 +57,7 @@ rt::Placement smallBoxLock(rt::Rect box) {
 
 rt::Placement tray(rt::Rect box) {
   engine::DragPlacementParams p;
-  p.puzzle = puzzle("puzzlesolved5", {"open3"}, {8}, {{18, "Coin", {}}});
+  p.puzzle = puzzle("puzzlesolved5", {"open3"}, {8}, {reward(18)});
   p.puzzle.skip = {true, {"open3"}};
   p.pieces = 8;
   p.spots = 16;
@@ -74,34 +67,30 @@ rt::Placement tray(rt::Rect box) {
     p.spotBoxes.push_back({20.0 + column * 74, 40.0 + row * 70 + (row >= 2 ? 16 : 0), 64, 64});
   }
   p.faces = codes::kTrayPieces;
-  p.width = box.w;
-  p.height = box.h;
-  std::string name = p.puzzle.solvedFlag;
-  return place(name, box, [p] { return std::make_shared<engine::DragPlacement>(p); });
+  return flagged<engine::DragPlacement>(box, p);
 }
 
 rt::Placement cabinetLock(rt::Rect box) {
   engine::DialLockParams p;
-  p.puzzle = puzzle("puzzlesolved6", {}, {}, {{19, "Coin", {}}});
+  p.puzzle = puzzle("puzzlesolved6", {}, {}, {reward(19)});
   p.dials = dials(codes::kCabinet);
   return dialLock(p, box);
 }
 
 rt::Placement lampPanel(rt::Rect box) {
   engine::SequenceLockParams p;
-  p.puzzle = puzzle("puzzlesolved7", {"obj_hit5"}, {5}, {{20, "Coin", {}}});
+  p.puzzle = puzzle("puzzlesolved7", {"obj_hit5"}, {5}, {reward(20)});
   p.buttons = codes::kLampButtons;
   p.form = engine::SequenceLockParams::Index;
   p.steps = static_cast<int>(codes::kLampOrder.size());
   p.faces = codes::lampFaces();
   p.columns = 7;
-  std::string name = p.puzzle.solvedFlag;
-  return place(name, box, [p] { return std::make_shared<engine::SequenceLock>(p); });
+  return flagged<engine::SequenceLock>(box, p);
 }
 
 rt::Placement compassBoard(rt::Rect box) {
   engine::BoardParams p;
-  p.puzzle = puzzle("puzzlesolved8", {}, {}, {{21, "Coin", {}}});
+  p.puzzle = puzzle("puzzlesolved8", {}, {}, {reward(21)});
   p.puzzle.skip = {true, {}};
   p.cells = 20;
   p.neighbours = codes::kSlideNeighbours;
@@ -113,31 +102,25 @@ rt::Placement compassBoard(rt::Rect box) {
   for (auto [column, row] : codes::kSlideGrid) p.grid.push_back({static_cast<double>(column), static_cast<double>(row)});
   p.columns = 5;
   p.faces = codes::kSlideFaces;
-  p.width = box.w;
-  p.height = box.h;
-  std::string name = p.puzzle.solvedFlag;
-  return place(name, box, [p] { return std::make_shared<engine::SlideBoard>(p); });
+  return flagged<engine::SlideBoard>(box, p);
 }
 
 rt::Placement hallLock(rt::Rect box) {
   engine::DialLockParams p;
-  p.puzzle = puzzle("puzzlesolved9", {"Clue17_saw"}, {}, {{15, "Chess coin", {}}});
+  p.puzzle = puzzle("puzzlesolved9", {"Clue17_saw"}, {}, {reward(15)});
   p.dials = dials(codes::kHallLock);
   return dialLock(p, box);
 }
 
 rt::Placement swapBoard(rt::Rect box) {
   engine::BoardParams p;
-  p.puzzle = puzzle("puzzlesolved10", {}, {}, {{3, "Clue", {}}}, 8);
+  p.puzzle = puzzle("puzzlesolved10", {}, {}, {reward(3)}, 8);
   p.cells = 9;
   p.neighbours = {{2, 4}, {1, 3, 5}, {2, 6}, {1, 5, 7}, {2, 4, 6, 8}, {3, 5, 9}, {4, 8}, {7, 9, 5}, {8, 6}};
   p.start = codes::kSwapStart;
   p.goal = codes::kSwapGoal;
   p.columns = 3;
-  p.width = box.w;
-  p.height = box.h;
-  std::string name = p.puzzle.solvedFlag;
-  return place(name, box, [p] { return std::make_shared<engine::SwapBoard>(p); });
+  return flagged<engine::SwapBoard>(box, p);
 }
 
 rt::Placement keypad(rt::Rect box) {
@@ -154,15 +137,13 @@ rt::Placement keypad(rt::Rect box) {
   engine::CodeKeypadParams k;
   k.puzzle = p;
   k.code = codes::kKeypad;
-  k.width = box.w;
-  k.height = box.h;
   // The card reader is the card's drop target, so it keeps the target's name.
-  return place(kKeypadPath, box, [k] { return std::make_shared<engine::CodeKeypad>(k); });
+  return named<engine::CodeKeypad>(kKeypadPath, box, fitted(k, box));
 }
 
 rt::Placement workbenchLock(rt::Rect box) {
   engine::DialLockParams p;
-  p.puzzle = puzzle("puzzlesolved12", {"obj_hit2"}, {}, {{4, "Clue", {}}}, 8);
+  p.puzzle = puzzle("puzzlesolved12", {"obj_hit2"}, {}, {reward(4)}, 8);
   p.dials = dials(codes::kWorkbench);
   return dialLock(p, box);
 }

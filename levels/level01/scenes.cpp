@@ -6,55 +6,23 @@
 #include "engine/drop_target.h"
 #include "engine/exit_clip.h"
 #include "engine/kinds/animation_clip.h"
-#include "engine/kinds/hotspot_highlight.h"
-#include "engine/kinds/hotspot_reveal_button.h"
 #include "engine/kinds/language_art.h"
 #include "engine/kinds/link_button.h"
 #include "engine/kinds/one_time_panel.h"
 #include "engine/kinds/plain_button.h"
 #include "engine/kinds/social_link_button.h"
 #include "engine/kinds/walkthrough_button.h"
-#include "levels/art/place_art.h"
+#include "levels/kit/kit.h"
 #include "levels/level01/parts.h"
 
 namespace levels::level01 {
 
-using namespace levels::art;  // the shared place pictures
+using namespace levels::kit;
 namespace {
-
-constexpr unsigned kSceneButton = 0x2E7D5B;
-
-
-
-rt::Placement revealButton(const std::string& flag, std::vector<engine::Highlight> highlights) {
-  engine::HotspotRevealParams params{flag, std::move(highlights)};
-  return {flag, [params] { return std::make_shared<engine::HotspotRevealButton>(params); }, {20, 368, 52, 52}, 1, 1, {}};
-}
-
-template <class Kind, class Params>
-rt::Placement prop(const std::string& name, rt::Rect box, Params params,
-                   std::function<void(rt::Clip&)> setup = {}) {
-  return {name, [params] { return std::make_shared<Kind>(params); }, box, 1, 1, std::move(setup)};
-}
-
-// A plain button whose tap plays an animation clip of the same scene.
-std::function<void(rt::Clip&)> plays(const std::string& animation) {
-  return [animation](rt::Clip& button) {
-    rt::Clip* self = &button;
-    button.on(rt::PointerType::Click, "playfun", [self, animation](rt::PointerEvent&) {
-      if (rt::Clip* scene = self->parent())
-        if (rt::Clip* clip = scene->child(animation)) clip->gotoAndPlay(2);
-    });
-  };
-}
 
 engine::SocialLinkButtonParams social(const char* button, const char* handler, const char* page,
                                       const char* caption) {
   return {button, handler, std::string("social.page.") + page, caption};
-}
-
-rt::Placement sceneButton(int n, rt::Rect box, const std::string& caption) {
-  return engine::captionButton("main" + std::to_string(n), box, caption, kSceneButton);
 }
 
 const rt::Rect kLeftExit{20, 300, 190, 48};
@@ -77,23 +45,22 @@ std::vector<rt::Placement> study() {
   door.contents = {sceneButton(2, {10, 110, 130, 60}, "To the hall")};
   p.push_back(highlight("zomhit1", {534, 74, 162, 282}));
   p.push_back(engine::dropTarget("zm1", {540, 80, 150, 270}, door));
-  p.push_back(revealButton("open36", {{"zom5"}, {"zom7"}, {"zom3"}, {"zom26"}, {"zom1"}, {"zom2"}, {"zom4"}, {"zom6"},
-                                      {"zomhit1", "obj_hit1"}}));
-  p.push_back(prop<engine::LanguageArt>("languageart1", {200, 300, 180, 48},
+  revealButton(p, "open36");
+  p.push_back(named<engine::LanguageArt>("languageart1", {200, 300, 180, 48},
                                         engine::LanguageArtParams{false, {"Escape the rooms"}, 180, 48}));
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(1);
   walkthrough.width = 170;
-  p.push_back(prop<engine::WalkthroughButton>("walkthroughbutton1", {90, 372, 170, 44}, walkthrough));
-  p.push_back(prop<engine::SocialLinkButton>("sociallink1", {280, 372, 44, 44}, social("googleBtn", "googkFunc", "1", "g+")));
-  p.push_back(prop<engine::SocialLinkButton>("sociallink2", {332, 372, 44, 44}, social("tweeterBtn", "tweeterfunc", "2", "t")));
-  p.push_back(prop<engine::SocialLinkButton>("sociallink3", {384, 372, 44, 44}, social("faceBtn", "facebookfunc", "3", "f")));
+  p.push_back(named<engine::WalkthroughButton>("walkthroughbutton1", {90, 372, 170, 44}, walkthrough));
+  p.push_back(named<engine::SocialLinkButton>("sociallink1", {280, 372, 44, 44}, social("googleBtn", "googkFunc", "1", "g+")));
+  p.push_back(named<engine::SocialLinkButton>("sociallink2", {332, 372, 44, 44}, social("tweeterBtn", "tweeterfunc", "2", "t")));
+  p.push_back(named<engine::SocialLinkButton>("sociallink3", {384, 372, 44, 44}, social("faceBtn", "facebookfunc", "3", "f")));
   // The first visit explains the game once.
   engine::OneTimePanelParams welcome;
   welcome.flag = "open20";
   welcome.text = "Locked in! Look closer, pick things up, use them. Find the way out of four rooms.";
   welcome.width = 520;
   welcome.height = 240;
-  p.push_back(prop<engine::OneTimePanel>("open20", {90, 100, 520, 240}, welcome));
+  p.push_back(flagged<engine::OneTimePanel>({90, 100, 520, 240}, welcome));
   return p;
 }
 
@@ -110,10 +77,10 @@ std::vector<rt::Placement> hall() {
   p.push_back(engine::container({540, 80, 150, 130}, {"open2", 8, {}, {}, "Cupboard"}));
   p.push_back(sceneButton(1, kLeftExit, "Back to the study"));
   p.push_back(sceneButton(3, kRightExit, "To the workshop"));
-  p.push_back(revealButton("open37", {{"zom22"}, {"zom28"}, {"zom8"}, {"zom20"}, {"zom27"}, {"zom9"}, {"zom23"}, {"zom18"}}));
+  revealButton(p, "open37");
   // A wall clock: its button swings the pendulum once.
-  p.push_back(prop<engine::AnimationClip>("animation1", {350, 232, 150, 48}, engine::AnimationClipParams{5, "Pendulum", 150, 48}));
-  p.push_back(prop<engine::PlainButton>("plainbutton1", {350, 300, 130, 44}, engine::PlainButtonParams{false, 1, "Clock", 130, 44},
+  p.push_back(named<engine::AnimationClip>("animation1", {350, 232, 150, 48}, engine::AnimationClipParams{5, "Pendulum", 150, 48}));
+  p.push_back(named<engine::PlainButton>("plainbutton1", {350, 300, 130, 44}, engine::PlainButtonParams{false, 1, "Clock", 130, 44},
                                         plays("animation1")));
   return p;
 }
@@ -132,10 +99,10 @@ std::vector<rt::Placement> workshop() {
   engine::ContainerParams hatch{"open6", 9, {}, {sceneButton(4, {10, 40, 170, 50}, "To the exit hall")}, "Hatch"};
   p.push_back(engine::container({500, 200, 190, 100}, hatch));
   p.push_back(sceneButton(2, kLeftExit, "Back to the hall"));
-  p.push_back(revealButton("open38", {{"zom29"}, {"zom10"}, {"zom13"}, {"zom16"}, {"zom12"}, {"zom14"}, {"zom11"}}));
+  revealButton(p, "open38");
   // A work lamp: its switch makes the flame flicker once.
-  p.push_back(prop<engine::AnimationClip>("animation2", {350, 232, 150, 48}, engine::AnimationClipParams{6, "Flame", 150, 48}));
-  p.push_back(prop<engine::PlainButton>("plainbutton2", {350, 300, 130, 44}, engine::PlainButtonParams{true, 1, "Lamp", 130, 44},
+  p.push_back(named<engine::AnimationClip>("animation2", {350, 232, 150, 48}, engine::AnimationClipParams{6, "Flame", 150, 48}));
+  p.push_back(named<engine::PlainButton>("plainbutton2", {350, 300, 130, 44}, engine::PlainButtonParams{true, 1, "Lamp", 130, 44},
                                         plays("animation2")));
   return p;
 }
@@ -150,15 +117,15 @@ std::vector<rt::Placement> exitHall() {
   p.push_back(engine::container({350, 220, 150, 60}, {"open4", 8, {}, {}, "Crate"}));
   p.push_back(engine::exitClip({540, 80, 150, 270}, {"puzzlesolved11", "obj_hit43", 39, true, "Exit door"}));
   p.push_back(sceneButton(3, kLeftExit, "Back to the workshop"));
-  p.push_back(revealButton("open39", {{"zom19"}, {"zom15"}, {"zom24"}, {"zom17"}, {"zom21"}}));
-  p.push_back(prop<engine::LanguageArt>("languageart2", {540, 40, 150, 36}, engine::LanguageArtParams{true, {"EXIT"}, 150, 36}));
+  revealButton(p, "open39");
+  p.push_back(named<engine::LanguageArt>("languageart2", {540, 40, 150, 36}, engine::LanguageArtParams{true, {"EXIT"}, 150, 36}));
   // Pages outside the game: an outside games site, the maker's site and the maker's other games.
   engine::LinkButtonParams games{"games.page", "homefunc", false, rt::PointerType::Click, true, false, true, "More games"};
   engine::LinkButtonParams site{"site.page", "fun", false, rt::PointerType::Click, false, false, true, "Our site"};
   engine::LinkButtonParams others{"developer.page", "tolvaneClick", false, rt::PointerType::Click, true, false, false, "Our games"};
-  p.push_back(prop<engine::LinkButton>("linkbutton1", {90, 380, 120, 40}, games));
-  p.push_back(prop<engine::LinkButton>("linkbutton2", {220, 380, 120, 40}, site));
-  p.push_back(prop<engine::LinkButton>("linkbutton3", {350, 380, 120, 40}, others));
+  p.push_back(named<engine::LinkButton>("linkbutton1", {90, 380, 120, 40}, games));
+  p.push_back(named<engine::LinkButton>("linkbutton2", {220, 380, 120, 40}, site));
+  p.push_back(named<engine::LinkButton>("linkbutton3", {350, 380, 120, 40}, others));
   return p;
 }
 

@@ -4,15 +4,14 @@
 #include "engine/item_holder.h"
 #include "engine/pickup.h"
 #include "engine/socket_target.h"
-#include "levels/art/level_parts.h"
 #include "levels/level01/codes.h"
-#include "levels/art/place_art.h"
+#include "levels/kit/kit.h"
 #include "levels/level01/parts.h"
 #include "levels/level01/puzzles.h"
 
 namespace levels::level01 {
 
-using namespace levels::art;  // the shared place pictures
+using namespace levels::kit;
 namespace {
 
 constexpr unsigned kStudy = 0xE3D6C0, kHall = 0xCCDDEA, kWorkshop = 0xEBDFC0, kExitHall = 0xD3E0C8;
@@ -28,7 +27,7 @@ void addViews(engine::LevelSpec& s) {
                 sign("powersign", {340, 305, 330, 30}, "The big lock turns only with the power on")};
   v["zoom2"] = {backdrop("Cabinet", kStudy),
                 engine::container({200, 90, 300, 280},
-                                  {"open5", 11, {}, {engine::pickup(1, {100, 110, 100, 90}, "Dustbin")}, "Cabinet"})};
+                                  {"open5", 11, {}, {pickup(1, {100, 110, 100, 90})}, "Cabinet"})};
   v["zoom3"] = {backdrop("Big lock", kStudy, "Twelve dials"), bigLock({90, 88, 520, 320})};
   v["zoom4"] = {backdrop("Poster", kStudy),
                 card("poster", {170, 90, 360, 240}, "The small box", {spaced(codes::kSmallBox, "  -  ")}, 48)};
@@ -36,11 +35,11 @@ void addViews(engine::LevelSpec& s) {
   v["zoom6"] = {backdrop("Small box", kStudy, "Three dials"), smallBoxLock({150, 90, 400, 260})};
   v["zoom7"] = {backdrop("Gun case", kStudy, "Four empty slots"),
                 engine::socketTarget("zm16", {120, 90, 460, 290},
-                                     sockets(4, 16, 7, 460, "Gun case", "Bullet",
-                                             {engine::pickup(17, {110, 160, 100, 90}, "Chess coin"),
-                                              engine::pickup(23, {250, 160, 100, 90}, "Key")}))};
+                                     sockets(4, 16, 7, 460, "Gun case", 9,
+                                             {pickup(17, {110, 160, 100, 90}),
+                                              pickup(23, {250, 160, 100, 90})}))};
   v["zoom26"] = {backdrop("Chess table", kStudy),
-                 engine::itemHolder("holder1", {200, 120, 300, 220}, {engine::pickup(13, {100, 70, 100, 90}, "Chess coin")},
+                 engine::itemHolder("holder1", {200, 120, 300, 220}, {pickup(13, {100, 70, 100, 90})},
                                     "Chess table")};
 
   // ---- the hall
@@ -51,17 +50,17 @@ void addViews(engine::LevelSpec& s) {
   v["zoom18"] = {backdrop("Wall lock", kHall, "Six dials"), hallLock({90, 90, 520, 260})};
   v["zoom20"] = {backdrop("Chess board", kHall, "Five empty squares"),
                  engine::socketTarget("zm6", {100, 90, 500, 290},
-                                      sockets(5, 6, 2, 500, "Chess board", "Chess coin",
-                                              {engine::pickup(22, {200, 160, 100, 90}, "Coin")}))};
+                                      sockets(5, 6, 2, 500, "Chess board", 10,
+                                              {pickup(22, {200, 160, 100, 90})}))};
   v["zoom22"] = {backdrop("Sketch", kHall),
                  gridCard("sketch", {200, 70, 300, 250}, "Number tiles",
                           {{"1", "2", "3"}, {"4", "9", "5"}, {"6", "7", "8"}}, 60)};
   v["zoom23"] = {backdrop("Number tiles", kHall, "Swap neighbours"), swapBoard({160, 88, 360, 340})};
   v["zoom27"] = {backdrop("Shelf", kHall),
-                 engine::itemHolder("holder2", {200, 120, 300, 220}, {engine::pickup(2, {100, 70, 100, 90}, "Object")},
+                 engine::itemHolder("holder2", {200, 120, 300, 220}, {pickup(2, {100, 70, 100, 90})},
                                     "Shelf")};
   v["zoom28"] = {backdrop("Vase", kHall),
-                 engine::itemHolder("holder3", {200, 120, 300, 220}, {engine::pickup(14, {100, 70, 100, 90}, "Chess coin")},
+                 engine::itemHolder("holder3", {200, 120, 300, 220}, {pickup(14, {100, 70, 100, 90})},
                                     "Vase")};
 
   // ---- the workshop
@@ -69,7 +68,7 @@ void addViews(engine::LevelSpec& s) {
                  sign("benchsign", {150, 375, 400, 28}, "The lock wakes when the hall's pedestal is filled")};
   v["zoom11"] = {backdrop("Press", kWorkshop, "Something belongs in it"),
                  engine::dropTarget("zm3", {200, 100, 300, 260},
-                                    {"obj_hit3", 13, {engine::pickup(5, {100, 120, 100, 90}, "Clue")}, "Press"})};
+                                    {"obj_hit3", 13, {pickup(5, {100, 120, 100, 90})}, "Press"})};
   v["zoom12"] = {backdrop("Tray", kWorkshop, "Lift the lid, then lay the pieces"), tray({30, 88, 470, 340}),
                  engine::container({530, 120, 160, 160}, {"open3", 8, {}, {}, "Lid"})};
   v["zoom13"] = {backdrop("Torn note", kWorkshop),
@@ -79,7 +78,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom16"] = {backdrop("Compass board", kWorkshop, "Slide the pieces home"), compassBoard({60, 88, 400, 340}),
                  card("compass", {490, 80, 200, 220}, "Compass", {"N  top", "W  left", "E  right", "S  bottom"}, 24)};
   v["zoom29"] = {backdrop("Toolbox", kWorkshop),
-                 engine::itemHolder("holder4", {200, 120, 300, 220}, {engine::pickup(8, {100, 70, 100, 90}, "Clue")},
+                 engine::itemHolder("holder4", {200, 120, 300, 220}, {pickup(8, {100, 70, 100, 90})},
                                     "Toolbox")};
 
   // ---- the exit hall
@@ -88,11 +87,11 @@ void addViews(engine::LevelSpec& s) {
                  card("wallwriting", {130, 90, 440, 240}, "The hall's wall lock", {spaced(codes::kHallLock)}, 44)};
   v["zoom19"] = {backdrop("Drawer", kExitHall),
                  engine::container({200, 90, 300, 280},
-                                   {"open7", 7, {}, {engine::pickup(16, {100, 110, 100, 90}, "Chess coin")}, "Drawer"})};
+                                   {"open7", 7, {}, {pickup(16, {100, 110, 100, 90})}, "Drawer"})};
   v["zoom21"] = {backdrop("Coin box", kExitHall, "Five coin slots"),
                  engine::socketTarget("zm11", {100, 90, 500, 290},
-                                      sockets(5, 11, 8, 500, "Coin box", "Coin",
-                                              {engine::pickup(7, {190, 160, 120, 90}, "Access Card")}))};
+                                      sockets(5, 11, 8, 500, "Coin box", 11,
+                                              {pickup(7, {190, 160, 120, 90})}))};
   v["zoom24"] = {backdrop("Card reader", kExitHall), keypad({180, 88, 340, 340})};
 }
 
@@ -102,8 +101,8 @@ void addInnerViews(engine::LevelSpec& s) {
   v["iner1"] = {backdrop("Close-up: the dustbin", kCloseUp),
                 engine::container({150, 90, 400, 300},
                                   {"open1", 12, {},
-                                   {engine::pickup(6, {70, 120, 110, 90}, "Clue"),
-                                    engine::pickup(12, {220, 120, 110, 90}, "Bullet")},
+                                   {pickup(6, {70, 120, 110, 90}),
+                                    pickup(12, {220, 120, 110, 90})},
                                    "Dustbin lid"})};
   v["iner2"] = {backdrop("Close-up: a note", kCloseUp),
                 card("safenote", {150, 90, 400, 240}, "The safe", {spaced(codes::kSafe, "  -  ")}, 48)};

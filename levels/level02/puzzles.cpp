@@ -1,4 +1,3 @@
-#include "levels/art/level_parts.h"
 #include "levels/level02/puzzles.h"
 
 #include "engine/kinds/dial_lock.h"
@@ -7,24 +6,18 @@
 #include "engine/kinds/sequence_lock.h"
 #include "engine/kinds/slide_board.h"
 #include "engine/kinds/swap_board.h"
+#include "levels/kit/kit.h"
 #include "levels/level02/codes.h"
 #include "levels/level02/staged_sequence_lock.h"
 
 namespace levels::level02 {
 
-using namespace levels::art;  // the levels' shared parts
+using namespace levels::kit;
 namespace {
 
 using engine::Dial;
 using engine::PuzzleParams;
 using engine::Reward;
-
-template <class Kind, class Params>
-rt::Placement place(const std::string& name, rt::Rect box, Params params) {
-  params.width = box.w;
-  params.height = box.h;
-  return {name, [params] { return std::make_shared<Kind>(params); }, box, 1, 1, {}};
-}
 
 // Every dial lock of the level: hand-cursor dials on position 1 at each visit, one right position
 // a dial, the solved view 200 ms after the win.
@@ -33,8 +26,7 @@ rt::Placement dialLock(PuzzleParams p, const std::vector<int>& code, rt::Rect bo
   d.puzzle = std::move(p);
   d.dials = dials(code);
   d.winDelayMs = 200;
-  std::string name = d.puzzle.solvedFlag;
-  return place<engine::DialLock>(name, box, d);
+  return flagged<engine::DialLock>(box, d);
 }
 
 // The listed sequence locks: the prerequisite is tested at step 1 only; the solved view follows
@@ -50,8 +42,7 @@ rt::Placement listedLock(PuzzleParams p, const std::vector<int>& sequence, const
   s.winDelayMs = 500;
   s.faces = faces;
   s.columns = columns;
-  std::string name = s.puzzle.solvedFlag;
-  return place<engine::SequenceLock>(name, box, s);
+  return flagged<engine::SequenceLock>(box, s);
 }
 
 std::vector<rt::Point> points(const std::vector<std::pair<int, int>>& grid) {
@@ -75,28 +66,28 @@ void levelTwoTiming(engine::BoardParams& p) {
 const char* const kCornerSliderName = "zm20";
 
 rt::Placement cellarLock(rt::Rect box) {
-  return dialLock(puzzle("puzzlesolved1", {}, {}, {{16, "Object", {}}}, 8), codes::kCellarLock, box);
+  return dialLock(puzzle("puzzlesolved1", {}, {}, {reward(16)}, 8), codes::kCellarLock, box);
 }
 
 rt::Placement ringTiles(rt::Rect box) {
   engine::BoardParams p;
-  p.puzzle = puzzle("puzzlesolved2", {}, {}, {{18, "Object", {}}}, 8);
+  p.puzzle = puzzle("puzzlesolved2", {}, {}, {reward(18)}, 8);
   p.cells = 8;
   for (int k = 1; k <= 8; ++k) p.neighbours.push_back({k == 1 ? 8 : k - 1, k == 8 ? 1 : k + 1});
   p.start = codes::kRingStart;
   p.goal = codes::kRingGoal;
   p.grid = points(codes::kRingGrid);
-  return place<engine::SwapBoard>("puzzlesolved2", box, p);
+  return flagged<engine::SwapBoard>(box, p);
 }
 
 rt::Placement sunMoonBox(rt::Rect box) {
-  return listedLock(puzzle("puzzlesolved3", {"obj_taken3"}, {3}, {{8, "Clue", {}}}, 6), codes::kSunMoon,
+  return listedLock(puzzle("puzzlesolved3", {"obj_taken3"}, {3}, {reward(8)}, 6), codes::kSunMoon,
                     codes::kSunMoonFaces, box, 2);
 }
 
 rt::Placement letterBoard(rt::Rect box) {
   StagedSequenceParams p;
-  p.puzzle = puzzle("puzzlesolved6", {}, {}, {{20, "Chess piece", {}}}, 11);
+  p.puzzle = puzzle("puzzlesolved6", {}, {}, {reward(20)}, 11);
   const auto& n = codes::kStageLengths;
   p.stages = {{"puzzlesolved4", n[0], {"obj_taken8"}, {}, "clickFun6"},
               {"puzzlesolved5", n[1], {}, {}, "clickFun66"},
@@ -107,14 +98,13 @@ rt::Placement letterBoard(rt::Rect box) {
   p.columns = 4;
   p.rows = 3;
   p.winDelayMs = 200;
-  p.width = box.w;
-  p.height = box.h;
-  return {"puzzlesolved4", [p] { return std::make_shared<StagedSequenceLock>(p); }, box, 1, 1, {}};
+  // Named after the first of the three flags it writes.
+  return named<StagedSequenceLock>("puzzlesolved4", box, fitted(p, box));
 }
 
 rt::Placement numberSlider(rt::Rect box) {
   engine::BoardParams p;
-  p.puzzle = puzzle("puzzlesolved7", {}, {}, {{21, "Chess piece", {}}}, 3);
+  p.puzzle = puzzle("puzzlesolved7", {}, {}, {reward(21)}, 3);
   p.puzzle.skip = {true, {}};  // the skip copy: offered whenever the shell is there
   p.cells = 14;
   p.neighbours = codes::kSliderNeighbours;
@@ -125,12 +115,12 @@ rt::Placement numberSlider(rt::Rect box) {
   p.contentFrames = codes::kSliderHole;
   p.grid = points(codes::sliderGrid());
   levelTwoTiming(p);
-  return place<engine::SlideBoard>("puzzlesolved7", box, p);
+  return flagged<engine::SlideBoard>(box, p);
 }
 
 rt::Placement rowTiles(rt::Rect box) {
   engine::BoardParams p;
-  p.puzzle = puzzle("puzzlesolved8", {}, {}, {{22, "Chess piece", {}}});
+  p.puzzle = puzzle("puzzlesolved8", {}, {}, {reward(22)});
   p.cells = 6;
   for (int k = 1; k <= 6; ++k) {
     std::vector<int> next;
@@ -142,15 +132,15 @@ rt::Placement rowTiles(rt::Rect box) {
   p.goal = codes::kRowGoal;
   p.saved = {"storearr8", "swapvar3"};
   p.columns = 6;
-  return place<engine::SwapBoard>("puzzlesolved8", box, p);
+  return flagged<engine::SwapBoard>(box, p);
 }
 
 rt::Placement strongbox(rt::Rect box) {
-  return dialLock(puzzle("puzzlesolved9", {"obj_hit4"}, {}, {{7, "Button", {}}}, 2), codes::kStrongbox, box);
+  return dialLock(puzzle("puzzlesolved9", {"obj_hit4"}, {}, {reward(7)}, 2), codes::kStrongbox, box);
 }
 
 rt::Placement deskLock(rt::Rect box) {
-  return dialLock(puzzle("puzzlesolved10", {}, {}, {{23, "Chess piece", {}}}, 8), codes::kDesk, box);
+  return dialLock(puzzle("puzzlesolved10", {}, {}, {reward(23)}, 8), codes::kDesk, box);
 }
 
 rt::Placement gaugePanel(rt::Rect box) {
@@ -159,25 +149,25 @@ rt::Placement gaugePanel(rt::Rect box) {
   p.step = engine::GaugeLockParams::PlayFromFrame2;
   // No targets: the needles swing and settle back, and the panel never opens.
   for (int i = 0; i < 5; ++i) p.gauges.push_back({0, 8, {1}, {}});
-  return place<engine::GaugeLock>("puzzlesolved11", box, p);
+  return flagged<engine::GaugeLock>(box, p);
 }
 
 rt::Placement pressPanel(rt::Rect box) {
   engine::PressCountLockParams p;
-  p.puzzle = puzzle("puzzlesolved12", {}, {}, {{24, "Chess piece", {}}}, 7);
+  p.puzzle = puzzle("puzzlesolved12", {}, {}, {reward(24)}, 7);
   p.targets = codes::pressTargets();
   p.winDelayMs = 200;
-  return place<engine::PressCountLock>("puzzlesolved12", box, p);
+  return flagged<engine::PressCountLock>(box, p);
 }
 
 rt::Placement colourBox(rt::Rect box) {
-  return listedLock(puzzle("puzzlesolved13", {"obj_taken10"}, {10}, {{2, "Wheel", {}}, {4, "Button", {}}}, 7),
+  return listedLock(puzzle("puzzlesolved13", {"obj_taken10"}, {10}, {reward(2), reward(4)}, 7),
                     codes::kColours, codes::kColourFaces, box, 5);
 }
 
 rt::Placement cornerSlider(rt::Rect box, bool skipCopy) {
   engine::BoardParams p;
-  p.puzzle = puzzle("puzzlesolved14", {}, {}, {{25, "Handcuff", {}}}, 3);
+  p.puzzle = puzzle("puzzlesolved14", {}, {}, {reward(25)}, 3);
   p.puzzle.page = 2;
   p.puzzle.solved.first = 3;
   auto& stage = p.puzzle.firstStage;
@@ -197,19 +187,19 @@ rt::Placement cornerSlider(rt::Rect box, bool skipCopy) {
   levelTwoTiming(p);
   if (skipCopy) p.puzzle.skip = {true, {}};  // its twin keeps no layout
   else p.saved = {"storearr14", "swapvar4"};
-  return place<engine::SlideBoard>(kCornerSliderName, box, p);
+  return named<engine::SlideBoard>(kCornerSliderName, box, fitted(p, box));
 }
 
 rt::Placement vaultLock(rt::Rect box) {
-  return dialLock(puzzle("puzzlesolved15", {}, {}, {{26, "Handcuff", {}}}, 9), codes::kVaultLock, box);
+  return dialLock(puzzle("puzzlesolved15", {}, {}, {reward(26)}, 9), codes::kVaultLock, box);
 }
 
 rt::Placement bookLock(rt::Rect box) {
-  return dialLock(puzzle("puzzlesolved16", {}, {}, {{27, "Handcuff", {}}}, 8), codes::kBookLock, box);
+  return dialLock(puzzle("puzzlesolved16", {}, {}, {reward(27)}, 8), codes::kBookLock, box);
 }
 
 rt::Placement leftRightBox(rt::Rect box) {
-  return listedLock(puzzle("puzzlesolved17", {}, {}, {{28, "Handcuff", {}}}, 7), codes::kLeftRight,
+  return listedLock(puzzle("puzzlesolved17", {}, {}, {reward(28)}, 7), codes::kLeftRight,
                     codes::kLeftRightFaces, box, 2);
 }
 

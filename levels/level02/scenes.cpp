@@ -7,53 +7,21 @@
 #include "engine/drop_target.h"
 #include "engine/exit_clip.h"
 #include "engine/kinds/animation_clip.h"
-#include "engine/kinds/hotspot_highlight.h"
-#include "engine/kinds/hotspot_reveal_button.h"
 #include "engine/kinds/plain_button.h"
 #include "engine/kinds/walkthrough_button.h"
-#include "levels/art/level_parts.h"
-#include "levels/art/place_art.h"
+#include "levels/kit/kit.h"
 #include "levels/level02/codes.h"
 #include "levels/level02/parts.h"
 #include "levels/level02/puzzles.h"
 
 namespace levels::level02 {
 
-using namespace levels::art;  // the shared place pictures and parts
+using namespace levels::kit;
 namespace {
-
-using art::backdrop;
-
-constexpr unsigned kSceneButton = 0x2E7D5B;
 
 // Where the scene buttons stand: down the right-hand wall.
 rt::Rect way(int row) { return {540.0, 80.0 + row * 58, 160, 48}; }
 
-
-rt::Placement revealButton(const std::string& flag, std::vector<engine::Highlight> highlights) {
-  engine::HotspotRevealParams params{flag, std::move(highlights), 52, 52};
-  return {flag, [params] { return std::make_shared<engine::HotspotRevealButton>(params); }, {20, 368, 52, 52}, 1, 1, {}};
-}
-
-template <class Kind, class Params>
-rt::Placement prop(const std::string& name, rt::Rect box, Params params, std::function<void(rt::Clip&)> setup = {}) {
-  return {name, [params] { return std::make_shared<Kind>(params); }, box, 1, 1, std::move(setup)};
-}
-
-// A plain button whose tap plays an animation clip of the same scene.
-std::function<void(rt::Clip&)> plays(const std::string& animation) {
-  return [animation](rt::Clip& button) {
-    rt::Clip* self = &button;
-    button.on(rt::PointerType::Click, "playfun", [self, animation](rt::PointerEvent&) {
-      if (rt::Clip* scene = self->parent())
-        if (rt::Clip* clip = scene->child(animation)) clip->gotoAndPlay(2);
-    });
-  };
-}
-
-rt::Placement sceneButton(int n, rt::Rect box, const std::string& caption) {
-  return engine::captionButton("main" + std::to_string(n), box, caption, kSceneButton);
-}
 
 std::vector<rt::Placement> cellar() {
   std::vector<rt::Placement> p{backdrop("The cellar", 0xB9A98C, "Room 1")};
@@ -64,7 +32,7 @@ std::vector<rt::Placement> cellar() {
   viewButton(p, 3, slot(1, 1), "Ring of tiles");
   viewButton(p, 5, slot(1, 2), "Stone panel");
   // The small lock's numbers, scratched into the wall.
-  p.push_back(art::card("wallcode", {20, 232, 230, 110}, "On the wall", {spaced(codes::kCellarLock)}, 36));
+  p.push_back(card("wallcode", {20, 232, 230, 110}, "On the wall", {spaced(codes::kCellarLock)}, 36));
   engine::DropTargetParams door;
   door.flag = "obj_hit1";
   door.frames = 21;
@@ -72,10 +40,10 @@ std::vector<rt::Placement> cellar() {
   door.contents = {sceneButton(2, {10, 110, 130, 60}, "To the hall")};
   p.push_back(highlight("zomhit1", {534, 74, 162, 282}));
   p.push_back(engine::dropTarget("zm1", {540, 80, 150, 270}, door));
-  p.push_back(revealButton("open36", {{"zom31"}, {"zom1"}, {"zom3"}, {"zom5"}, {"zom4"}, {"zom2"}, {"zomhit1", "obj_hit1"}}));
+  revealButton(p, "open36");
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(2);
   walkthrough.width = 170;
-  p.push_back(prop<engine::WalkthroughButton>("walkthrough1", {90, 372, 170, 44}, walkthrough));
+  p.push_back(named<engine::WalkthroughButton>("walkthrough1", {90, 372, 170, 44}, walkthrough));
   return p;
 }
 
@@ -93,10 +61,10 @@ std::vector<rt::Placement> hall() {
   p.push_back(sceneButton(4, way(2), "To the library"));
   p.push_back(sceneButton(5, way(3), "To the kitchen"));
   p.push_back(sceneButton(6, way(4), "To the vault"));
-  p.push_back(revealButton("open37", {{"zom22"}, {"zom12"}, {"zom29"}, {"zom20"}, {"zom17"}, {"zom32"}, {"zom8"}}));
+  revealButton(p, "open37");
   // A wall clock: its button swings the pendulum once.
-  p.push_back(prop<engine::AnimationClip>("anim1", {185, 232, 150, 48}, engine::AnimationClipParams{7, "Pendulum", 150, 48}));
-  p.push_back(prop<engine::PlainButton>("plain1", {350, 234, 130, 44}, engine::PlainButtonParams{false, 1, "Clock", 130, 44},
+  p.push_back(named<engine::AnimationClip>("anim1", {185, 232, 150, 48}, engine::AnimationClipParams{7, "Pendulum", 150, 48}));
+  p.push_back(named<engine::PlainButton>("plain1", {350, 234, 130, 44}, engine::PlainButtonParams{false, 1, "Clock", 130, 44},
                                         plays("anim1")));
   return p;
 }
@@ -111,7 +79,7 @@ std::vector<rt::Placement> study() {
   p.push_back(gaugePanel({90, 226, 420, 200}));
   p.push_back(sceneButton(2, way(0), "To the hall"));
   p.push_back(sceneButton(4, way(1), "To the library"));
-  p.push_back(revealButton("open38", {{"zom7"}, {"zom25"}, {"zom9"}, {"zom16"}}));
+  revealButton(p, "open38");
   return p;
 }
 
@@ -125,7 +93,7 @@ std::vector<rt::Placement> library() {
   p.push_back(sceneButton(2, way(0), "To the hall"));
   p.push_back(sceneButton(3, way(1), "To the study"));
   p.push_back(sceneButton(5, way(2), "To the kitchen"));
-  p.push_back(revealButton("open39", {{"zom26"}, {"zom13"}, {"zom18"}, {"zom10"}, {"zom6"}}));
+  revealButton(p, "open39");
   return p;
 }
 
@@ -140,7 +108,7 @@ std::vector<rt::Placement> kitchen() {
   p.push_back(engine::container({185, 236, 150, 110}, {"open1", 8, {}, {}, "Cupboard"}));
   p.push_back(sceneButton(2, way(0), "To the hall"));
   p.push_back(sceneButton(4, way(1), "To the library"));
-  p.push_back(revealButton("open40", {{"zom33"}, {"zom15"}, {"zom19"}, {"zom34"}, {"zom11"}}));
+  revealButton(p, "open40");
   return p;
 }
 
@@ -158,7 +126,7 @@ std::vector<rt::Placement> vault() {
   exit.name = "zm2";
   p.push_back(exit);
   p.push_back(sceneButton(2, {20, 300, 190, 48}, "To the hall"));
-  p.push_back(revealButton("open35", {{"zom28"}, {"zom21"}, {"zom14"}, {"zom27"}, {"zom24"}, {"zom23"}, {"zomhit2", "obj_hit2"}}));
+  revealButton(p, "open35");
   return p;
 }
 

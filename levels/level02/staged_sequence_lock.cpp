@@ -69,7 +69,7 @@ rt::Rect StagedSequenceLock::buttonBox(int index) const {
 
 void StagedSequenceLock::enter() {
   stop();
-  auto& ctx = context();
+  auto& ctx = level();
   // The first stage not yet solved; the later stage frames carry the lock on from there.
   if (stageCount() == 0) return;
   if (!ctx.flag(params_.stages[0].flag)) {
@@ -83,7 +83,7 @@ void StagedSequenceLock::enter() {
 
 void StagedSequenceLock::enterStage(int k) {
   stop();
-  auto& ctx = context();
+  auto& ctx = level();
   ctx.enabletrue();
   counter_ = 1;
   if (ctx.flag(params_.stages[k - 1].flag)) {
@@ -105,7 +105,7 @@ void StagedSequenceLock::unhook(int k) {
 }
 
 void StagedSequenceLock::press(int k, const rt::Clip& b) {
-  auto& ctx = context();
+  auto& ctx = level();
   ctx.playsound("but2");
   const PressStage& st = params_.stages[k - 1];
   if (engine::numberInName(b.name()) == counter_ && ctx.all(st.prerequisites)) {
@@ -117,15 +117,15 @@ void StagedSequenceLock::press(int k, const rt::Clip& b) {
 
 bool StagedSequenceLock::winAsSkipped() {
   const int k = stage();
-  if (destroyed() || k == 0 || context().flag(params_.stages[k - 1].flag) ||
-      !context().all(params_.stages[k - 1].prerequisites))
+  if (destroyed() || k == 0 || level().flag(params_.stages[k - 1].flag) ||
+      !level().all(params_.stages[k - 1].prerequisites))
     return false;
   win(k);
   return true;
 }
 
 void StagedSequenceLock::win(int k) {
-  auto& ctx = context();
+  auto& ctx = level();
   ctx.enablefalse();
   unhook(k);
   const PressStage& st = params_.stages[k - 1];

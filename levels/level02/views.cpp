@@ -5,21 +5,16 @@
 #include "engine/item_holder.h"
 #include "engine/pickup.h"
 #include "engine/socket_target.h"
-#include "levels/art/place_art.h"
-#include "levels/art/level_parts.h"
+#include "levels/kit/kit.h"
 #include "levels/level02/codes.h"
 #include "levels/level02/parts.h"
 #include "levels/level02/puzzles.h"
 
 namespace levels::level02 {
 
-using namespace levels::art;  // the levels' shared parts
+using namespace levels::kit;
 namespace {
 
-using art::backdrop;
-using art::card;
-using art::gridCard;
-using art::sign;
 using engine::PropStage;
 
 constexpr unsigned kCellar = 0xD8CCB4, kHall = 0xCCDDEA, kStudy = 0xEBDFC0, kLibrary = 0xDCD0E6,
@@ -35,9 +30,9 @@ std::string words(const std::vector<std::string>& faces, const std::vector<int>&
   return out;
 }
 
-rt::Placement holder(int n, int object, const std::string& item, const std::string& caption) {
-  return engine::itemHolder("holder" + std::to_string(n), {200, 120, 300, 220},
-                            {engine::pickup(object, {100, 70, 100, 90}, item)}, caption);
+rt::Placement holder(int n, int object, const std::string& caption) {
+  return engine::itemHolder("holder" + std::to_string(n), {200, 120, 300, 220}, {pickup(object, {100, 70, 100, 90})},
+                            caption);
 }
 
 }  // namespace
@@ -81,15 +76,15 @@ void addViews(engine::LevelSpec& s) {
   v["zoom4"] = {backdrop("Chest", kCellar),
                 engine::container({180, 90, 340, 280},
                                   {"open4", 3, {},
-                                   {engine::pickup(17, {50, 120, 100, 90}, "Object"),
-                                    engine::pickup(19, {190, 120, 100, 90}, "Object")},
+                                   {pickup(17, {50, 120, 100, 90}),
+                                    pickup(19, {190, 120, 100, 90})},
                                    "Chest"})};
   v["zoom5"] = {backdrop("Stone panel", kCellar, "Five empty sockets"),
                 engine::socketTarget("zm6", {100, 90, 500, 290},
-                                     sockets(5, 6, 8, 500, "Stone panel", "Object",
-                                             {engine::pickup(1, {120, 160, 110, 90}, "Wheel"),
-                                              engine::pickup(13, {270, 160, 110, 90}, "Key")}))};
-  v["zoom31"] = {backdrop("Shelf", kCellar), holder(1, 15, "Object", "Shelf")};
+                                     sockets(5, 6, 8, 500, "Stone panel", 15,
+                                             {pickup(1, {120, 160, 110, 90}),
+                                              pickup(13, {270, 160, 110, 90})}))};
+  v["zoom31"] = {backdrop("Shelf", kCellar), holder(1, 15, "Shelf")};
 
   // ---- the hall
   v["zoom8"] = {backdrop("Plane poster", kHall, "For the letter board in the study"),
@@ -103,7 +98,7 @@ void addViews(engine::LevelSpec& s) {
                  card("tally", {150, 90, 400, 220}, "The vault lock", {spaced(codes::kVaultLock)}, 48)};
   v["zoom29"] = {backdrop("Iron gate", kHall, "A keyhole, a wheel socket and a handle"),
                  engine::multiStepProp(kGateBox, gate())};
-  v["zoom32"] = {backdrop("Side table", kHall), holder(2, 3, "Clue", "Side table")};
+  v["zoom32"] = {backdrop("Side table", kHall), holder(2, 3, "Side table")};
 
   // ---- the study
   v["zoom7"] = {backdrop("Sun and moon box", kStudy, "Two buttons"), sunMoonBox({200, 90, 300, 240}),
@@ -134,16 +129,16 @@ void addViews(engine::LevelSpec& s) {
   // ---- the kitchen
   v["zoom11"] = {backdrop("Bottle rack", kKitchen),
                  engine::container({200, 90, 300, 280},
-                                   {"open5", 7, {}, {engine::pickup(9, {100, 110, 100, 90}, "Liquid")}, "Bottle rack"})};
+                                   {"open5", 7, {}, {pickup(9, {100, 110, 100, 90})}, "Bottle rack"})};
   v["zoom15"] = {backdrop("Drawing", kKitchen, "For the desk in the study"),
                  card("deskdrawing", {150, 90, 400, 220}, "The desk", {spaced(codes::kDesk)}, 48)};
   v["zoom19"] = {backdrop("Chess board", kKitchen, "Five empty squares"),
                  engine::socketTarget("zm11", {100, 90, 500, 290},
-                                      sockets(5, 11, 8, 500, "Chess board", "Chess piece",
-                                              {engine::pickup(6, {120, 160, 110, 90}, "Button"),
-                                               engine::pickup(10, {270, 160, 110, 90}, "Clie")}))};
-  v["zoom33"] = {backdrop("Sink", kKitchen), holder(3, 5, "Button", "Sink")};
-  v["zoom34"] = {backdrop("Towel hook", kKitchen), holder(4, 11, "Cloth", "Towel hook")};
+                                      sockets(5, 11, 8, 500, "Chess board", 16,
+                                              {pickup(6, {120, 160, 110, 90}),
+                                               pickup(10, {270, 160, 110, 90})}))};
+  v["zoom33"] = {backdrop("Sink", kKitchen), holder(3, 5, "Sink")};
+  v["zoom34"] = {backdrop("Towel hook", kKitchen), holder(4, 11, "Towel hook")};
 
   // ---- the vault
   v["zoom14"] = {backdrop("Strongbox", kVault, "Six dials"), strongbox({90, 90, 520, 240}),
@@ -157,8 +152,8 @@ void addViews(engine::LevelSpec& s) {
   v["zoom27"] = {backdrop("Two-way box", kVault, "Two buttons"), leftRightBox({200, 90, 300, 240})};
   v["zoom28"] = {backdrop("Shackles", kVault, "Four empty cuffs"),
                  engine::socketTarget("zm16", {120, 90, 460, 290},
-                                      sockets(4, 16, 2, 460, "Shackles", "Handcuff",
-                                              {engine::pickup(14, {175, 160, 110, 90}, "Key")}))};
+                                      sockets(4, 16, 2, 460, "Shackles", 17,
+                                              {pickup(14, {175, 160, 110, 90})}))};
 }
 
 void addInnerViews(engine::LevelSpec& s) {
@@ -178,7 +173,7 @@ void addInnerViews(engine::LevelSpec& s) {
                      36)};
   v["iner4"] = {backdrop("Close-up: the bottle", kCloseUp),
                 engine::container({150, 90, 400, 300},
-                                  {"open3", 17, {}, {engine::pickup(12, {150, 120, 100, 90}, "Liquid")}, "Bottle cap"})};
+                                  {"open3", 17, {}, {pickup(12, {150, 120, 100, 90})}, "Bottle cap"})};
 }
 
 }  // namespace levels::level02

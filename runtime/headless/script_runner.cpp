@@ -4,6 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <map>
 #include <ostream>
 #include <set>
@@ -30,10 +34,11 @@ enum class Verb {
   Start, Seed, Day, Tap, Press, Release, Hover, Drag, DragFrom, Hold, Wait, Settle, Go, Key, Event,
   ExpectLabel, ExpectScreen, ExpectFlag, ExpectFrame, ExpectStoreValue, ExpectStoreMissing,
   ExpectStoreEmpty, ExpectItem, ExpectVisible, ExpectHidden, ExpectCoins, ExpectLog, ExpectText,
-  Screenshot
+  Screenshot, Include
 };
 
 struct Command {
+  std::shared_ptr<const std::string> file;  // the script it was read from, for messages
   int line = 0;
   std::string text;  // the command as written, for messages
   Verb verb = Verb::Settle;
@@ -287,6 +292,10 @@ Command parseCommand(const Words& w, Command cmd) {
     cmd.b = w.size() == 3 ? w[2] : "";
   } else if (verb == "expect") {
     return parseExpect(w, std::move(cmd));
+  } else if (verb == "include") {
+    needWords(w, 2, 2, "include FILE");
+    cmd.verb = Verb::Include;
+    cmd.a = w[1];
   } else if (verb == "screenshot") {
     needWords(w, 2, 2, "screenshot FILE.png");
     const std::string& file = w[1];
@@ -301,13 +310,30 @@ Command parseCommand(const Words& w, Command cmd) {
 }
 
 struct LineError {
+  std::string file;
   int line;
   std::string message;
 };
 
-std::vector<Command> parseScript(std::string_view script) {
-  std::vector<Command> commands;
+// What reading a script and the scripts it includes shares.
+struct Reading {
+  bool followIncludes = true;  // false: an include is checked for its form only
   bool started = false;
+  int depth = 0;
+};
+constexpr int kDeepestInclude = 8;
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ScriptError{"cannot read " + path.string()};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void parseInto(std::string_view script, const std::string& fileName, Reading& reading, std::vector<Command>& commands) {
+  const auto file = std::make_shared<const std::string>(fileName);
+  bool& started = reading.started;
   int number = 0;
   std::size_t at = 0;
   while (at <= script.size()) {
@@ -320,8 +346,11 @@ std::vector<Command> parseScript(std::string_view script) {
     Words w = split(withoutComment(raw));
     if (w.size() == 0) continue;
     Command cmd;
+    cmd.file = file;
     cmd.line = number;
     cmd.text = w.rest(0);
+    std::string included;
+    std::filesystem::path path;
     try {
       cmd = parseCommand(w, std::move(cmd));
       if ((cmd.verb == Verb::Seed || cmd.verb == Verb::Day) && started)
@@ -330,11 +359,32 @@ std::vector<Command> parseScript(std::string_view script) {
         if (started) throw ScriptError{"the game is already started"};
         started = true;
       }
+      if (cmd.verb == Verb::Include) {
+        if (!reading.followIncludes) continue;
+        if (reading.depth >= kDeepestInclude)
+          throw ScriptError{"includes nest more than " + std::to_string(kDeepestInclude) + " deep (one includes itself?)"};
+        // The path is relative to the including script.
+        path = std::filesystem::path(fileName).parent_path() / cmd.a;
+        included = readFile(path);
+      }
     } catch (const ScriptError& e) {
-      throw LineError{number, e.message};
+      throw LineError{fileName, number, e.message};
+    }
+    if (cmd.verb == Verb::Include) {
+      ++reading.depth;
+      parseInto(included, path.lexically_normal().string(), reading, commands);
+      --reading.depth;
+      continue;
     }
     commands.push_back(std::move(cmd));
   }
+}
+
+std::vector<Command> parseScript(std::string_view script, const std::string& fileName, bool followIncludes) {
+  std::vector<Command> commands;
+  Reading reading;
+  reading.followIncludes = followIncludes;
+  parseInto(script, fileName, reading, commands);
   return commands;
 }
 
@@ -432,9 +482,8 @@ using Exits = std::map<std::string, std::map<std::string, std::string>>;
 
 class Session {
  public:
-  Session(GameHooks& hooks, std::ostream& out, const std::string& file,
-          const std::function<std::string(const std::string&)>& screenshot)
-      : hooks_(hooks), out_(out), file_(file), screenshot_(screenshot) {}
+  Session(GameHooks& hooks, std::ostream& out, const std::function<std::string(const std::string&)>& screenshot)
+      : hooks_(hooks), out_(out), screenshot_(screenshot) {}
 
   int passed = 0;
   int failed = 0;
@@ -462,6 +511,7 @@ class Session {
         turn();
         break;
       case Verb::Event: event(cmd.a, cmd.b); break;
+      case Verb::Include: break;  // read in place with the script
       case Verb::Screenshot: {
         std::string why = screenshot_ ? screenshot_(cmd.a) : "screenshots are not available";
         if (!why.empty()) throw ScriptError{"screenshot " + cmd.a + ": " + why};
@@ -557,18 +607,21 @@ class Session {
     return what;
   }
 
+  // Lets at least one frame pass, so the game's per-frame watches (the shell's look for a level's
+  // "end") have acted, then waits until nothing moves.
   void settle() {
     const double start = scheduler().now();
+    const auto firstTick = scheduler().ticks();
     // Steps bound a chain of 0-ms delays that never lets the clock move.
     for (int steps = 0; steps < 1000000; ++steps) {
-      if (busy().empty()) return;
+      if (scheduler().ticks() > firstTick && busy().empty()) return;
       double left = kSettleLimit - (scheduler().now() - start);
       if (left <= 0) break;
       if (!scheduler().step(left)) scheduler().advance(left);
     }
     std::string what = busy();
     if (!what.empty())
-      out_ << file_ << ":" << cmd_->line << ": note: settle gave up after "
+      out_ << *cmd_->file << ":" << cmd_->line << ": note: settle gave up after "
            << formatNumber(scheduler().now() - start) << " ms: " << what << "\n";
   }
 
@@ -691,7 +744,7 @@ class Session {
       return;
     }
     ++failed;
-    out_ << printableMessage(file_) << ":" << cmd_->line << ": failed: " << printableMessage(cmd_->text + " (" + actual + ")") << "\n";
+    out_ << printableMessage(*cmd_->file) << ":" << cmd_->line << ": failed: " << printableMessage(cmd_->text + " (" + actual + ")") << "\n";
   }
 
   void expect(const Command& cmd) {
@@ -773,7 +826,6 @@ class Session {
   static constexpr double kSettleLimit = ScriptRunner::kSettleLimitMs;
   GameHooks& hooks_;
   std::ostream& out_;
-  const std::string& file_;
   const std::function<std::string(const std::string&)>& screenshot_;
   const Command* cmd_ = nullptr;
 };
@@ -794,11 +846,23 @@ std::string ScriptRunner::saveScreenshot(const std::string& file) {
 
 std::string ScriptRunner::check(std::string_view script) {
   try {
-    parseScript(script);
+    parseScript(script, "", false);
   } catch (const LineError& e) {
     return "line " + std::to_string(e.line) + ": " + e.message;
   }
   return "";
+}
+
+std::optional<std::string> ScriptRunner::inlined(std::string_view script, const std::string& fileName,
+                                                 std::string* why) {
+  try {
+    std::string out;
+    for (const auto& cmd : parseScript(script, fileName, true)) out += cmd.text + "\n";
+    return out;
+  } catch (const LineError& e) {
+    if (why) *why = e.file + ":" + std::to_string(e.line) + ": " + e.message;
+    return std::nullopt;
+  }
 }
 
 int ScriptRunner::run(std::string_view script, const std::string& fileName) {
@@ -807,18 +871,18 @@ int ScriptRunner::run(std::string_view script, const std::string& fileName) {
   int code = kPassed;
   std::vector<Command> commands;
   try {
-    commands = parseScript(script);
+    commands = parseScript(script, fileName, true);
   } catch (const LineError& e) {
-    out_ << printableMessage(fileName) << ":" << e.line << ": error: " << printableMessage(e.message) << "\n";
+    out_ << printableMessage(e.file) << ":" << e.line << ": error: " << printableMessage(e.message) << "\n";
     code = kScriptError;
   }
-  Session session(hooks_, out_, fileName, screenshot);
+  Session session(hooks_, out_, screenshot);
   if (code == kPassed) {
     for (const auto& cmd : commands) {
       try {
         session.play(cmd);
       } catch (const ScriptError& e) {
-        out_ << printableMessage(fileName) << ":" << cmd.line << ": error: " << printableMessage(e.message) << "\n";
+        out_ << printableMessage(*cmd.file) << ":" << cmd.line << ": error: " << printableMessage(e.message) << "\n";
         code = kScriptError;
         break;
       }

@@ -4,7 +4,9 @@
 // answers its questions through GameHooks.
 //
 // One command a line; `#` at the start of a word (outside a quoted string) starts a comment.
-// The whole script is read first, so a mistyped command stops the run before anything is played.
+// `include FILE` plays another script in its place (FILE relative to the including script; at
+// most 8 deep). The whole script is read first, includes and all, so a mistyped command stops
+// the run before anything is played; messages name the file and line a command came from.
 // Exit codes: 0 nothing failed, 1 an expectation failed, 2 a script error (which stops the run).
 #include <functional>
 #include <iosfwd>
@@ -66,7 +68,12 @@ class ScriptRunner {
   // Draws the current runtime's stage on the offscreen canvas and writes it as a PNG.
   static std::string saveScreenshot(const std::string& file);
 
+  // The script with every include read in place, one command a line (comments dropped), for a
+  // caller that plays a part of it; on an error, nullopt and `why` ("FILE:N: why").
+  static std::optional<std::string> inlined(std::string_view script, const std::string& fileName, std::string* why = nullptr);
+
   // Reads a script without playing it: "" when it reads, else "line N: why" for its first error.
+  // Its includes are checked for their form only (no file is read).
   static std::string check(std::string_view script);
 
  private:

@@ -104,7 +104,7 @@ struct SeenVariant {
   DataVariant (*variant)();
   int seenFlags;
 };
-const SeenVariant kSeenVariants[] = {{"level 1", DataVariant::standard, 25}, {"level 2", DataVariant::level2, 30}};
+const SeenVariant kSeenVariants[] = {{"level 1", DataVariant::standard, 25}, {"level 2", [] { return DataVariant::standard().widen("Clue", 30); }, 30}};
 
 TEST(DataVariants, SeenFlagsRunToTheLevelsLastNumberAndResetInOrder) {
   for (const auto& v : kSeenVariants) {

@@ -34,7 +34,7 @@ class FixtureSwitch : public rt::Clip {
     stop();
     LevelAccess* level = findLevel(*this);
     if (!level) return;
-    if (level->data().flag("puzzlesolved1")) {
+    if (level->flag("puzzlesolved1")) {
       gotoAndStop(2);
       return;
     }

@@ -127,7 +127,7 @@ TEST(LevelStore, Level2BringsBackItsFiveAddedSeenFlags) {
   store.set("Clue30_saw", rt::Value("yes"));  // not a Boolean: its default
   // No key for Clue27_saw or Clue29_saw: a store written before those views were seen.
 
-  Data level2(DataVariant::level2());
+  Data level2(DataVariant::standard().widen("Clue", 30));
   level2.setFlag("Clue29_saw");  // whatever the store lacks reads as not set after the restore
   level_store::sharedfun(level2, store, RestoreSpec::full());
   const std::pair<const char*, bool> expected[] = {{"Clue25_saw", true},  {"Clue26_saw", true}, {"Clue27_saw", false},
@@ -140,6 +140,75 @@ TEST(LevelStore, Level2BringsBackItsFiveAddedSeenFlags) {
   EXPECT_TRUE(level1.flag("Clue25_saw"));
   EXPECT_FALSE(level1.has("Clue26_saw"));
   EXPECT_FALSE(level1.flag("Clue26_saw"));
+}
+
+// Level 4's store: the four stand slots, 1..4 a doll, 5 (the default) empty.
+DataVariant level4Store() { return DataVariant::standard().addNumbers("hitauto", 1, 4, 5, 1, 5); }
+
+// Level 4's stand slots: a missing key is an empty slot (5); a value out of range, or a doll
+// that already stands in an earlier slot, takes the default too; the stand and the swap board's
+// layout come back with the short restore and its two listed keys.
+TEST(LevelStore, Level4BringsBackItsStandSlotsWithNoDollInTwoSlots) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, rt::Value>> stored;
+    std::vector<int> expected;  // hitauto1..hitauto4
+  };
+  const Case cases[] = {
+      {"nothing placed yet", {}, {5, 5, 5, 5}},
+      {"the solved order", {{"hitauto1", rt::Value(2)}, {"hitauto2", rt::Value(4)}, {"hitauto3", rt::Value(1)},
+                            {"hitauto4", rt::Value(3)}}, {2, 4, 1, 3}},
+      {"two slots, two missing", {{"hitauto2", rt::Value(1)}, {"hitauto4", rt::Value(3)}}, {5, 1, 5, 3}},
+      {"one doll in two slots", {{"hitauto1", rt::Value(3)}, {"hitauto3", rt::Value(3)}}, {3, 5, 5, 5}},
+      {"out of range and not whole", {{"hitauto1", rt::Value(0)}, {"hitauto2", rt::Value(6)},
+                                      {"hitauto3", rt::Value(1.5)}, {"hitauto4", rt::Value("2")}}, {5, 5, 5, 5}},
+      {"empty slots may repeat", {{"hitauto1", rt::Value(5)}, {"hitauto2", rt::Value(5)}, {"hitauto3", rt::Value(4)}},
+       {5, 5, 4, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rt::Log::clear();
+    rt::Store store("t", {});
+    store.set("saved", rt::Value("saved"));
+    store.set("storearr7", rt::Value(layoutOf({16, 15, 14})));
+    store.set("swapvar1", rt::Value(true));
+    store.set("storearr8", rt::Value(layoutOf({1, 2})));
+    for (const auto& [key, v] : c.stored) store.set(key, v);
+    Data d(level4Store());
+    d.set("hitauto1", rt::Value(1));  // whatever the store lacks reads as empty after the restore
+    RestoreSpec spec = RestoreSpec::shortPlus({"storearr7", "swapvar1"});
+    spec.exclusive = {{"hitauto1", "hitauto2", "hitauto3", "hitauto4"}};
+    level_store::sharedfun(d, store, spec);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(d.number("hitauto" + std::to_string(k)), c.expected[k - 1]) << k;
+    EXPECT_EQ(d.layout("storearr7"), layoutOf({16, 15, 14}));
+    EXPECT_TRUE(d.flag("swapvar1"));
+    EXPECT_EQ(d.layout("storearr8").size(), 65u) << "not a layout level 4 keeps";
+    if (c.expected == std::vector<int>{5, 5, 5, 5} && !c.stored.empty())
+      EXPECT_TRUE(rt::Log::contains("invalid value of \"hitauto1\""));
+  }
+  rt::Log::clear();
+  rt::Store store("t", {});
+  store.set("hitauto2", rt::Value(4));
+  store.set("hitauto3", rt::Value(4));
+  Data d(level4Store());
+  RestoreSpec spec = RestoreSpec::shortSet();
+  spec.exclusive = {{"hitauto1", "hitauto2", "hitauto3", "hitauto4"}};
+  level_store::sharedfun(d, store, spec);
+  EXPECT_EQ(d.number("hitauto2"), 4);
+  EXPECT_EQ(d.number("hitauto3"), 5);
+  EXPECT_TRUE(rt::Log::contains("\"hitauto3\" repeats another field's value"));
+}
+
+TEST(Data, Level4ResetEmptiesTheStand) {
+  Data d(level4Store());
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(d.number("hitauto" + std::to_string(k)), 5) << "a fresh load";
+  d.set("hitauto1", rt::Value(2));
+  d.set("hitauto4", rt::Value(3));
+  d.setFlag("Clue24_saw");
+  d.resets();
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(d.number("hitauto" + std::to_string(k)), 5);
+  EXPECT_FALSE(d.flag("Clue24_saw"));
+  EXPECT_FALSE(d.has("Clue26_saw")) << "the other families are the standard ones";
 }
 
 }  // namespace

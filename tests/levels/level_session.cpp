@@ -319,4 +319,45 @@ void LevelSession::goTo(const std::string& target) {
   }
 }
 
+LevelModule LevelModule::of(const kit::Level& level, Ways ways) {
+  LevelModule m;
+  m.store = level.spec()->storeName;
+  m.make = [&level] { return level.makeRoot(); };
+  m.ways = std::move(ways);
+  return m;
+}
+
+void playRoad(LevelSession& s, const Road& road, std::size_t from, std::size_t to) {
+  for (std::size_t k = from; k < to && k < road.size(); ++k) {
+    SCOPED_TRACE("step " + std::to_string(k + 1) + ": " + road[k].name);
+    road[k].play(s);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+std::size_t stepsBefore(const Road& road, const std::string& name) {
+  for (std::size_t k = 0; k < road.size(); ++k)
+    if (road[k].name.rfind(name, 0) == 0) return k;
+  ADD_FAILURE() << "no step " << name;
+  return road.size();
+}
+
+void boardMoves(LevelSession& s, const std::string& board, const std::vector<std::pair<int, int>>& moves,
+                std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to && i < moves.size(); ++i) {
+    s.tap(board + ".mc.a" + std::to_string(moves[i].first));
+    s.tap(board + ".mc.a" + std::to_string(moves[i].second));
+    s.wait(550);  // the move's copies travel under the blocker
+  }
+}
+
+std::vector<int> boardCells(LevelSession& s, const std::string& board, int cells) {
+  std::vector<int> frames;
+  for (int k = 1; k <= cells; ++k) {
+    rt::Clip* c = s.find(board + ".mc.a" + std::to_string(k));
+    frames.push_back(c ? c->currentFrame() : 0);
+  }
+  return frames;
+}
+
 }  // namespace levels::test

@@ -18,6 +18,7 @@
 #include "engine/inventory.h"
 #include "engine/level_root.h"
 #include "fake_shell.h"
+#include "levels/kit/level.h"
 #include "runtime/runtime.h"
 
 namespace levels::test {
@@ -26,11 +27,16 @@ namespace levels::test {
 // button and the scene button inside it).
 using Way = std::vector<std::string>;
 
+using Ways = std::map<std::string, std::map<std::string, std::vector<Way>>>;
+
 struct LevelModule {
   std::string store;                    // the level store's name
   std::function<rt::ClipPtr()> make;    // a fresh module root
   // By scene: the neighbours and the ways to each, the first way whose first tap is shown taken.
-  std::map<std::string, std::map<std::string, std::vector<Way>>> ways;
+  Ways ways;
+
+  // A declared level's module, with the ways between its scenes.
+  static LevelModule of(const kit::Level& level, Ways ways);
 };
 
 class LevelSession {
@@ -106,5 +112,26 @@ class LevelSession {
   std::shared_ptr<FakeShell> shell_;
   rt::OwnerId owner_ = 0;
 };
+
+// A road through a level from "play" to the level-complete panel, as steps a player takes. Every
+// step walks to where it plays first, so the road can be taken up after leaving the level and
+// continuing at any step.
+struct Step {
+  std::string name;
+  std::function<void(LevelSession&)> play;
+};
+using Road = std::vector<Step>;
+
+// Plays steps [from, to) of the road, each under a trace of its name.
+void playRoad(LevelSession& s, const Road& road, std::size_t from, std::size_t to);
+// The number of the step whose name begins with `name`: the steps before it are that many.
+std::size_t stepsBefore(const Road& road, const std::string& name);
+
+// Board moves, (selected cell, tapped cell) each, moves [from, to) of the list; each waits for its
+// move's end.
+void boardMoves(LevelSession& s, const std::string& board, const std::vector<std::pair<int, int>>& moves,
+                std::size_t from = 0, std::size_t to = 1000);
+// The frames of a board's cells, cell 1 first.
+std::vector<int> boardCells(LevelSession& s, const std::string& board, int cells);
 
 }  // namespace levels::test

@@ -11,6 +11,7 @@
 #include "../runtime/scratch_dir.h"
 #include "app/random_player.h"
 #include "robust_targets.h"
+#include "runtime/headless/script_runner.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
 #include "runtime/services_fake.h"
@@ -130,7 +131,10 @@ TEST_P(RandomPlayFromDeep, EveryInvariantHoldsAfterEveryStep) {
   const int kDeepSteps = share(kDeepBudget, deepStarts().size(), 200);
   options.steps = kDeepSteps;
   options.target = GetParam().play.boot;
-  options.prelude = firstPart(readText(GetParam().play.script), GetParam().tenths);
+  const std::filesystem::path& script = GetParam().play.script;
+  const auto whole = rt::ScriptRunner::inlined(readText(script), script.string());
+  ASSERT_TRUE(whole) << script;
+  options.prelude = firstPart(*whole, GetParam().tenths);
   const app::RandomPlayReport report = play(options, dir);
   EXPECT_TRUE(report.ok()) << report.summary(options);
   EXPECT_EQ(report.steps, kDeepSteps) << report.summary(options);

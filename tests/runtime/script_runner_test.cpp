@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -183,14 +185,14 @@ class ScriptRunnerTest : public RuntimeTest {
     int code;
     std::vector<std::string> lines;
   };
-  Outcome run(const std::string& script) {
+  Outcome run(const std::string& script, const std::string& fileName = "t.script") {
     std::ostringstream out;
     ScriptRunner runner(hooks, out);
     runner.screenshot = [this](const std::string& file) {
       shots.push_back(file);
       return std::string();
     };
-    int code = runner.run(script, "t.script");
+    int code = runner.run(script, fileName);
     std::vector<std::string> lines;
     std::istringstream in(out.str());
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -369,6 +371,59 @@ TEST_F(ScriptRunnerTest, SettleGivesUpAfterSixtySecondsWithANote) {
                 "t.script:2: note: settle gave up after 60000 ms: the game is still busy",
                 "1 passed, 0 failed"}));
   EXPECT_DOUBLE_EQ(scheduler().now(), 60000);
+}
+
+// A per-frame watch acts on the next frame (as the shell's look for a level's "end" does): settle
+// lets that frame pass even when nothing else is pending.
+TEST_F(ScriptRunnerTest, SettleLetsAFramePassForThePerFrameWatches) {
+  Outcome got = run("start shell\nsettle\n");
+  ASSERT_EQ(got.code, 0);
+  bool watched = false;
+  scheduler().everyFrame([&watched] { watched = true; }, kShellOwner);
+  got = run("settle\n");
+  EXPECT_EQ(got.code, 0);
+  EXPECT_TRUE(watched) << "settle returned before a frame passed";
+}
+
+void write(const std::filesystem::path& file, const std::string& text) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << text;
+}
+
+TEST_F(ScriptRunnerTest, AnIncludedScriptPlaysInPlaceRelativeToTheIncludingOne) {
+  write(dir / "walks" / "open.script", "# opens the door\ninclude more/check.script\ntap door\n");
+  write(dir / "walks" / "more" / "check.script", "expect frame door 1\n");
+  Outcome got = run("start shell\ninclude walks/open.script\nexpect frame door 2\n", (dir / "main.script").string());
+  EXPECT_EQ(got.code, 0);
+  EXPECT_EQ(got.lines.back(), "2 passed, 0 failed");
+}
+
+TEST_F(ScriptRunnerTest, AnIncludedScriptsFaultNamesItsOwnFileAndLine) {
+  write(dir / "bad.script", "expect label main1\nexpect label zoom9\nfrobnicate\n");
+  write(dir / "fails.script", "expect label zoom9\n");
+  write(dir / "self.script", "include self.script\n");
+  const std::string main = (dir / "main.script").string();
+  const std::string in = dir.lexically_normal().string() + "/";
+  struct Bad {
+    const char* include;
+    int code;
+    std::string first;
+  };
+  const Bad cases[] = {
+      {"bad.script", 2, in + "bad.script:3: error: unknown command \"frobnicate\""},
+      {"fails.script", 1, in + "fails.script:1: failed: expect label zoom9 (the game clip shows \"main1\")"},
+      {"missing.script", 2, main + ":2: error: cannot read " + in + "missing.script"},
+      {"self.script", 2, in + "self.script:1: error: includes nest more than 8 deep (one includes itself?)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.include);
+    Outcome got = run(std::string("start shell\ninclude ") + c.include + "\n", main);
+    EXPECT_EQ(got.code, c.code);
+    ASSERT_FALSE(got.lines.empty());
+    EXPECT_EQ(got.lines.front(), c.first);
+  }
+  EXPECT_EQ(ScriptRunner::check("include anything.script\n"), "") << "a check reads no file";
+  EXPECT_EQ(ScriptRunner::check("include\n"), "line 1: usage: include FILE");
 }
 
 TEST_F(ScriptRunnerTest, ScreenshotIsTakenWhereTheScriptSays) {

@@ -6,7 +6,6 @@
 #include "engine/kinds/animation_clip.h"
 #include "engine/kinds/hotspot_highlight.h"
 #include "engine/kinds/hotspot_reveal_button.h"
-#include "engine/kinds/kind_catalogue.h"
 #include "engine/kinds/language_art.h"
 #include "engine/kinds/one_time_panel.h"
 #include "engine/kinds/plain_button.h"
@@ -201,15 +200,6 @@ TEST_F(DisplayPropsTest, LanguageArtOnItsOnlyFrameDoesNotLoop) {
   auto art = show<LanguageArt>(LanguageArtParams{});
   EXPECT_EQ(art->currentFrame(), 1);
   EXPECT_FALSE(rt::Log::contains("frame script loop"));
-}
-
-TEST_F(DisplayPropsTest, ParameterFreeKindsAreMadeByName) {
-  rt::KindRegistry registry;
-  registerSharedKinds(registry);
-  for (const char* kind : {"HotspotHighlight", "AnimationClip", "PlainButton", "LanguageArt"}) {
-    ASSERT_TRUE(registry.has(kind)) << kind;
-    EXPECT_EQ(registry.create(kind)->kind(), kind);
-  }
 }
 
 }  // namespace

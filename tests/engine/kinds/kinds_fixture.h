@@ -11,7 +11,7 @@
 #include "runtime/log.h"
 #include "runtime/runtime.h"
 #include "runtime/services_fake.h"
-#include "tests/engine/kinds/fake_puzzle_context.h"
+#include "tests/engine/kinds/fake_level.h"
 
 namespace engine::test {
 
@@ -27,7 +27,7 @@ class KindsTest : public ::testing::Test {
     options.dayOfMonth = 5;
     options.services = rt::Services::fakes();
     runtime = std::make_unique<rt::Runtime>(std::move(options));
-    level = std::make_shared<FakePuzzleContext>();
+    level = std::make_shared<FakeLevel>();
     stage().addChild(level);
   }
   void TearDown() override {
@@ -87,7 +87,7 @@ class KindsTest : public ::testing::Test {
 
   std::filesystem::path dir;
   std::unique_ptr<rt::Runtime> runtime;
-  std::shared_ptr<FakePuzzleContext> level;
+  std::shared_ptr<FakeLevel> level;
 };
 
 }  // namespace engine::test

@@ -13,6 +13,7 @@
 #include "engine/kinds/link_button.h"
 #include "engine/kinds/one_time_panel.h"
 #include "engine/kinds/plain_button.h"
+#include "engine/kinds/scene_switch.h"
 #include "engine/kinds/social_link_button.h"
 #include "engine/kinds/walkthrough_button.h"
 #include "tests/engine/kinds/screenshot_fixture.h"
@@ -45,6 +46,17 @@ TEST_F(KindsScreenshotTest, TapSwitchShowsItsPosition) {
   tap(*sw->button());
   shoot("tap_switch_on");
   EXPECT_GT(count(bounds(*sw->button()), kind_art::kSolved), 500);
+}
+
+TEST_F(KindsScreenshotTest, SceneSwitchShowsOffThenThrown) {
+  auto sw = show<SceneSwitch>(SceneSwitchParams{"open7", "main1"});
+  shoot("scene_switch_off");
+  EXPECT_EQ(count(bounds(*sw), kind_art::kSolved), 0);
+  level->set("open7");
+  sw->removeAndDestroy();
+  sw = show<SceneSwitch>(SceneSwitchParams{"open7", "main1"});
+  shoot("scene_switch_thrown");
+  EXPECT_GT(count(bounds(*sw), kind_art::kSolved), 500);
 }
 
 TEST_F(KindsScreenshotTest, SequenceLockShowsItsButtonsThenItsOpening) {

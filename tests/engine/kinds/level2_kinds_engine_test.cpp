@@ -20,7 +20,7 @@ class Level2KindsInTheEngine : public EngineTest {
     gate = level2Gate();
     gate.contents = {captionButton("main2", {90, 60, 120, 50}, "Passage")};
     levelSpec = fixtureSpec();
-    levelSpec->data = DataVariant::level2();
+    levelSpec->data = DataVariant::standard().widen("Clue", 30);
     levelSpec->views["zoom4"].seenFlag = "Clue26_saw";
     levelSpec->places["zoom4"] = {pickup(13, {600, 300, 70, 70}, "Stone"), multiStepProp({150, 80, 300, 220}, gate)};
     for (auto& rule : multiStepDropRules(gate, "zoom4")) levelSpec->drops.push_back(rule);

@@ -1,0 +1,42 @@
+#pragma once
+// The level kit: what every level declares itself with.
+//
+// How to declare a level (levels/levelNN/, namespace levels::levelNN)
+//  1. levelNN.h / levelNN.cpp: one declaration, and nothing else:
+//       const kit::Level& level() {
+//         static const kit::Level declared{{.number = 3, .store = "escape055",
+//             .layout = engine::FrameLayout::A(), .restore = engine::RestoreSpec::full(),
+//             .data = engine::DataVariant::standard().widen("Clue", 30),  // the level's own members
+//             .tables = {addTables, addRules}, .places = {addScenes, addViews, addInnerViews}}};
+//         return declared;
+//       }
+//     The kit builds the LevelSpec once from it (title "Escape: level 3") and makes the module
+//     root for every load. Register it in app/built_pieces.cpp:
+//       registry.registerLevel(levels::level03::level());
+//  2. Tables are data (engine/level_tables.h): item names and stacks, pick-ups, inner views, drop
+//     rules, checks, hide rules, view records, hint rules and pages. Places are rt::Placement
+//     lists by label, made with the builders here:
+//       - backdrop, card, sign, gridCard: the pictures (places.h);
+//       - viewButton(place, N, slot(row, column), caption): `zoomN` and its highlight `zomN`;
+//         sceneButton(N, box, caption): `mainN`; highlight("zomhitN", box) beside drop target N;
+//       - revealButton(place, "openN") last: it flashes the scene's own highlights;
+//       - pickup(N, box) and reward(N): pick-ups captioned from the item table;
+//       - flagged<Kind>(box, params): a clip named after the flag it writes (a puzzle after its
+//         solved flag, a container or switch after its `flag`, an exit after its played flag);
+//         named<Kind>(name, box, params) for a clip the rules name (`zm4`) or one that writes no
+//         flag (`holder1`, `animation1`);
+//       - puzzle(flag, prerequisites, consumes, rewards), dials(code), sockets(...): the shared
+//         parameter parts (puzzle_parts.h).
+//     Keep every answer once (a codes.h of the level) so a clue card and its lock agree.
+//  3. A kind only this level has lives in the level's folder; it reaches the level through
+//     engine::LevelAccess (findLevel / levelOf), as the shared kinds do.
+//  4. Tests: tests/levels/levelNN/ holds the level's road (its module with the ways between its
+//     scenes, the steps from "play" to the level-complete panel, the flags set by then, the scenes
+//     opened at a step) and tests of its own rules only; one row in tests/levels/conformance_test.cpp
+//     runs every shared check over it. Its walkthrough script lives once in
+//     tests/scenarios/levelNN/walkthrough.inc, included by play_through.script and in_shell.script.
+//     The build checks the layers: a level includes only itself, the kit, the engine and the
+//     runtime.
+#include "levels/kit/level.h"
+#include "levels/kit/places.h"
+#include "levels/kit/puzzle_parts.h"

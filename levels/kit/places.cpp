@@ -1,0 +1,175 @@
+#include "levels/kit/places.h"
+
+#include <algorithm>
+
+#include "engine/art.h"
+#include "engine/caption_button.h"
+#include "engine/kinds/hotspot_highlight.h"
+#include "engine/kinds/hotspot_reveal_button.h"
+#include "engine/pickup.h"
+#include "levels/kit/level.h"
+#include "runtime/canvas.h"
+
+namespace levels::kit {
+namespace {
+
+rt::ClipPtr picture(std::function<void(const rt::Clip&, rt::Canvas&)> art) {
+  auto c = std::make_shared<rt::Clip>("Picture");
+  c->mouseEnabled = false;
+  c->mouseChildren = false;
+  c->art = std::move(art);
+  return c;
+}
+
+rt::Colour darker(unsigned rgb) {
+  rt::Colour c = rt::Colour::hex(rgb);
+  return {static_cast<std::uint8_t>(c.r * 0.7), static_cast<std::uint8_t>(c.g * 0.7),
+          static_cast<std::uint8_t>(c.b * 0.7), 255};
+}
+
+}  // namespace
+
+rt::Placement backdrop(const std::string& title, unsigned colour, const std::string& subtitle) {
+  return {"backdrop",
+          [title, colour, subtitle] {
+            return picture([title, colour, subtitle](const rt::Clip& c, rt::Canvas& canvas) {
+              // The top and bottom rows of the stage, behind the clock and the buttons, stay dark.
+              canvas.fillRect({0, -kArea.y, kArea.w, 480}, rt::Colour::hex(0x2B2B33));
+              const rt::Rect r = c.localBox();
+              canvas.fillRect(r, rt::Colour::hex(colour));
+              // A floor along the bottom third, so a scene reads as a room.
+              canvas.fillRect({r.x, r.y + r.h * 0.72, r.w, r.h * 0.28}, darker(colour));
+              canvas.line({r.x, r.y + r.h * 0.72}, {r.x + r.w, r.y + r.h * 0.72}, engine::art::kInk, 2);
+              canvas.text(title, {r.x + 8, r.y + 2, r.w - 16, 26}, 20, engine::art::kInk, rt::Align::Left, true);
+              if (!subtitle.empty())
+                canvas.text(subtitle, {r.x + 8, r.y + 26, r.w - 16, 20}, 14, engine::art::kInk, rt::Align::Left);
+            });
+          },
+          kArea, 1, 1, {}};
+}
+
+rt::Placement card(const std::string& name, rt::Rect box, const std::string& heading,
+                   std::vector<std::string> lines, double size) {
+  return {name,
+          [heading, lines, size] {
+            return picture([heading, lines, size](const rt::Clip& c, rt::Canvas& canvas) {
+              const rt::Rect r = c.localBox();
+              canvas.fillRoundRect(r, 8, engine::art::kPaper);
+              canvas.strokeRoundRect(r, 8, engine::art::kInk, 2);
+              double y = r.y + 8;
+              if (!heading.empty()) {
+                canvas.text(heading, {r.x + 6, y, r.w - 12, 26}, 18, engine::art::kInk, rt::Align::Centre, true);
+                y += 32;
+              }
+              const double lineH = lines.empty() ? 0 : std::min(size * 1.35, (r.y + r.h - 6 - y) / lines.size());
+              for (const auto& line : lines) {
+                canvas.text(line, {r.x + 6, y, r.w - 12, lineH}, std::min(size, lineH * 0.8), engine::art::kInk,
+                            rt::Align::Centre, true);
+                y += lineH;
+              }
+            });
+          },
+          box, 1, 1, {}};
+}
+
+rt::Placement sign(const std::string& name, rt::Rect box, const std::string& text, double size) {
+  return {name,
+          [text, size] {
+            return picture([text, size](const rt::Clip& c, rt::Canvas& canvas) {
+              const rt::Rect r = c.localBox();
+              canvas.fillRoundRect(r, 4, rt::Colour::hex(0xFFFFFF, 190));
+              canvas.text(text, r, size, engine::art::kInk, rt::Align::Centre);
+            });
+          },
+          box, 1, 1, {}};
+}
+
+rt::Placement gridCard(const std::string& name, rt::Rect box, const std::string& heading,
+                       std::vector<std::vector<std::string>> rows, double cell) {
+  return {name,
+          [heading, rows, cell] {
+            return picture([heading, rows, cell](const rt::Clip& c, rt::Canvas& canvas) {
+              const rt::Rect r = c.localBox();
+              canvas.fillRoundRect(r, 8, engine::art::kPaper);
+              canvas.strokeRoundRect(r, 8, engine::art::kInk, 2);
+              canvas.text(heading, {r.x + 6, r.y + 6, r.w - 12, 26}, 18, engine::art::kInk, rt::Align::Centre, true);
+              std::size_t columns = 0;
+              for (const auto& row : rows) columns = std::max(columns, row.size());
+              const double gw = columns * cell, gh = rows.size() * cell;
+              const double x0 = r.x + (r.w - gw) / 2, y0 = r.y + 36 + (r.h - 40 - gh) / 2;
+              for (std::size_t i = 0; i < rows.size(); ++i)
+                for (std::size_t j = 0; j < rows[i].size(); ++j) {
+                  const rt::Rect box{x0 + j * cell + 2, y0 + i * cell + 2, cell - 4, cell - 4};
+                  const std::string& text = rows[i][j];
+                  if (text == " ") continue;  // no cell here
+                  if (text.empty()) {
+                    canvas.strokeRoundRect(box, 6, engine::art::kDim, 2);
+                    continue;
+                  }
+                  canvas.fillRoundRect(box, 6, rt::Colour::hex(0xFFFFFF));
+                  canvas.strokeRoundRect(box, 6, engine::art::kInk, 2);
+                  canvas.text(text, box, std::min(22.0, cell * 0.45), engine::art::kInk, rt::Align::Centre, true);
+                }
+            });
+          },
+          box, 1, 1, {}};
+}
+
+rt::Rect slot(int row, int column) { return {20.0 + column * 165, 96.0 + row * 68, 150, 48}; }
+
+rt::Placement highlight(const std::string& name, rt::Rect box) {
+  return {name, [] { return std::make_shared<engine::HotspotHighlight>(); }, box, 1, 1, {}};
+}
+
+void viewButton(std::vector<rt::Placement>& place, int n, rt::Rect box, const std::string& caption) {
+  place.push_back(highlight("zom" + std::to_string(n), {box.x - 4, box.y - 4, box.w + 8, box.h + 8}));
+  place.push_back(engine::captionButton("zoom" + std::to_string(n), box, caption));
+}
+
+rt::Placement sceneButton(int n, rt::Rect box, const std::string& caption) {
+  constexpr unsigned kSceneButton = 0x2E7D5B;
+  return engine::captionButton("main" + std::to_string(n), box, caption, kSceneButton);
+}
+
+namespace {
+// The number after `prefix` when the rest of `name` is digits, else 0.
+int numberAfter(const std::string& name, const std::string& prefix) {
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
+  for (std::size_t i = prefix.size(); i < name.size(); ++i)
+    if (name[i] < '0' || name[i] > '9') return 0;
+  return std::stoi(name.substr(prefix.size()));
+}
+}  // namespace
+
+void revealButton(std::vector<rt::Placement>& place, const std::string& flag) {
+  engine::HotspotRevealParams params{flag, {}, 52, 52};
+  for (const auto& p : place) {
+    if (numberAfter(p.name, "zom") > 0) params.highlights.push_back({p.name});
+    if (int n = numberAfter(p.name, "zomhit"); n > 0) params.highlights.push_back({p.name, "obj_hit" + std::to_string(n)});
+  }
+  place.push_back(named<engine::HotspotRevealButton>(flag, {20, 368, 52, 52}, params));
+}
+
+const std::string& itemName(int item) {
+  const engine::LevelSpec& spec = declaring();
+  static const std::string none;
+  return item > 0 && item < static_cast<int>(spec.str_name.size()) ? spec.str_name[item] : none;
+}
+
+rt::Placement pickup(int object, rt::Rect box) {
+  return engine::pickup(object, box, itemName(declaring().itemForObject(object)));
+}
+
+engine::Reward reward(int object, rt::Rect box) { return {object, itemName(declaring().itemForObject(object)), box}; }
+
+std::function<void(rt::Clip&)> plays(const std::string& animation) {
+  return [animation](rt::Clip& button) {
+    rt::Clip* self = &button;
+    button.on(rt::PointerType::Click, "playfun", [self, animation](rt::PointerEvent&) {
+      if (rt::Clip* scene = self->parent())
+        if (rt::Clip* clip = scene->child(animation)) clip->gotoAndPlay(2);
+    });
+  };
+}
+
+}  // namespace levels::kit

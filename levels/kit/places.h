@@ -1,0 +1,96 @@
+#pragma once
+// What the levels' places are made of: the backdrop of each place, the clue cards that show codes
+// and orders, plain captions (pictures drawn with simple shapes and text that take no input), and
+// the buttons every place has: view buttons with their highlights, scene buttons, the reveal
+// button, and pick-ups whose captions come from the item table.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/kinds/puzzle_clip.h"
+#include "runtime/clip.h"
+
+namespace levels::kit {
+
+// The area of a place: left of the inventory, below the top buttons, above the bottom row.
+inline constexpr rt::Rect kArea{0, 40, 705, 392};
+
+// The backdrop of a scene or view: a wall of `colour` with the place's title along its top and
+// an optional line under it saying what the place is about.
+rt::Placement backdrop(const std::string& title, unsigned colour, const std::string& subtitle = {});
+
+// A clue card: a paper note with a heading and large lines (a code, an order, a layout).
+rt::Placement card(const std::string& name, rt::Rect box, const std::string& heading,
+                   std::vector<std::string> lines, double size = 34);
+
+// A small framed caption that names something on the wall (no input).
+rt::Placement sign(const std::string& name, rt::Rect box, const std::string& text, double size = 16);
+
+// A grid picture: `rows` strings of cells split by '|' (an empty cell is drawn as a hole).
+rt::Placement gridCard(const std::string& name, rt::Rect box, const std::string& heading,
+                       std::vector<std::vector<std::string>> rows, double cell = 46);
+
+// Where the view buttons of a room stand: three to a row.
+rt::Rect slot(int row, int column);
+
+// A hotspot's flash (`zom`N beside view button N, or `zomhit`N beside a drop target).
+rt::Placement highlight(const std::string& name, rt::Rect box);
+
+// A view button `zoom`N with its highlight `zom`N, a ring around the button.
+void viewButton(std::vector<rt::Placement>& place, int n, rt::Rect box, const std::string& caption);
+
+// A scene button `main`N.
+rt::Placement sceneButton(int n, rt::Rect box, const std::string& caption);
+
+// The scene's reveal button `open`N in the bottom-left corner. It flashes the scene's own
+// highlights, taken from what the scene holds so far (so add it last): every `zom`N, and every
+// `zomhit`N until its drop target's `obj_hit`N is set.
+void revealButton(std::vector<rt::Placement>& place, const std::string& flag);
+
+// ---- items, captioned from the level's item table (inside its declaration only)
+// The name of item `item` ("Bullet").
+const std::string& itemName(int item);
+// Pick-up `object`N, showing the name of the item it gives.
+rt::Placement pickup(int object, rt::Rect box);
+// A puzzle's reward pick-up `object`N in its solved view (centred unless a box is given).
+engine::Reward reward(int object, rt::Rect box = {});
+
+// ---- clips of a kind, made from their parameters
+template <class Kind, class Params>
+rt::Placement named(const std::string& name, rt::Rect box, Params params, std::function<void(rt::Clip&)> setup = {}) {
+  return {name, [params] { return std::make_shared<Kind>(params); }, box, 1, 1, std::move(setup)};
+}
+
+// The flag a clip writes, which names it: a puzzle's solved flag, else its `flag`, else the flag
+// its first playing sets.
+template <class Params>
+std::string flagName(const Params& params) {
+  if constexpr (requires { params.puzzle.solvedFlag; }) return params.puzzle.solvedFlag;
+  else if constexpr (requires { params.solvedFlag; }) return params.solvedFlag;
+  else if constexpr (requires { params.flag; }) return params.flag;
+  else return params.played;
+}
+
+// Parameters whose width and height (where they have them) take the box's.
+template <class Params>
+Params fitted(Params params, rt::Rect box) {
+  if constexpr (requires { params.width; params.height; }) {
+    params.width = box.w;
+    params.height = box.h;
+  }
+  return params;
+}
+
+// A clip the rules leave unnamed, named after the flag it writes, its parameters fitted to its
+// box. A clip that writes no flag takes named() with its kind and a number ("holder1").
+template <class Kind, class Params>
+rt::Placement flagged(rt::Rect box, Params params, std::function<void(rt::Clip&)> setup = {}) {
+  const std::string name = flagName(params);
+  return named<Kind>(name, box, fitted(std::move(params), box), std::move(setup));
+}
+
+// A plain button's setup: its tap plays the animation clip of that name on the same scene.
+std::function<void(rt::Clip&)> plays(const std::string& animation);
+
+}  // namespace levels::kit

@@ -1,0 +1,51 @@
+#include "levels/kit/puzzle_parts.h"
+
+#include "levels/kit/places.h"
+
+namespace levels::kit {
+
+std::string spaced(const std::vector<int>& code, const char* gap) {
+  std::string out;
+  for (std::size_t i = 0; i < code.size(); ++i) out += (i ? gap : "") + std::to_string(code[i]);
+  return out;
+}
+
+std::vector<engine::Dial> dials(const std::vector<int>& code) {
+  std::vector<engine::Dial> out;
+  for (int f : code) out.push_back(engine::Dial{{f}, 0, {}, {}});
+  return out;
+}
+
+engine::PuzzleParams puzzle(const std::string& flag, engine::Flags prerequisites, std::vector<int> consumes,
+                            std::vector<engine::Reward> rewards, int last) {
+  engine::PuzzleParams p;
+  p.solvedFlag = flag;
+  p.prerequisites = std::move(prerequisites);
+  p.consumes = std::move(consumes);
+  p.rewards = std::move(rewards);
+  p.solved.last = last;
+  return p;
+}
+
+std::vector<rt::Rect> socketRow(int k, double w, double y) {
+  std::vector<rt::Rect> boxes;
+  const double size = 64, gap = 16;
+  const double x0 = (w - (k * size + (k - 1) * gap)) / 2;
+  for (int i = 0; i < k; ++i) boxes.push_back({x0 + i * (size + gap), y, size, size});
+  return boxes;
+}
+
+engine::SocketTargetParams sockets(int k, int first, int frames, double w, const std::string& caption, int item,
+                                   std::vector<rt::Placement> contents) {
+  engine::SocketTargetParams p;
+  p.sockets = k;
+  p.firstFlag = first;
+  p.frames = frames;
+  p.socketBoxes = socketRow(k, w, 40);
+  p.contents = std::move(contents);
+  p.caption = caption;
+  p.socketCaption = itemName(item);
+  return p;
+}
+
+}  // namespace levels::kit

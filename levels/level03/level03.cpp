@@ -1,0 +1,18 @@
+#include "levels/level03/level03.h"
+
+#include "levels/level03/parts.h"
+
+namespace levels::level03 {
+
+const kit::Level& level() {
+  static const kit::Level declared{{.number = 3,
+                                    .store = "escape022",
+                                    .layout = engine::FrameLayout::A(),
+                                    .restore = engine::RestoreSpec::full(),
+                                    .data = engine::DataVariant::standard(),
+                                    .tables = {addTables, addRules},
+                                    .places = {addScenes, addViews, addInnerViews}}};
+  return declared;
+}
+
+}  // namespace levels::level03

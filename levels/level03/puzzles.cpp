@@ -1,0 +1,129 @@
+#include "levels/level03/puzzles.h"
+
+#include "engine/kinds/dial_lock.h"
+#include "engine/kinds/press_count_lock.h"
+#include "engine/kinds/slide_board.h"
+#include "levels/kit/kit.h"
+#include "levels/level03/codes.h"
+
+namespace levels::level03 {
+
+using namespace levels::kit;
+namespace {
+
+using engine::PuzzleParams;
+
+// Every dial lock of the level: dials on position 1 at each visit, one right position a dial, the
+// solved view 200 ms after the win.
+rt::Placement dialLock(PuzzleParams p, const std::vector<int>& code, rt::Rect box) {
+  engine::DialLockParams d;
+  d.puzzle = std::move(p);
+  d.dials = dials(code);
+  d.winDelayMs = 200;
+  return flagged<engine::DialLock>(box, d);
+}
+
+std::vector<rt::Point> points(const std::vector<std::pair<int, int>>& grid) {
+  std::vector<rt::Point> out;
+  for (auto [column, row] : grid) out.push_back({static_cast<double>(column), static_cast<double>(row)});
+  return out;
+}
+
+// A slide board of the level: the layout kept under its dealt flag, its paths drawn.
+engine::BoardParams board(PuzzleParams p, int cells, int hole, const std::string& layout, const std::string& dealt) {
+  engine::BoardParams b;
+  b.puzzle = std::move(p);
+  b.cells = cells;
+  b.holeFrame = hole;
+  b.contentFrames = hole;
+  b.saved = {layout, dealt};
+  b.drawPaths = true;
+  return b;
+}
+
+}  // namespace
+
+const char* const kRingBoardName = "zm5";
+
+rt::Placement feederBoard(rt::Rect box) {
+  auto p = board(puzzle("puzzlesolved1", {"Clue4_saw"}, {}, {reward(5)}), codes::kFeederCells,
+                 codes::kFeederHole, "storearr1", "swapvar1");
+  p.puzzle.skip = {true, {"Clue4_saw"}};  // the skip copy, under the win's own prerequisite
+  p.neighbours = codes::feederNeighbours();
+  p.start.assign(codes::kFeederCells, codes::kFeederHole);  // dealt empty
+  p.goal = codes::feederGoal();
+  p.fixedPieces = false;  // the feeder adds pieces
+  p.feeder = {1, codes::kFeederList};
+  p.grid = points(codes::feederGrid());
+  p.faces = codes::kFeederFaces;
+  return flagged<engine::SlideBoard>(box, p);
+}
+
+rt::Placement ringBoard(rt::Rect box) {
+  auto p = board(puzzle("puzzlesolved2", {}, {}, {reward(11)}, 3), 9, 9, "storearr2", "swapvar2");
+  p.puzzle.page = 2;
+  p.puzzle.solved.first = 3;
+  auto& socket = p.puzzle.firstStage;
+  socket.kind = engine::FirstStage::Gate;  // the level's drop rule fills it and puts the clip on its page
+  socket.openFlag = "obj_hit5";
+  socket.caption = "Empty socket: an Object fits";
+  p.puzzle.skip = {true, {}};
+  p.neighbours = codes::kRingNeighbours;
+  p.start = codes::kRingStart;
+  p.goal = codes::kRingGoal;
+  p.grid = points(codes::kRingGrid);
+  return named<engine::SlideBoard>(kRingBoardName, box, fitted(p, box));
+}
+
+rt::Placement hubBoard(rt::Rect box) {
+  auto p = board(puzzle("puzzlesolved6", {}, {}, {reward(10)}), 7, 7, "storearr6", "swapvar3");
+  p.puzzle.skip = {true, {"Clue13_saw"}};
+  p.neighbours = codes::kHubNeighbours;
+  p.start = codes::kHubStart;
+  p.goal = codes::kHubGoal;
+  p.grid = points(codes::kHubGrid);
+  p.glowStrength = 3;
+  return flagged<engine::SlideBoard>(box, p);
+}
+
+rt::Placement starBoard(rt::Rect box) {
+  auto p = board(puzzle("puzzlesolved8", {}, {}, {reward(18)}), 6, 5, "storearr8", "swapvar4");
+  p.neighbours = codes::kStarNeighbours;
+  p.start = codes::kStarStart;
+  p.goal = codes::kStarGoal;
+  p.grid = points(codes::kStarGrid);
+  return flagged<engine::SlideBoard>(box, p);
+}
+
+rt::Placement bookLock(rt::Rect box) {
+  return dialLock(puzzle("puzzlesolved3", {"obj_hit12"}, {8}, {reward(7)}), codes::kBookLock, box);
+}
+
+rt::Placement hallLock(rt::Rect box) {
+  return dialLock(puzzle("puzzlesolved4", {}, {}, {reward(6)}), codes::kHallLock, box);
+}
+
+rt::Placement tableLock(rt::Rect box) {
+  return dialLock(puzzle("puzzlesolved5", {"obj_hit13"}, {6}, {reward(16)}), codes::kTableLock, box);
+}
+
+rt::Placement cabinetLock(rt::Rect box) {
+  return dialLock(puzzle("puzzlesolved7", {"obj_taken10"}, {10}, {reward(17)}), codes::kCabinetLock, box);
+}
+
+rt::Placement chestLock(rt::Rect box) {
+  return dialLock(puzzle("puzzlesolved10", {}, {}, {reward(20)}), codes::kChestLock, box);
+}
+
+rt::Placement pressPanel(rt::Rect box) {
+  engine::PressCountLockParams p;
+  p.puzzle = puzzle("puzzlesolved9", {}, {}, {reward(15)}, 3);
+  p.puzzle.cover = {"open8", "movefun8", 1, "Cover"};
+  p.puzzle.page = 2;
+  p.puzzle.solved.first = 3;
+  p.targets = codes::pressTargets();
+  p.winDelayMs = 200;
+  return flagged<engine::PressCountLock>(box, p);
+}
+
+}  // namespace levels::level03

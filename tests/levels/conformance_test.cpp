@@ -1,0 +1,315 @@
+// The conformance suite: every registered level passes the same checks, from its tables (flags,
+// items, routed buttons, view records, hint pages, drop targets) to its walkthrough (reaching
+// "end" with every opened scene reachable after every step, leave-and-continue after every step,
+// "play" over a save, routed clips that can be tapped) and its paid help in a fake shell (skips
+// and hints paid once).
+//
+// Adding a level: write its road (tests/levels/levelNN/levelNN_route.h: the module with the ways
+// between its scenes, the steps from "play" to the level-complete panel, the flags set at the end
+// and the scenes opened at a step), then add its one row to kLevels below.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/boot_registry.h"
+#include "conformance.h"
+#include "engine/caption_button.h"
+#include "engine/data.h"
+#include "engine/hints.h"
+#include "engine/level_root.h"
+#include "engine/score.h"
+#include "level01/level01_route.h"
+#include "level02/level02_route.h"
+#include "level03/level03_route.h"
+#include "level04/level04_module.h"
+#include "level04/level04_route.h"
+#include "level05/level05_route.h"
+#include "level06/level06_route.h"
+#include "runtime/text_field.h"
+
+namespace levels::test {
+namespace {
+
+struct LevelRow {
+  int number;
+  LevelModule (*module)();                          // store, root and the ways between scenes
+  const Road& (*road)();                            // the walkthrough, "play" to the panel
+  const char* endScene;                             // where the level-complete panel shows
+  std::vector<std::string> (*endFlags)();           // set and stored by then
+  std::set<std::string> (*opened)(LevelSession&);   // the scenes the player has opened by now
+};
+
+const LevelRow kLevels[] = {
+    {1, level1Module, route, "main4", levelFlags, level1Opened},
+    {2, level2Module, level2Route, "main6", level2Flags, level2Opened},
+    {3, level3Module, level3Route, "zoom23", level3Flags, level3Opened},
+    {4, level4Module, level4Route, "main4", level4Flags, level4Opened},
+    {5, level5Module, level5Route, "zoom27", level5Flags, level5Opened},
+    {6, level6Module, level6Route, "main5", level6Flags, level6Opened},
+};
+
+std::string rowName(const LevelRow& row) { return "level" + std::to_string(row.number); }
+
+const engine::LevelSpec& specOf(const LevelRow& row) {
+  const auto* declared = app::BootRegistry::global().declared(row.number);
+  if (!declared) throw std::logic_error(rowName(row) + " is not registered");
+  return *declared->spec();
+}
+
+void expectNone(const std::vector<std::string>& faults) {
+  for (const auto& f : faults) ADD_FAILURE() << f;
+}
+
+class Conformance : public ::testing::TestWithParam<LevelRow> {
+ protected:
+  void SetUp() override { s = std::make_unique<LevelSession>(GetParam().module()); }
+  void TearDown() override { s.reset(); }
+  const Road& road() const { return GetParam().road(); }
+
+  void expectEnd() { levels::test::expectEnd(*s, GetParam().endScene, GetParam().endFlags()); }
+
+  std::unique_ptr<LevelSession> s;
+};
+
+TEST(ConformanceRows, EveryRegisteredLevelHasItsRow) {
+  const auto& registry = app::BootRegistry::global();
+  for (int number : registry.levels()) {
+    if (!registry.declared(number)) continue;
+    const bool listed = std::any_of(std::begin(kLevels), std::end(kLevels), [&](const LevelRow& r) { return r.number == number; });
+    EXPECT_TRUE(listed) << "level " << number << " is registered but has no row in the conformance suite";
+  }
+}
+
+// ---- the tables
+
+TEST_P(Conformance, TheTablesAgreeWithTheDataAndThePlaces) { expectNone(tableFaults(specOf(GetParam()))); }
+
+// ---- the walkthrough
+
+TEST_P(Conformance, TheWalkthroughReachesTheEndAlone) {
+  s->load();
+  EXPECT_FALSE(s->shown("continue_btn"));
+  s->tap("play_btn");
+  s->wait(50);
+  EXPECT_EQ(s->label(), "main1");
+  EXPECT_FALSE(s->store().has("saved"));
+  EXPECT_EQ(text(*s, "time_txt"), "00:00");
+  playRoad(*s, road(), 0, road().size());
+  ASSERT_FALSE(HasFatalFailure());
+  expectEnd();
+  s->load();
+  EXPECT_FALSE(s->shown("continue_btn")) << "the next load finds nothing to continue";
+}
+
+TEST_P(Conformance, EveryOpenedSceneReachesEveryOtherAfterEveryStep) {
+  s->newGame();
+  std::set<std::string> before;
+  for (std::size_t k = 0; k + 1 < road().size(); ++k) {
+    playRoad(*s, road(), k, k + 1);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::set<std::string> opened = GetParam().opened(*s);
+    const std::string when = "after step " + std::to_string(k + 1) + " (" + road()[k].name + ")";
+    expectNone(reachFaults(*s, opened, when));
+    EXPECT_TRUE(std::includes(opened.begin(), opened.end(), before.begin(), before.end())) << "a scene closed " << when;
+    before = opened;
+  }
+  EXPECT_EQ(before, scenes(s->game().spec())) << "every scene is open before the last step";
+}
+
+TEST_P(Conformance, EveryRoutedClipOnEveryPlaceCanBeTapped) {
+  s->newGame();
+  playRoad(*s, road(), 0, road().size() - 1);  // every gate open, the way out still closed
+  ASSERT_FALSE(HasFatalFailure());
+  for (const auto& [label, clips] : s->game().spec().places) {
+    s->game().gotoAndStop(label);
+    s->wait(100);
+    ASSERT_EQ(s->label(), label);
+    for (const std::string& path : s->untappableRoutedClips()) ADD_FAILURE() << path << " on " << label << " cannot be tapped";
+  }
+}
+
+struct Cut {
+  LevelRow row;
+  std::size_t step;
+};
+
+class LeaveAndContinue : public ::testing::TestWithParam<Cut> {};
+
+TEST_P(LeaveAndContinue, TakesTheRoadUpWhereItWasLeft) {
+  const auto& [row, cut] = GetParam();
+  const Road& road = row.road();
+  LevelSession s(row.module());
+  s.newGame();
+  playRoad(s, road, 0, cut);
+  ASSERT_FALSE(HasFatalFailure());
+  s.wait(3000);  // the clock runs on
+  const Snapshot before = Snapshot::of(s);
+  s.reload();
+  ASSERT_TRUE(s.shown("continue_btn"));
+  s.continueGame();
+  expectRestored(s, before);
+  playRoad(s, road, cut, road.size());
+  ASSERT_FALSE(HasFatalFailure());
+  expectEnd(s, row.endScene, row.endFlags());
+}
+
+std::vector<Cut> everyCut() {
+  std::vector<Cut> cuts;
+  for (const auto& row : kLevels)
+    for (std::size_t k = 1; k < row.road().size(); ++k) cuts.push_back({row, k});
+  return cuts;
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterEveryStep, LeaveAndContinue, ::testing::ValuesIn(everyCut()), [](const auto& info) {
+  return rowName(info.param.row) + "_step" + std::to_string(info.param.step);
+});
+
+TEST_P(Conformance, PlayOverASaveStartsClean) {
+  s->newGame();
+  playRoad(*s, road(), 0, road().size() / 2);
+  ASSERT_FALSE(HasFatalFailure());
+  s->wait(5000);
+  s->reload();
+  ASSERT_TRUE(s->shown("continue_btn"));
+  s->tap("play_btn");
+  s->wait(50);
+  EXPECT_EQ(s->label(), "main1");
+  for (int item = 1; item <= s->game().spec().itemCount(); ++item) EXPECT_EQ(s->units(item), 0) << "item " << item;
+  for (const auto& f : flagsOf(s->data())) {
+    EXPECT_FALSE(s->flag(f)) << f;
+    EXPECT_FALSE(s->store().getBool(f)) << f << " in the level store";
+  }
+  EXPECT_EQ(s->game().timeCount, 0);
+  EXPECT_FALSE(s->store().has("saved"));
+}
+
+// ---- paid help in a fake shell
+
+// Continues at `place` with `flags` set, in a fake shell holding `coins` or alone.
+void continueAt(LevelSession& s, const std::string& place, const engine::Flags& flags, bool withShell, double coins) {
+  s.unload();
+  s.store().clear();
+  for (const auto& f : flags) s.seed(f, rt::Value(true));
+  s.seed("saved", rt::Value("saved"));
+  s.seed("currentlabel", rt::Value(place));
+  s.load(withShell);
+  if (withShell) s.shell()->coins = coins;
+  s.continueGame();
+}
+
+TEST_P(Conformance, EverySkipCopyIsPaidOnceAndOnlyInTheShell) {
+  for (const auto& p : placedPuzzles(specOf(GetParam()))) {
+    if (!p.params.skip.offered || p.name != p.params.solvedFlag) continue;
+    SCOPED_TRACE(p.name + " on " + p.place);
+    const std::string skip = p.name + ".skip";
+    continueAt(*s, p.place, p.params.skip.condition, false, 0);
+    EXPECT_FALSE(s->shown(skip)) << "alone";
+    if (!p.params.skip.condition.empty()) {
+      continueAt(*s, p.place, {}, true, 30);
+      EXPECT_FALSE(s->shown(skip)) << "without " << p.params.skip.condition.front();
+    }
+
+    continueAt(*s, p.place, p.params.skip.condition, true, 24);
+    ASSERT_TRUE(s->shown(skip));
+    s->tap(skip);
+    ASSERT_TRUE(s->shown("skippanel.opt.btnearn")) << "too few coins";
+    EXPECT_FALSE(s->shown("skippanel.opt.btnok"));
+    s->tap("skippanel.opt.btnearn");
+    EXPECT_EQ(s->shell()->coins, 24);
+    EXPECT_FALSE(s->flag(p.name));
+
+    continueAt(*s, p.place, p.params.skip.condition, true, 30);
+    s->tap(skip);
+    s->tap("skippanel.opt.btnok");
+    EXPECT_TRUE(s->flag(p.name));
+    EXPECT_TRUE(s->store().getBool(p.name));
+    EXPECT_TRUE(s->store().has("saved")) << "paid progress is kept";
+    EXPECT_EQ(s->shell()->coins, 5);
+    EXPECT_EQ(s->shell()->calls, (std::vector<std::string>{"Updatefun", "storeobject1"}));
+    EXPECT_FALSE(s->shown("skippanel"));
+    s->wait(1000);
+    for (const auto& reward : p.params.rewards)
+      EXPECT_TRUE(s->shown("object" + std::to_string(reward.object))) << "the solved view with its reward";
+    EXPECT_FALSE(s->shown(skip)) << "solved: no second charge";
+  }
+}
+
+TEST_P(Conformance, EveryHintIsBoughtOnceAndOnlyInTheShell) {
+  const engine::LevelSpec& spec = specOf(GetParam());
+  for (const auto& [view, record] : spec.views) {
+    if (record.hint.kind == engine::HintRule::Never || view.rfind("zoom", 0) != 0) continue;
+    SCOPED_TRACE(view);
+    const engine::Flags start = record.hint.start.flags;
+    continueAt(*s, view, start, false, 0);
+    ASSERT_TRUE(s->shown("hint_btn"));
+    s->tap("hint_btn.mc");
+    EXPECT_FALSE(s->shown("hintpanel")) << "alone the hint button sells nothing";
+    EXPECT_FALSE(s->shown("hintbox"));
+
+    continueAt(*s, view, start, true, 40);
+    ASSERT_TRUE(s->shown("hint_btn"));
+    s->tap("hint_btn.mc");
+    ASSERT_TRUE(s->shown("hintpanel"));
+    s->tap("hintpanel.opt.btnok");
+    const std::string bought = "zoomhint" + view.substr(4);
+    EXPECT_EQ(s->shell()->coins, 40 - engine::Hints::kPrice);
+    EXPECT_TRUE(s->flag(bought));
+    EXPECT_TRUE(s->store().getBool(bought));
+    ASSERT_TRUE(s->shown("hintbox"));
+    EXPECT_EQ(s->find("hintbox")->currentLabel(), view);
+    s->tap("hintbox.clo");
+    s->tap("hint_btn.mc");
+    EXPECT_TRUE(s->shown("hintbox")) << "bought: shown again for nothing";
+    EXPECT_EQ(s->shell()->coins, 40 - engine::Hints::kPrice);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Conformance, ::testing::ValuesIn(kLevels),
+                         [](const auto& info) { return rowName(info.param); });
+
+// ---- a broken table is reported
+
+class BrokenTables : public ::testing::Test {
+ protected:
+  std::shared_ptr<engine::LevelSpec> copy() const {
+    return std::make_shared<engine::LevelSpec>(*app::BootRegistry::global().declared(1)->spec());
+  }
+  static bool reports(const std::vector<std::string>& faults, const std::string& what) {
+    return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(what) != std::string::npos; });
+  }
+};
+
+TEST_F(BrokenTables, AMistypedFlagInAHideRule) {
+  auto spec = copy();
+  spec->hideRules["main1"].front().when = engine::Condition("obj_takn10");
+  EXPECT_TRUE(reports(unknownFlags(*spec), "hide rule on main1 names obj_takn10"));
+}
+
+TEST_F(BrokenTables, AViewButtonWithNoView) {
+  auto spec = copy();
+  spec->places["main1"].push_back(engine::captionButton("zoom44", {20, 300, 100, 40}, "Nowhere"));
+  EXPECT_TRUE(reports(routesNowhere(*spec), "zoom44 on main1 leads to zoom44, no place"));
+}
+
+TEST_F(BrokenTables, AHintRuleWithNoPage) {
+  auto spec = copy();
+  spec->hints.erase("zoom3");
+  EXPECT_TRUE(reports(hintsWithoutPages(*spec), "hint rule of zoom3 has no hint page"));
+}
+
+TEST_F(BrokenTables, ASceneCutOff) {
+  // The hall and the exit hall lose their buttons to the workshop: with every door open, the
+  // workshop can no longer be reached.
+  auto spec = copy();
+  for (const char* scene : {"main2", "main4"})
+    std::erase_if(spec->places[scene], [](const rt::Placement& p) { return p.name == "main3"; });
+  LevelModule broken = level1Module();
+  broken.make = [spec] { return engine::makeLevelModule(spec); };
+  LevelSession s(broken);
+  continueAt(s, "main1", {"obj_hit1", "open6", "open20"}, false, 0);
+  const auto faults = reachFaults(s, {"main1", "main2", "main3", "main4"}, "with every door open");
+  EXPECT_TRUE(reports(faults, "main3 cannot be reached from main1"));
+}
+
+}  // namespace
+}  // namespace levels::test

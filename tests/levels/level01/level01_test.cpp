@@ -1,0 +1,61 @@
+// Level 1's own continues: a board left half done comes back as it was, and "play" over a save
+// shows the study as at the start (the suite plays the road, every leave-and-continue and a clean
+// "play" for every level).
+#include "../conformance.h"
+#include "level01_route.h"
+#include "levels/level01/codes.h"
+
+namespace levels::test {
+namespace {
+
+using Level1Continue = Level1Test;
+
+TEST_F(Level1Continue, TheCompassBoardKeepsItsHalfDoneLayout) {
+  s->newGame();
+  playRoad(*s, route(), 0, stepsBefore(route(), "the compass board"));
+  s->goTo("zoom16");
+  auto cells = [&] {
+    std::vector<int> frames;
+    for (int k = 1; k <= 20; ++k) frames.push_back(s->find("puzzlesolved8.mc.a" + std::to_string(k))->currentFrame());
+    return frames;
+  };
+  const auto& moves = compassMoves();
+  for (std::size_t i = 0; i < 20; ++i) {
+    s->tap("puzzlesolved8.mc.a" + std::to_string(moves[i].first));
+    s->tap("puzzlesolved8.mc.a" + std::to_string(moves[i].second));
+    s->wait(550);
+  }
+  std::vector<int> halfDone = cells();
+  ASSERT_NE(halfDone, levels::level01::codes::kSlideStart);
+  Snapshot before = Snapshot::of(*s);
+  s->reload();
+  s->continueGame();
+  expectRestored(*s, before);
+  ASSERT_EQ(s->label(), "zoom16");
+  EXPECT_EQ(cells(), halfDone) << "the board is not dealt again";
+  for (std::size_t i = 20; i < moves.size(); ++i) {
+    s->tap("puzzlesolved8.mc.a" + std::to_string(moves[i].first));
+    s->tap("puzzlesolved8.mc.a" + std::to_string(moves[i].second));
+    s->wait(550);
+  }
+  s->wait(1000);
+  EXPECT_TRUE(s->flag("puzzlesolved8"));
+}
+
+TEST_F(Level1Continue, PlayOverASaveShowsTheStartOfTheStudyAgain) {
+  s->newGame();
+  playRoad(*s, route(), 0, stepsBefore(route(), "the hall"));
+  s->wait(5000);
+  s->reload();
+  ASSERT_TRUE(s->shown("continue_btn"));
+  s->tap("play_btn");
+  s->wait(50);
+  EXPECT_EQ(s->label(), "main1");
+  EXPECT_TRUE(s->shown("open20")) << "the welcome panel shows again";
+  EXPECT_TRUE(s->shown("zm1")) << "the door is closed again";
+  EXPECT_EQ(s->find("zm1")->currentFrame(), 1);
+  EXPECT_FALSE(s->shown("main2"));
+}
+
+}  // namespace
+}  // namespace levels::test

@@ -1,0 +1,136 @@
+// Level 2 inside a shell: the paid skips of its two skip copies (the number slider as placed, the
+// corner slider's copy in place of its plain twin) and a hint, against a fake shell that counts
+// the coins; alone, neither is offered.
+#include "engine/level_root.h"
+#include "level02_route.h"
+#include "levels/level02/level02.h"
+#include "levels/level02/puzzles.h"
+
+namespace levels::test {
+namespace {
+
+// Level 2 with the skip copy of the corner slider placed in zoom21 instead of its plain twin.
+LevelModule withCornerSkipCopy() {
+  auto spec = std::make_shared<engine::LevelSpec>(*levels::level02::level().spec());
+  levels::kit::Declaring captions(*spec);
+  for (auto& p : spec->places.at("zoom21"))
+    if (p.name == levels::level02::kCornerSliderName) p = levels::level02::cornerSlider(p.box, true);
+  LevelModule m = level2Module();
+  m.make = [spec] { return engine::makeLevelModule(spec); };
+  return m;
+}
+
+class Level2Shell : public ::testing::Test {
+ protected:
+  void use(LevelModule module) {
+    s.reset();
+    s = std::make_unique<LevelSession>(std::move(module));
+  }
+  void SetUp() override { use(level2Module()); }
+  void TearDown() override { s.reset(); }
+
+  void continueIn(const std::string& place, const std::vector<std::string>& flags, bool withShell,
+                  double coins = 30, std::vector<int> items = {}) {
+    s->unload();
+    s->store().clear();
+    for (const auto& f : flags) s->seed(f, rt::Value(true));
+    std::vector<std::pair<int, int>> held;
+    for (int item : items) held.push_back({item, 1});
+    s->seedHeld(held);
+    s->seed("saved", rt::Value("saved"));
+    s->seed("currentlabel", rt::Value(place));
+    s->load(withShell);
+    if (withShell) s->shell()->coins = coins;
+    s->continueGame();
+    ASSERT_EQ(s->label(), place);
+  }
+  // Pays for the skip on show and checks the charge.
+  void paySkip(const std::string& board) {
+    ASSERT_TRUE(s->shown(board + ".skip"));
+    s->tap(board + ".skip");
+    ASSERT_TRUE(s->shown("skippanel"));
+    s->tap("skippanel.opt.btnok");
+    EXPECT_EQ(s->shell()->coins, 5);
+    EXPECT_EQ(s->shell()->calls, (std::vector<std::string>{"Updatefun", "storeobject1"}));
+    EXPECT_FALSE(s->shown("skippanel"));
+    EXPECT_FALSE(s->shown(board + ".skip"));
+  }
+  std::unique_ptr<LevelSession> s;
+};
+
+TEST_F(Level2Shell, TheNumberSliderIsSkippedForTwentyFiveCoins) {
+  continueIn("zoom10", {"obj_hit1"}, true);
+  paySkip("puzzlesolved7");
+  EXPECT_TRUE(s->flag("puzzlesolved7"));
+  EXPECT_TRUE(s->store().getBool("puzzlesolved7"));
+  EXPECT_TRUE(s->store().has("saved")) << "paid progress is kept";
+  s->wait(150);
+  EXPECT_FALSE(s->shown("object21")) << "the solved view waits 200 ms";
+  s->wait(150);
+  EXPECT_TRUE(s->shown("object21"));
+}
+
+TEST_F(Level2Shell, NoSkipAloneNorOnTheFramePlacedHere) {
+  continueIn("zoom10", {"obj_hit1"}, false);
+  EXPECT_FALSE(s->shown("puzzlesolved7.skip")) << "alone";
+  continueIn("zoom21", {"obj_hit20", "obj_hit21", "obj_hit22", "obj_hit23"}, true);
+  EXPECT_EQ(s->find("zm20")->currentFrame(), 2);
+  EXPECT_FALSE(s->shown("zm20.skip")) << "the plain twin is placed";
+}
+
+// The corner slider's skip copy: offered only on the board's page, it keeps no layout, so every
+// visit of the page deals the start layout again; a skip pays and opens it.
+TEST_F(Level2Shell, TheCornerSlidersSkipCopyKeepsNoLayout) {
+  use(withCornerSkipCopy());
+  continueIn("zoom21", {"obj_hit20", "obj_hit21", "obj_hit22"}, true, 30, {4});
+  EXPECT_FALSE(s->shown("zm20.skip")) << "not while a socket is empty";
+  s->drag(4, "zm20");
+  s->wait(150);
+  ASSERT_EQ(s->find("zm20")->currentFrame(), 2);
+  EXPECT_TRUE(s->shown("zm20.skip"));
+  const auto start = boardCells(*s, "zm20", 28);
+  const rt::Value untouched = s->data().get("storearr14");
+  boardMoves(*s, "zm20", cornerMoves(), 0, 3);
+  EXPECT_NE(boardCells(*s, "zm20", 28), start);
+  s->tap("backbtn");
+  s->tap("zoom21");
+  EXPECT_EQ(boardCells(*s, "zm20", 28), start) << "moves are lost with the view";
+  EXPECT_FALSE(s->flag("swapvar4"));
+  EXPECT_EQ(s->data().get("storearr14"), untouched);
+  paySkip("zm20");
+  EXPECT_TRUE(s->flag("puzzlesolved14"));
+  s->wait(300);
+  EXPECT_EQ(s->find("zm20")->currentFrame(), 3);
+  EXPECT_TRUE(s->shown("object25"));
+}
+
+TEST_F(Level2Shell, ThePlainCornerSliderKeepsItsLayout) {
+  continueIn("zoom21", {"obj_hit20", "obj_hit21", "obj_hit22", "obj_hit23"}, false);
+  boardMoves(*s, "zm20", cornerMoves(), 0, 3);
+  const auto moved = boardCells(*s, "zm20", 28);
+  s->reload();
+  s->continueGame();
+  EXPECT_EQ(boardCells(*s, "zm20", 28), moved);
+  EXPECT_TRUE(s->flag("swapvar4"));
+}
+
+TEST_F(Level2Shell, TheGatesHintIsBoughtOnceAndGoesWithTheGate) {
+  continueIn("zoom29", {"obj_hit1"}, true, 40);
+  ASSERT_TRUE(s->shown("hint_btn"));
+  s->tap("hint_btn.mc");
+  ASSERT_TRUE(s->shown("hintpanel"));
+  s->tap("hintpanel.opt.btnok");
+  EXPECT_EQ(s->shell()->coins, 25);
+  EXPECT_TRUE(s->flag("zoomhint29"));
+  ASSERT_TRUE(s->shown("hintbox"));
+  EXPECT_EQ(s->find("hintbox")->currentLabel(), "zoom29");
+  s->tap("hintbox.clo");
+  s->tap("hint_btn.mc");
+  EXPECT_TRUE(s->shown("hintbox")) << "bought: shown again for nothing";
+  EXPECT_EQ(s->shell()->coins, 25);
+  continueIn("zoom29", {"obj_hit1", "obj_hit5", "obj_hit25", "open6", "open7", "open8"}, true, 40);
+  EXPECT_FALSE(s->shown("hint_btn")) << "the gate is open";
+}
+
+}  // namespace
+}  // namespace levels::test
