@@ -1,5 +1,12 @@
 // The escape command: the desktop window, or a headless play-through of a script.
 #include <CLI/CLI.hpp>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
 
 #include <cstdint>
 #include <cstdlib>
@@ -56,8 +63,29 @@ struct Options {
   int day = 0;
   bool verbose = false;
   int randomSteps = 0;        // --random-play N: N random steps instead of a script
+  std::string seedText = "1";
   std::uint64_t seed = 1;
 };
+
+// The seed as given: decimal digits only, within 0 .. 2^64-1 (no sign, no wrap, no saturation).
+std::optional<std::uint64_t> parseSeed(const std::string& text) {
+  std::uint64_t value = 0;
+  if (text.empty() || text.size() > 20 || !std::all_of(text.begin(), text.end(), ::isdigit)) return std::nullopt;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// Makes the save folder when missing; "" when it is a folder the game can write in, else why not.
+std::string prepareSaveDir(const fs::path& dir) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) return "cannot make the save folder " + dir.string() + ": " + ec.message();
+  if (!fs::is_directory(dir, ec)) return "the save folder " + dir.string() + " is not a folder";
+  if (::access(dir.c_str(), W_OK | X_OK) != 0)
+    return "cannot write in the save folder " + dir.string() + ": " + std::strerror(errno);
+  return "";
+}
 
 // $XDG_DATA_HOME/escape, else ~/.local/share/escape; nullopt when neither can be found.
 std::optional<fs::path> defaultSaveDir() {
@@ -99,8 +127,9 @@ std::optional<std::string> readFile(const fs::path& file) {
 // Loads the settings named on the command line, else settings.json in the save folder if there.
 bool loadSettings(rt::Settings& settings, const Options& options, const fs::path& saveDir) {
   if (!options.settings.empty()) {
-    if (!settings.loadFile(options.settings)) {
-      std::cerr << "escape: cannot read the settings file " << options.settings << "\n";
+    std::string why;
+    if (!settings.loadFile(options.settings, &why)) {
+      std::cerr << "escape: the settings file " << options.settings << " is not used: " << why << "\n";
       return false;
     }
     return true;
@@ -129,8 +158,10 @@ int runHeadless(const Options& options) {
     }
     saveDir = scratch->path();
   }
-  std::error_code ec;
-  fs::create_directories(saveDir, ec);
+  if (std::string why = prepareSaveDir(saveDir); !why.empty()) {
+    std::cerr << "escape: " << why << "\n";
+    return kUsageError;
+  }
 
   int code;
   {
@@ -167,8 +198,10 @@ int runRandomPlay(const Options& options) {
     }
     saveDir = scratch->path();
   }
-  std::error_code ec;
-  fs::create_directories(saveDir, ec);
+  if (std::string why = prepareSaveDir(saveDir); !why.empty()) {
+    std::cerr << "escape: " << why << "\n";
+    return kUsageError;
+  }
 
   rt::RuntimeOptions runtimeOptions;
   runtimeOptions.saveDir = saveDir;
@@ -201,6 +234,7 @@ int runRandomPlay(const Options& options) {
     report = player.run();
   }
   std::cout << report.summary(play);
+  if (!report.started) return kUsageError;
   return report.ok() ? 0 : 1;
 }
 
@@ -214,10 +248,8 @@ int runWindowed(const Options& options) {
     std::cerr << "escape: no save folder (HOME is not set): give one with --save-dir DIR\n";
     return kUsageError;
   }
-  std::error_code ec;
-  fs::create_directories(saveDir, ec);
-  if (ec) {
-    std::cerr << "escape: cannot make the save folder " << saveDir << ": " << ec.message() << "\n";
+  if (std::string why = prepareSaveDir(saveDir); !why.empty()) {
+    std::cerr << "escape: " << why << "\n";
     return kUsageError;
   }
 
@@ -268,7 +300,7 @@ int main(int argc, char** argv) {
   cli.add_option("--random-play", options.randomSteps,
                  "Headless: play N seeded random steps, checking the game's invariants after each")
       ->check(CLI::Range(1, 100000000));
-  cli.add_option("--seed", options.seed, "The seed of --random-play (default 1)");
+  cli.add_option("--seed", options.seedText, "The seed of --random-play, 0 to 18446744073709551615 (default 1)");
   cli.add_flag("--verbose", options.verbose, "Echo the game's diagnostic log to stderr");
   try {
     cli.parse(argc, argv);
@@ -279,6 +311,13 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
 
+  if (auto seed = parseSeed(options.seedText)) {
+    options.seed = *seed;
+  } else {
+    std::cerr << "escape: --seed takes a whole number from 0 to 18446744073709551615, not "
+              << rt::printable(options.seedText) << "\n";
+    return kUsageError;
+  }
   if (options.verbose) rt::Log::setEcho(true);
   const bool randomPlay = options.randomSteps > 0;
   if (randomPlay && !options.headless) {

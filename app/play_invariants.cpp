@@ -9,7 +9,7 @@
 #include "engine/game_clip.h"
 #include "engine/inventory.h"
 #include "engine/inventory_bar.h"
-#include "engine/kinds/puzzle_clip.h"
+#include "engine/item_ledger.h"
 #include "engine/level_store.h"
 #include "runtime/runtime.h"
 #include "runtime/store.h"
@@ -50,31 +50,13 @@ shell::Main* findShell() {
   return nullptr;
 }
 
-// The object numbers whose taken flag the level has, with the item each gives.
-std::vector<std::pair<int, int>> objectsOf(const engine::GameClip& game) {
-  std::vector<std::pair<int, int>> objects;
-  const engine::Family* taken = game.spec().data.family("obj_taken");
-  if (!taken) return objects;
-  for (int n = 1; n <= taken->count; ++n) objects.push_back({n, game.spec().itemForObject(n)});
-  return objects;
-}
-
-// The items each puzzle of the level uses up at its win, by the puzzle's solved flag: read from
-// the puzzles themselves, built once off the stage from the level's placements.
-const std::map<int, std::vector<std::string>>& usedByPuzzles(const engine::GameClip& game) {
-  static std::map<const engine::LevelSpec*, std::map<int, std::vector<std::string>>> known;
+// The items each puzzle of the level uses up, built once per level.
+const engine::PuzzleItemUses& usedByPuzzles(const engine::GameClip& game) {
+  static std::map<const engine::LevelSpec*, engine::PuzzleItemUses> known;
   const engine::LevelSpec* spec = &game.spec();
   auto it = known.find(spec);
-  if (it != known.end()) return it->second;
-  std::map<int, std::vector<std::string>> used;
-  for (const auto& [label, placements] : spec->places)
-    for (const rt::Placement& p : placements) {
-      if (!p.make) continue;
-      rt::ClipPtr clip = p.make();
-      if (auto* puzzle = dynamic_cast<engine::PuzzleClip*>(clip.get()))
-        for (const auto& use : puzzle->itemUses()) used[use.item].push_back(use.flag);
-    }
-  return known.emplace(spec, std::move(used)).first->second;
+  if (it == known.end()) it = known.emplace(spec, engine::puzzleItemUses(*spec)).first;
+  return it->second;
 }
 
 }  // namespace
@@ -163,45 +145,24 @@ std::string PlayInvariants::inventoryAgrees(engine::GameClip& game, const Flags&
       return "flag " + name + " is set in play but not in the level store";
 
   // Items against the taken and used flags.
-  std::map<int, int> taken, usedUnits;
-  std::map<int, bool> usedAny;
-  for (const auto& [n, item] : objectsOf(game))
-    if (item != 0 && data.flag(engine::Data::compose("obj_taken", n))) ++taken[item];
-  for (const engine::DropEntry& entry : spec.drops) {
-    if (const auto* rule = std::get_if<engine::DropRule>(&entry)) {
-      if (!data.flag(rule->flag)) continue;
-      usedAny[rule->item] = true;
-      if (rule->use.kind == engine::ItemUse::OneUnit) ++usedUnits[rule->item];
-    } else if (const auto* group = std::get_if<engine::SocketGroup>(&entry)) {
-      for (int k = 0; k < group->sockets; ++k)
-        if (data.flag(engine::Data::compose("obj_hit", group->firstFlag + k))) {
-          usedAny[group->item] = true;
-          ++usedUnits[group->item];
-        }
-    }
-  }
-  for (const engine::CloseRule& rule : spec.closeRules)
-    if (rule.flags.holds(data)) usedAny[rule.item] = true;
-  for (const auto& [name, check] : spec.checks)
-    if (check.flags.holds(data))
-      for (int item : check.removeItems) usedAny[item] = true;
-  for (const auto& [item, solvedFlags] : usedByPuzzles(game))
-    for (const auto& flag : solvedFlags)
-      if (data.flag(flag)) usedAny[item] = true;
-
+  const auto accounts = engine::accountItems(spec, data, usedByPuzzles(game));
   for (const auto& [item, units] : held) {
-    if (taken[item] == 0)
-      return "item " + std::to_string(item) + " is held but none of its objects is taken";
-    if (units + usedUnits[item] > taken[item])
+    auto it = accounts.find(item);
+    const engine::ItemAccount a = it == accounts.end() ? engine::ItemAccount{} : it->second;
+    if (a.taken == 0) return "item " + std::to_string(item) + " is held but none of its objects is taken";
+    if (units > a.left())
       return "item " + std::to_string(item) + ": " + std::to_string(units) + " held and " +
-             std::to_string(usedUnits[item]) + " used, but only " + std::to_string(taken[item]) +
-             " taken";
+             std::to_string(a.unitsUsed) + " used, but only " + std::to_string(a.taken) + " taken";
   }
-  // A level's own drop code may use any item, so only the tables can prove an item lost.
-  if (spec.customDrops.empty())
-    for (const auto& [item, count] : taken)
-      if (count > 0 && !held.count(item) && !usedAny[item])
-        return "item " + std::to_string(item) + " was taken and is neither in the inventory nor used";
+  for (const auto& [item, a] : accounts) {
+    if (a.mayBeGone || a.left() == 0) continue;
+    auto it = held.find(item);
+    if (it == held.end())
+      return "item " + std::to_string(item) + " was taken and is neither in the inventory nor used";
+    if (it->second != a.left())
+      return "item " + std::to_string(item) + ": " + std::to_string(it->second) + " held, but " +
+             std::to_string(a.taken) + " taken and " + std::to_string(a.unitsUsed) + " used";
+  }
   return "";
 }
 
@@ -210,6 +171,10 @@ std::string PlayInvariants::inventoryAgrees(engine::GameClip& game, const Flags&
 std::string PlayInvariants::storesMatchDisk() {
   auto& runtime = rt::Runtime::current();
   const fs::path& dir = runtime.stores().saveDir();
+  // A store whose flush failed (a save folder it cannot write in, a file in the way) has lost
+  // what a kill would take with it.
+  for (const rt::Store* store : runtime.stores().opened())
+    if (store->dirty()) return "store \"" + store->name() + "\" could not be saved: its changes are only in memory";
   std::error_code ec;
   std::vector<std::string> names;
   const bool first = !sawFolder_;

@@ -8,7 +8,10 @@
 
 #include "app/game_hooks.h"
 #include "engine/game_clip.h"
+#include "engine/data.h"
+#include "engine/inventory.h"
 #include "engine/inventory_bar.h"
+#include "engine/kinds/puzzle_clip.h"
 #include "runtime/runtime.h"
 #include "runtime/stage.h"
 #include "shell/main.h"
@@ -55,7 +58,7 @@ bool onStageArea(const rt::Point& p) { return p.x >= 0 && p.y >= 0 && p.x < kSta
 
 const char* actionName(int a) {
   static const char* names[] = {"tap clip", "tap point", "drag", "idle", "back key", "leave and continue",
-                                "deactivate", "idle event"};
+                                "deactivate", "idle event", "skip win"};
   return names[a];
 }
 
@@ -86,7 +89,11 @@ std::string RandomPlayReport::summary(const RandomPlayOptions& options) const {
       out << (first ? "" : " ") << place;
       first = false;
     }
-    out << "), most units held: " << mostUnits << "\n";
+    out << "), most units held: " << mostUnits;
+    for (const auto& [level, share] : coverage)
+      out << "; level " << level << ": " << share.first << " of " << share.second << " places ("
+          << (share.second ? 100 * share.first / share.second : 0) << " %)";
+    out << "\n";
     return out.str();
   }
   out << ", then: " << fault << "\nthe last steps:\n";
@@ -119,11 +126,13 @@ RandomPlayReport RandomPlayer::run() {
   RandomPlayReport report;
   if (scratch_.empty()) {
     report.fault = "cannot make a scratch folder";
+    report.started = false;
     return report;
   }
   report.target = options_.target;
   if (std::string why = boot(); !why.empty()) {
     report.fault = "cannot start: " + why;
+    report.started = false;
     return report;
   }
   report.target = options_.target;
@@ -157,7 +166,16 @@ void RandomPlayer::note(RandomPlayReport& report) {
     report.places.insert("shell:" + shell_->currentLabel());
   engine::GameClip* game = findGameClip(stage);
   if (!game) return;
-  if (!game->currentLabel().empty()) report.places.insert(game->currentLabel());
+  const std::string& label = game->currentLabel();
+  if (!label.empty()) report.places.insert(label);
+  seen_.insert(label);
+  const int level = game->spec().number;
+  auto& places = levelPlaces_[level];
+  if (places.empty())
+    for (const auto& [name, placements] : game->spec().places) places.insert(name);
+  int seen = 0;
+  for (const auto& place : places) seen += seen_.count(place) ? 1 : 0;
+  report.coverage[level] = {seen, static_cast<int>(places.size())};
   int units = 0;
   if (engine::InventoryBar* bar = game->bar())
     for (int n = 1; n <= engine::InventoryBar::kSlots; ++n)
@@ -222,18 +240,37 @@ std::string RandomPlayer::loadLevel() {
 RandomPlayer::Action RandomPlayer::pick() {
   // Weights out of 100, most of them the taps and drags of play.
   int r = number(0, 99);
-  if (r < 42) return Action::TapClip;
-  if (r < 54) return Action::TapPoint;
-  if (r < 72) return Action::Drag;
-  if (r < 84) return Action::Idle;
-  if (r < 89) return Action::BackKey;
-  if (r < 92) return Action::LeaveAndContinue;
+  if (r < 41) return Action::TapClip;
+  if (r < 49) return Action::SkipWin;
+  if (r < 55) return Action::TapPoint;
+  if (r < 75) return Action::Drag;
+  if (r < 85) return Action::Idle;
+  if (r < 90) return Action::BackKey;
+  if (r < 93) return Action::LeaveAndContinue;
   if (r < 97) return Action::Deactivate;
   return Action::IdleEvent;
 }
 
+// The places where an item held now has a drop rule or a socket still open.
+void RandomPlayer::noteWanted() {
+  wanted_.clear();
+  engine::GameClip* game = findGameClip(rt::Runtime::current().stage());
+  if (!game) return;
+  const engine::Data& data = game->data();
+  for (const engine::DropEntry& entry : game->spec().drops) {
+    if (const auto* rule = std::get_if<engine::DropRule>(&entry)) {
+      if (!data.flag(rule->flag) && game->inventory().holds(rule->item)) wanted_.insert(rule->label);
+    } else if (const auto* group = std::get_if<engine::SocketGroup>(&entry)) {
+      if (!game->inventory().holds(group->item)) continue;
+      for (int k = 0; k < group->sockets; ++k)
+        if (!data.flag(engine::Data::compose("obj_hit", group->firstFlag + k))) wanted_.insert(group->label);
+    }
+  }
+}
+
 std::string RandomPlayer::step(Action action) {
   auto& runtime = rt::Runtime::current();
+  noteWanted();
   std::string what;
   switch (action) {
     case Action::TapClip: what = tapClip(); break;
@@ -247,6 +284,7 @@ std::string RandomPlayer::step(Action action) {
       break;
     case Action::LeaveAndContinue: what = leaveAndContinue(); break;
     case Action::Deactivate: what = deactivate(); break;
+    case Action::SkipWin: what = skipWin(); break;
     case Action::IdleEvent:
       runtime.lifecycle().fire(rt::LifecycleEvent::Idle);
       turn();
@@ -287,8 +325,70 @@ rt::Clip* RandomPlayer::shownNamed(const std::string& name) {
   return found;
 }
 
+std::size_t RandomPlayer::pickWeighted(const std::vector<std::uint64_t>& weights) {
+  std::uint64_t total = 0;
+  for (auto w : weights) total += w;
+  if (total == 0) return static_cast<std::size_t>(number(0, static_cast<int>(weights.size()) - 1));
+  std::uint64_t r = rng_() % total;
+  for (std::size_t i = 0; i < weights.size(); ++i) {
+    if (r < weights[i]) return i;
+    r -= weights[i];
+  }
+  return weights.size() - 1;
+}
+
+std::string RandomPlayer::tryKey(const rt::Clip& clip, const std::string& what) const {
+  engine::GameClip* game = findGameClip(rt::Runtime::current().stage());
+  std::string place = game ? game->currentLabel() : shell_ ? shell_->currentLabel() : "";
+  return place + ">" + what + ">" + clip.path();
+}
+
+std::uint64_t RandomPlayer::novelty(rt::Clip& clip, const std::string& key) const {
+  std::uint64_t weight = 1000;
+  const std::string& name = clip.name();
+  engine::GameClip* game = findGameClip(rt::Runtime::current().stage());
+  if (game) {
+    // A routed clip whose place was never seen, or where a held item has a target still open; an
+    // object to pick up.
+    const bool routed = (startsWith(name, "main") || startsWith(name, "zoom")) && game->isPlace(name);
+    if (routed && (!seen_.count(name) || wanted_.count(name)))
+      weight *= 20;
+    else if (startsWith(name, "object"))
+      weight *= 10;
+    // A control of a puzzle not solved yet.
+    for (rt::Clip* up = clip.parent(); up && up != game; up = up->parent())
+      if (startsWith(up->name(), "puzzlesolved")) {
+        if (!game->data().flag(up->name())) weight *= 3;
+        break;
+      }
+  }
+  auto it = tried_.find(key);
+  const std::uint64_t times = it == tried_.end() ? 0 : static_cast<std::uint64_t>(it->second);
+  // The ways out of a view never lose their pull, or the player stays in a close-up for good.
+  if (name == "backbtn" || name == "closeBtn1") return weight * 16;
+  // Scene buttons lose their pull slowly: the way to a place with something left to do.
+  if (startsWith(name, "main")) return weight * 64 / (1 + times);
+  return weight * 64 / ((1 + times) * (1 + times));
+}
+
+rt::Clip* RandomPlayer::novelClip() {
+  std::vector<rt::Clip*> clips;
+  std::vector<std::uint64_t> weights;
+  forEachShown(rt::Runtime::current().stage(), [&](rt::Clip& c) {
+    if (c.w <= 0 || c.h <= 0 || !interesting(c)) return;
+    if (!onStageArea(c.stageBounds().centre())) return;
+    clips.push_back(&c);
+    weights.push_back(novelty(c, tryKey(c, "tap")));
+  });
+  if (clips.empty()) return nullptr;
+  rt::Clip* chosen = clips[pickWeighted(weights)];
+  ++tried_[tryKey(*chosen, "tap")];
+  return chosen;
+}
+
 std::string RandomPlayer::tapClip() {
-  rt::Clip* c = randomClip(number(0, 9) < 8);
+  const int kind = number(0, 9);
+  rt::Clip* c = kind < 7 ? novelClip() : randomClip(kind < 9);
   if (!c) return tapPoint();
   std::string path = c->path();
   rt::Point p = c->stageBounds().centre();
@@ -311,12 +411,57 @@ std::string RandomPlayer::drag() {
     for (int n = 1; n <= engine::InventoryBar::kSlots; ++n)
       if (auto* s = bar->slot(n); s && s->free == 1 && s->shownOnStage()) filled.push_back(s);
   if (filled.empty()) return tapClip();
-  engine::InventorySlot* slot = filled[static_cast<std::size_t>(number(0, static_cast<int>(filled.size()) - 1))];
+  // Most drags try an item on a target it was not tried on yet, here; the rest are anywhere. The
+  // slot is chosen by what its item has left to try, the target once the press has acted.
+  const bool novel = number(0, 9) < 7;
+  auto itemKey = [](const engine::InventorySlot& s) { return "item " + std::to_string(s.objectId); };
+  // Any shown clip may be where an item goes; the level's drop targets and their sockets first.
+  std::set<std::string> dropTargets;
+  for (const engine::DropEntry& entry : game->spec().drops) {
+    if (const auto* rule = std::get_if<engine::DropRule>(&entry)) dropTargets.insert(rule->target);
+    else if (const auto* group = std::get_if<engine::SocketGroup>(&entry)) dropTargets.insert(group->target);
+  }
+  auto shownTargets = [&] {
+    std::vector<rt::Clip*> targets;
+    forEachShown(stage, [&](rt::Clip& c) {
+      if (c.w > 0 && c.h > 0 && onStageArea(c.stageBounds().centre())) targets.push_back(&c);
+    });
+    return targets;
+  };
+  auto untried = [&](const rt::Clip& t, const std::string& item) {
+    auto it = tried_.find(tryKey(t, item));
+    std::uint64_t times = it == tried_.end() ? 0 : static_cast<std::uint64_t>(it->second);
+    const bool target = dropTargets.count(t.name()) || (t.parent() && dropTargets.count(t.parent()->name()));
+    return (target ? 64000 : interesting(t) ? 8000 : 1000) / (1 + times);
+  };
+  engine::InventorySlot* slot = nullptr;
+  if (novel) {
+    const auto targets = shownTargets();
+    std::vector<std::uint64_t> weights;
+    for (engine::InventorySlot* s : filled) {
+      std::uint64_t w = 0;
+      for (rt::Clip* t : targets) w += untried(*t, itemKey(*s));
+      weights.push_back(w);
+    }
+    slot = filled[pickWeighted(weights)];
+  }
+  if (!slot) slot = filled[static_cast<std::size_t>(number(0, static_cast<int>(filled.size()) - 1))];
   std::string from = "slot " + std::to_string(slot->number) + " (item " + std::to_string(slot->objectId) + ")";
   rt::Point a = slot->stageBounds().centre();
   stage.pointerDown(a.x, a.y);
   turn();
-  rt::Clip* target = randomClip(number(0, 9) < 7);
+  rt::Clip* target = nullptr;
+  const std::string item = itemKey(*slot);
+  if (novel) {
+    const auto targets = shownTargets();
+    std::vector<std::uint64_t> weights;
+    for (rt::Clip* t : targets) weights.push_back(untried(*t, item));
+    if (!targets.empty()) {
+      target = targets[pickWeighted(weights)];
+      ++tried_[tryKey(*target, item)];
+    }
+  }
+  if (!target) target = randomClip(number(0, 9) < 7);
   std::string to = target ? target->path() : "nowhere";
   rt::Point b = target ? target->stageBounds().centre()
                        : rt::Point{static_cast<double>(number(0, 799)), static_cast<double>(number(0, 479))};
@@ -340,6 +485,27 @@ std::string RandomPlayer::idle() {
   double ms = spans[number(0, 5)];
   rt::Runtime::current().advance(ms);
   return "wait " + std::to_string(static_cast<int>(ms)) + " ms";
+}
+
+// A puzzle on its page, unsolved, is won as a paid skip would win it: no chance opens a lock of
+// twelve dials, and what lies behind it should be played too.
+std::string RandomPlayer::skipWin() {
+  std::vector<engine::PuzzleClip*> puzzles;
+  forEachShown(rt::Runtime::current().stage(), [&](rt::Clip& c) {
+    if (auto* p = dynamic_cast<engine::PuzzleClip*>(&c); p && !p->solved()) puzzles.push_back(p);
+  });
+  // In a seeded order, the first that takes the win.
+  while (!puzzles.empty()) {
+    const auto k = static_cast<std::size_t>(number(0, static_cast<int>(puzzles.size()) - 1));
+    engine::PuzzleClip* puzzle = puzzles[k];
+    const std::string name = puzzle->name();
+    if (puzzle->winAsSkipped()) {
+      turn();
+      return "skip win " + name;
+    }
+    puzzles.erase(puzzles.begin() + static_cast<std::ptrdiff_t>(k));
+  }
+  return tapClip();
 }
 
 std::string RandomPlayer::deactivate() {

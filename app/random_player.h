@@ -36,6 +36,9 @@ struct RandomPlayReport {
   std::map<std::string, int> actions;  // steps played, by kind
   std::set<std::string> places;        // the labels of the game clip and the shell seen
   int mostUnits = 0;                   // the most units the inventory held at once
+  // By level number: how many of its places were seen, and how many it has.
+  std::map<int, std::pair<int, int>> coverage;
+  bool started = true;                 // false: the run could not begin (no such level, a prelude failed)
   bool ok() const { return fault.empty(); }
   // One paragraph: what was played, and the fault with the steps that led to it.
   std::string summary(const RandomPlayOptions& options) const;
@@ -50,7 +53,7 @@ class RandomPlayer {
   RandomPlayReport run();
 
  private:
-  enum class Action { TapClip, TapPoint, Drag, Idle, BackKey, LeaveAndContinue, Deactivate, IdleEvent };
+  enum class Action { TapClip, TapPoint, Drag, Idle, BackKey, LeaveAndContinue, Deactivate, IdleEvent, SkipWin };
 
   std::string boot();
   std::string loadLevel();
@@ -65,10 +68,18 @@ class RandomPlayer {
   std::string leaveAndContinue();
   std::string leaveHostedLevel();
   std::string deactivate();
+  std::string skipWin();
 
   void tapAt(double x, double y);
   void turn();
   rt::Clip* randomClip(bool interesting);
+  // A shown clip a player would aim at, chosen with a preference for what was not done yet.
+  rt::Clip* novelClip();
+  // How much a tap on (or a drop onto) `clip` is worth trying again: new places, pick-ups and the
+  // controls of unsolved puzzles first, and less each time it was tried here.
+  std::uint64_t novelty(rt::Clip& clip, const std::string& key) const;
+  std::string tryKey(const rt::Clip& clip, const std::string& what) const;
+  std::size_t pickWeighted(const std::vector<std::uint64_t>& weights);
   rt::Clip* shownNamed(const std::string& name);
   int number(int lo, int hi);
 
@@ -80,6 +91,11 @@ class RandomPlayer {
   rt::ClipPtr shell_;
   std::unique_ptr<rt::Loader> loader_;  // the level running alone, when this player loaded it
   std::unique_ptr<rt::GameHooks> preludeHooks_;  // what booted the game for the prelude
+  std::map<std::string, int> tried_;          // taps and drops tried, by place and target
+  std::set<std::string> seen_;                // labels seen
+  std::set<std::string> wanted_;              // places where a held item has a target still open
+  void noteWanted();
+  std::map<int, std::set<std::string>> levelPlaces_;  // each level's places, once entered
 };
 
 }  // namespace app

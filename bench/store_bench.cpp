@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "runtime/store.h"
@@ -82,5 +83,35 @@ void BM_Encode300Keys(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Encode300Keys)->Unit(benchmark::kMicrosecond);
+
+// Beside it, the way the file was made before: a JSON tree of the whole store, dumped indented.
+nlohmann::json treeOf(const rt::Value& value) {
+  if (value.isBool()) return value.asBool();
+  if (value.isNumber()) {
+    double d = value.asNumber();
+    if (std::isnan(d)) return {{"number", "NaN"}};
+    return d;
+  }
+  if (value.isText()) return value.asText();
+  if (value.isList()) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& item : value.asList()) out.push_back(treeOf(item));
+    return out;
+  }
+  return nullptr;
+}
+
+void BM_Encode300KeysAsATree(benchmark::State& state) {
+  BenchDir dir;
+  rt::Store store("bench", dir.path() / "bench.json");
+  fillMixed(store);
+  for (auto _ : state) {
+    nlohmann::json object = nlohmann::json::object();
+    for (const auto& [key, value] : store.values()) object[key] = treeOf(value);
+    std::string text = object.dump(1);
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(BM_Encode300KeysAsATree)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

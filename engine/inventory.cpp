@@ -38,28 +38,10 @@ void Inventory::arrangeinventary() {
   if (!b) return;
   rt::Store& store = *game_.sharedobj;
   bool saved = game_.saved();
-  // Valid records fill the slots from slot 1 in slot order; two records of one item join.
+  // The records, checked against the flags, fill the slots from slot 1.
   std::vector<level_store::SlotRecord> held;
   bool changed = false;
-  if (saved) {
-    for (int n = 1; n <= itemcount; ++n) {
-      auto rec = level_store::readSlot(store, n, game_.spec().itemCount());
-      if (!rec) {
-        changed |= level_store::slotRecordInvalid(store, n);
-        continue;
-      }
-      bool joined = false;
-      for (auto& h : held)
-        if (h.item == rec->item) {
-          h.count += rec->count;
-          joined = changed = true;
-        }
-      if (!joined) {
-        if (static_cast<int>(held.size()) + 1 != n) changed = true;
-        held.push_back(*rec);
-      }
-    }
-  }
+  if (saved) held = level_store::readInventory(store, game_.spec(), game_.data(), itemcount, &changed);
   xypos.assign(1, rt::Point{});
   for (int n = 1; n <= itemcount; ++n) {
     InventorySlot* s = b->slot(n);
@@ -253,9 +235,9 @@ void Inventory::restore() {
 void Inventory::writeRecord(int n) {
   InventorySlot* s = slot(n);
   if (!s) return;
-  rt::List rec;
-  if (s->free == 1 && s->objectId > 0) rec = {rt::Value(true), rt::Value(n), rt::Value(s->objectId), rt::Value(s->count)};
-  game_.save(level_store::slotKey(n), rt::Value(rec));
+  std::optional<level_store::SlotRecord> rec;
+  if (s->free == 1 && s->objectId > 0) rec = level_store::SlotRecord{s->objectId, s->count};
+  game_.save(level_store::slotKey(n), level_store::slotValue(n, rec));
 }
 
 void Inventory::lift(int n, bool on) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/data.h"
+#include "engine/item_ledger.h"
 #include "runtime/log.h"
 
 namespace engine::level_store {
@@ -32,18 +33,59 @@ bool restoreMember(Data& data, const rt::Store& store, const std::string& name) 
 
 std::string slotKey(int n) { return "inv" + std::to_string(n); }
 
-std::optional<SlotRecord> readSlot(const rt::Store& store, int n, int itemCount) {
-  auto v = store.get(slotKey(n));
-  if (!v || !v->isList()) return std::nullopt;
-  const rt::List& l = v->asList();
-  if (l.size() < 4) return std::nullopt;
-  if (!whole(l[2], 1, itemCount) || !whole(l[3], 1, 9999)) return std::nullopt;
-  return SlotRecord{static_cast<int>(l[2].asNumber()), static_cast<int>(l[3].asNumber())};
+rt::Value slotValue(int n, const std::optional<SlotRecord>& rec) {
+  if (!rec) return rt::Value(rt::List{});
+  return rt::Value(rt::List{rt::Value(true), rt::Value(n), rt::Value(rec->item), rt::Value(rec->count)});
 }
 
-bool slotRecordInvalid(const rt::Store& store, int n) {
-  auto v = store.get(slotKey(n));
-  return !(v && v->isList() && v->asList().empty());
+std::vector<SlotRecord> readInventory(const rt::Store& store, const LevelSpec& spec, const Data& data,
+                                      int slots, bool* repaired) {
+  // What the records say, item by item in the order they first appear.
+  std::vector<SlotRecord> stored;
+  bool damaged = false;  // a record that may have held an item nobody can tell
+  for (int n = 1; n <= slots; ++n) {
+    auto v = store.get(slotKey(n));
+    if (!v || (v->isList() && v->asList().empty())) continue;
+    // Four or more entries make a filled record; its item and count decide, the rest is form.
+    const rt::List* l = v->isList() ? &v->asList() : nullptr;
+    if (!l || l->size() < 4 || !whole((*l)[2], 1, spec.itemCount()) || !whole((*l)[3], 1, 1e9)) {
+      damaged = true;
+      continue;
+    }
+    int item = static_cast<int>((*l)[2].asNumber());
+    int count = static_cast<int>((*l)[3].asNumber());
+    auto same = std::find_if(stored.begin(), stored.end(), [&](const SlotRecord& r) { return r.item == item; });
+    if (same == stored.end()) stored.push_back({item, count});
+    else same->count = static_cast<int>(std::min<double>(1e9, double(same->count) + count));
+  }
+
+  const auto accounts = accountItems(spec, data, puzzleItemUses(spec));
+  auto accountOf = [&](int item) {
+    auto it = accounts.find(item);
+    return it == accounts.end() ? ItemAccount{} : it->second;
+  };
+  std::vector<SlotRecord> held;
+  for (const SlotRecord& r : stored) {
+    ItemAccount a = accountOf(r.item);
+    int units = a.mayBeGone ? std::min(r.count, a.left()) : a.left();
+    if (units > 0) held.push_back({r.item, units});
+  }
+  for (const auto& [item, a] : accounts) {
+    bool listed = std::any_of(stored.begin(), stored.end(), [&](const SlotRecord& r) { return r.item == item; });
+    if (!listed && a.left() > 0 && (!a.mayBeGone || damaged)) held.push_back({item, a.left()});
+  }
+  if (static_cast<int>(held.size()) > slots) held.resize(static_cast<std::size_t>(slots));
+
+  if (repaired) {
+    *repaired = false;
+    for (int n = 1; n <= slots && !*repaired; ++n) {
+      std::optional<SlotRecord> rec;
+      if (n <= static_cast<int>(held.size())) rec = held[static_cast<std::size_t>(n - 1)];
+      auto v = store.get(slotKey(n));
+      *repaired = !v || !(*v == slotValue(n, rec));
+    }
+  }
+  return held;
 }
 
 double readSeconds(const rt::Store& store, const std::string& key) {

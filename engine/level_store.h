@@ -20,10 +20,17 @@ struct SlotRecord {
 };
 
 std::string slotKey(int n);  // "inv"N
-// A filled record of slot N whose item and count are valid, else nothing.
-std::optional<SlotRecord> readSlot(const rt::Store& store, int n, int itemCount);
-// True when slot N's record is neither a valid filled record nor an empty list.
-bool slotRecordInvalid(const rt::Store& store, int n);
+// The clean record of slot N holding `rec` ([true, N, item, count]), or an empty list.
+rt::Value slotValue(int n, const std::optional<SlotRecord>& rec);
+
+// The inventory a saved store holds, slot 1 upwards, agreeing with the taken and used flags:
+// an item the flags say is held and not used up is there once with the units they leave; records
+// of one item join, and never hold more than the flags leave; a record the flags know nothing of
+// is left out (its object was never taken, so it still lies where it was). Where a use may have
+// taken the stack, the records decide, unless a damaged record may have been that item. Sets
+// *repaired when the records on disk are not the clean form of the result.
+std::vector<SlotRecord> readInventory(const rt::Store& store, const LevelSpec& spec, const Data& data,
+                                      int slots, bool* repaired);
 // "timeCount" or "gameScore": a finite number of at least 0, else 0 (whole seconds for the clock).
 double readSeconds(const rt::Store& store, const std::string& key);
 

@@ -33,4 +33,28 @@ bool Log::contains(std::string_view text) {
 void Log::clear() { store().clear(); }
 void Log::setEcho(bool on) { echo() = on; }
 
+namespace {
+
+std::string escaped(std::string_view text, std::size_t maxLength, bool quotes) {
+  std::string out;
+  for (unsigned char c : text.substr(0, maxLength)) {
+    if (c < 0x20 || c >= 0x7f || (quotes && (c == '"' || c == '\\'))) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02x", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (text.size() > maxLength) out += "...";
+  return out;
+}
+
+}  // namespace
+
+std::string printable(std::string_view text, std::size_t maxLength) { return escaped(text, maxLength, true); }
+std::string printableMessage(std::string_view text, std::size_t maxLength) {
+  return escaped(text, maxLength, false);
+}
+
 }  // namespace rt

@@ -17,4 +17,11 @@ class Log {
   static void setEcho(bool echo);
 };
 
+// A name or key as it can go into one log line: control bytes, quotes, backslashes and bytes
+// outside ASCII escaped as \xNN, cut after `maxLength` bytes with "...".
+std::string printable(std::string_view text, std::size_t maxLength = 80);
+// A whole message built around such names (its own quotes kept): control bytes and bytes outside
+// ASCII escaped, cut after `maxLength` bytes.
+std::string printableMessage(std::string_view text, std::size_t maxLength = 400);
+
 }  // namespace rt

@@ -30,9 +30,12 @@ class Settings {
  public:
   std::string get(const std::string& key) const;  // "" when unset
   void set(const std::string& key, std::string value);
-  // Loads a flat JSON object of strings over the values held; a bad file (unreadable, not JSON,
-  // not an object, a value that is not a string) is reported in the log and ignored whole.
-  bool loadFile(const std::filesystem::path& file);
+  // Loads a flat JSON object of strings over the values held; a bad file (unreadable, not a regular
+  // file, too large, not JSON, not an object, a value that is not a string) is reported in the log
+  // and ignored whole, and *whyNot says why.
+  bool loadFile(const std::filesystem::path& file, std::string* whyNot = nullptr);
+
+  static constexpr std::size_t kMaxFileBytes = 1u << 20;
   const std::map<std::string, std::string>& all() const { return values_; }
 
  private:

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "runtime/file_reader.h"
 #include "runtime/log.h"
 
 namespace rt {
@@ -19,22 +21,6 @@ using Json = nlohmann::json;
 
 constexpr std::size_t kMaxNameLength = 64;
 constexpr int kMaxAsideAttempts = 10000;
-
-// A name or key as it can go into one log line: control bytes escaped, long ones cut.
-std::string printable(std::string_view text) {
-  std::string out;
-  for (unsigned char c : text.substr(0, 80)) {
-    if (c < 0x20 || c == 0x7f || c == '"' || c == '\\') {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02x", c);
-      out += buf;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  if (text.size() > 80) out += "...";
-  return out;
-}
 
 std::string errnoText() { return std::strerror(errno); }
 
@@ -66,23 +52,97 @@ bool identical(const Value& a, const Value& b) {
   return a == b;
 }
 
-Json toJson(const Value& value) {
-  struct Visitor {
-    Json operator()(std::monostate) const { return nullptr; }
-    Json operator()(bool b) const { return b; }
-    Json operator()(double d) const {
-      if (std::isnan(d)) return {{"number", "NaN"}};
-      if (std::isinf(d)) return {{"number", d > 0 ? "Infinity" : "-Infinity"}};
-      return d;
+// ---- writing: values go straight into the file's text, compact and in key order, so the same
+// state always gives the same bytes (no JSON tree is built on the way).
+
+void appendNumber(std::string& out, double d) {
+  if (std::isnan(d)) {
+    out += R"({"number":"NaN"})";
+    return;
+  }
+  if (std::isinf(d)) {
+    out += d > 0 ? R"({"number":"Infinity"})" : R"({"number":"-Infinity"})";
+    return;
+  }
+  char buf[32];
+  auto [end, error] = std::to_chars(buf, buf + sizeof buf, d);  // the shortest text that reads back
+  (void)error;
+  std::string_view text(buf, static_cast<std::size_t>(end - buf));
+  out += text;
+  // "-0" would read back as the whole number 0: the fraction keeps the sign.
+  if (d == 0 && std::signbit(d)) out += ".0";
+}
+
+// The length of the valid UTF-8 sequence at text[i], or 0 when the byte starts none.
+std::size_t utf8Length(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char c = byte(i);
+  std::size_t n;
+  unsigned char lo = 0x80, hi = 0xbf;  // the range of the second byte
+  if (c < 0x80) return 1;
+  if (c >= 0xc2 && c <= 0xdf) n = 2;
+  else if (c >= 0xe0 && c <= 0xef) {
+    n = 3;
+    if (c == 0xe0) lo = 0xa0;        // no overlong forms
+    if (c == 0xed) hi = 0x9f;        // no surrogates
+  } else if (c >= 0xf0 && c <= 0xf4) {
+    n = 4;
+    if (c == 0xf0) lo = 0x90;
+    if (c == 0xf4) hi = 0x8f;        // nothing above U+10FFFF
+  } else {
+    return 0;
+  }
+  if (i + n > text.size()) return 0;
+  if (byte(i + 1) < lo || byte(i + 1) > hi) return 0;
+  for (std::size_t k = 2; k < n; ++k)
+    if (byte(i + k) < 0x80 || byte(i + k) > 0xbf) return 0;
+  return n;
+}
+
+// A JSON string; a byte that is no part of valid UTF-8 becomes U+FFFD (*replaced is set).
+void appendString(std::string& out, std::string_view text, bool* replaced) {
+  out += '"';
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+      ++i;
+    } else if (c < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      out += buf;
+      ++i;
+    } else if (std::size_t n = utf8Length(text, i); n > 0) {
+      out.append(text.data() + i, n);
+      i += n;
+    } else {
+      out += "\xef\xbf\xbd";
+      if (replaced) *replaced = true;
+      ++i;
     }
-    Json operator()(const std::string& s) const { return s; }
-    Json operator()(const List& list) const {
-      Json out = Json::array();
-      for (const auto& item : list) out.push_back(std::visit(*this, item.data));
-      return out;
+  }
+  out += '"';
+}
+
+void appendValue(std::string& out, const Value& value, bool* replaced) {
+  struct Visitor {
+    std::string& out;
+    bool* replaced;
+    void operator()(std::monostate) const { out += "null"; }
+    void operator()(bool b) const { out += b ? "true" : "false"; }
+    void operator()(double d) const { appendNumber(out, d); }
+    void operator()(const std::string& s) const { appendString(out, s, replaced); }
+    void operator()(const List& list) const {
+      out += '[';
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i) out += ',';
+        std::visit(*this, list[i].data);
+      }
+      out += ']';
     }
   };
-  return std::visit(Visitor{}, value.data);
+  std::visit(Visitor{out, replaced}, value.data);
 }
 
 std::optional<Value> fromJson(const Json& json, int depth) {
@@ -123,17 +183,6 @@ std::optional<Value> fromJson(const Json& json, int depth) {
   }
 }
 
-// Dumps as UTF-8; bad bytes in a text become U+FFFD (reported through *replaced) rather than
-// making the whole store unwritable.
-std::string dumpJson(const Json& json, int indent, bool* replaced) {
-  try {
-    return json.dump(indent, ' ', false, Json::error_handler_t::strict);
-  } catch (const Json::type_error&) {
-    if (replaced) *replaced = true;
-    return json.dump(indent, ' ', false, Json::error_handler_t::replace);
-  }
-}
-
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -167,44 +216,13 @@ bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::p
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-enum class ReadResult { Missing, Read, Failed };
-
-ReadResult readFile(const std::filesystem::path& file, std::string& out, std::string& why) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return ReadResult::Missing;
-    why = errnoText();
-    return ReadResult::Failed;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    why = "not a regular file";
-    ::close(fd);
-    return ReadResult::Failed;
-  }
-  out.clear();
-  out.reserve(static_cast<std::size_t>(info.st_size));
-  char buf[1 << 16];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      why = errnoText();
-      ::close(fd);
-      return ReadResult::Failed;
-    }
-    out.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return ReadResult::Read;
-}
-
 }  // namespace
 
 std::string encodeValue(const Value& value) {
   if (depthOf(value) > Store::kMaxDepth) return {};
-  return dumpJson(toJson(value), -1, nullptr);
+  std::string out;
+  appendValue(out, value, nullptr);
+  return out;
 }
 
 std::optional<Value> decodeValue(std::string_view json) {
@@ -278,21 +296,27 @@ void Store::load() {
   keepFileReason_.clear();
 
   std::string text, why;
-  switch (readFile(file_, text, why)) {
-    case ReadResult::Missing:
+  std::string damage;
+  switch (readSmallFile(file_, kMaxFileBytes, text, why)) {
+    case FileRead::Missing:
       return;
-    case ReadResult::Failed:
+    case FileRead::Failed:
+    case FileRead::NotRegular:  // a FIFO, a device or a folder: never opened, never replaced
       keepFileReason_ = file_.string() + " could not be read (" + why + ")";
       Log::line("store \"" + name_ + "\": " + keepFileReason_ + "; opening empty, the file is kept");
       return;
-    case ReadResult::Read:
+    case FileRead::TooLarge:
+      // No save is that large: kept aside unread like a damaged file, so the store can save again.
+      damage = why;
+      break;
+    case FileRead::Read:
       break;
   }
 
-  Json parsed = Json::parse(text, nullptr, false);
+  Json parsed = damage.empty() ? Json::parse(text, nullptr, false) : Json();
   std::map<std::string, Value> loaded;
-  std::string damage;
-  if (parsed.is_discarded()) {
+  if (!damage.empty()) {
+  } else if (parsed.is_discarded()) {
     damage = "not valid JSON";
   } else if (!parsed.is_object()) {
     damage = "not a JSON object";
@@ -353,11 +377,18 @@ bool Store::flush() {
     return false;
   }
 
-  Json object = Json::object();
-  for (const auto& [key, value] : values_) object[key] = toJson(value);
   bool replaced = false;
-  std::string text = dumpJson(object, 1, &replaced);
-  text += '\n';
+  std::string text;
+  text.reserve(lastSize_ + 64);
+  text += '{';
+  for (const auto& [key, value] : values_) {
+    if (text.size() > 1) text += ',';
+    appendString(text, key, &replaced);
+    text += ':';
+    appendValue(text, value, &replaced);
+  }
+  text += "}\n";
+  lastSize_ = text.size();
   if (replaced)
     Log::line("store \"" + name_ + "\": a text is not valid UTF-8; its bad bytes are saved as U+FFFD");
 
@@ -373,7 +404,13 @@ bool Store::flush() {
 
   std::filesystem::path temp = file_;
   temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  // A temp file left by a run that died mid-write is stale: it goes (a link is removed itself,
+  // never followed) and the new one is made afresh.
+  if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+    reportFailure(prefix + " (cannot remove the stale " + temp.string() + ": " + errnoText() + ")");
+    return false;
+  }
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
     reportFailure(prefix + " (cannot create " + temp.string() + ": " + errnoText() + ")");
     return false;
@@ -437,6 +474,12 @@ Store* StoreRegistry::open(const std::string& name) {
     it = stores_.emplace(name, std::move(store)).first;
   }
   return it->second.get();
+}
+
+std::vector<const Store*> StoreRegistry::opened() const {
+  std::vector<const Store*> all;
+  for (const auto& [name, store] : stores_) all.push_back(store.get());
+  return all;
 }
 
 void StoreRegistry::flushDirty() {

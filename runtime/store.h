@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/value.h"
 
@@ -45,6 +46,9 @@ class Store {
   void reload();
 
   static constexpr int kMaxDepth = 64;
+  // A store file larger than this is no save of the game (a real one is a few kilobytes): it is
+  // moved aside unread.
+  static constexpr std::size_t kMaxFileBytes = 16u << 20;
 
   // Test hook: called after each flush that put its file in place, with the bytes written, so a
   // crash test can tell the states a run passed through. Empty in the game.
@@ -63,6 +67,7 @@ class Store {
   std::string keepFileReason_;
   // The last flush failure, logged once rather than on every retry.
   std::string lastFailure_;
+  std::size_t lastSize_ = 0;  // the bytes of the last file written, to size the next at once
 };
 
 // The stores of one run, by name, in one save folder.
@@ -75,6 +80,8 @@ class StoreRegistry {
   static bool validName(std::string_view name);
   Store* open(const std::string& name);
   const std::filesystem::path& saveDir() const { return saveDir_; }
+  // The stores opened so far, in name order.
+  std::vector<const Store*> opened() const;
 
   // Written at the end of each event-loop turn in which a store changed.
   void flushDirty();

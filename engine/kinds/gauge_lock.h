@@ -48,6 +48,7 @@ class GaugeLock : public PuzzleClip {
   rt::Clip* display(int number) const { return child("m" + std::to_string(number)); }
   // A lock without a single target is a decoy: its taps only move the displays.
   bool decoy() const;
+  bool skippable() const override { return !decoy(); }
   void draw(rt::Canvas& canvas) const override;
 
  private:

@@ -295,6 +295,12 @@ void PuzzleClip::openSkipOffer() {
   level().offerSkip(*this, std::move(win));
 }
 
+bool PuzzleClip::winAsSkipped() {
+  if (destroyed() || !onPage() || solved() || !skippable() || !level().all(puzzle_.prerequisites)) return false;
+  skipWin();
+  return true;
+}
+
 void PuzzleClip::skipWin() {
   if (rt::Clip* skip = child("skip")) {
     skip->visible = false;

@@ -132,6 +132,13 @@ class PuzzleClip : public rt::Clip {
   };
   virtual std::vector<ItemUse> itemUses() const;
 
+  // The random player's way past a lock that chance cannot open (twelve dials): the win a paid
+  // skip gives, taken only on the page of an unsolved, skippable puzzle whose prerequisites hold
+  // (a kind won in stages wins the stage on show). False when it did nothing.
+  virtual bool winAsSkipped();
+  // Whether the skip's win is the whole of the puzzle: not for a decoy that never opens.
+  virtual bool skippable() const { return true; }
+
  protected:
   PuzzleClip(std::string kind, PuzzleParams params, double width, double height);
 

@@ -115,6 +115,15 @@ void StagedSequenceLock::press(int k, const rt::Clip& b) {
   }
 }
 
+bool StagedSequenceLock::winAsSkipped() {
+  const int k = stage();
+  if (destroyed() || k == 0 || level().flag(params_.stages[k - 1].flag) ||
+      !level().all(params_.stages[k - 1].prerequisites))
+    return false;
+  win(k);
+  return true;
+}
+
 void StagedSequenceLock::win(int k) {
   auto& ctx = level();
   ctx.enablefalse();

@@ -46,6 +46,8 @@ class StagedSequenceLock : public engine::PuzzleClip {
   int counter() const { return counter_; }
   // Each stage's items, with the stage's flag.
   std::vector<ItemUse> itemUses() const override;
+  // Wins the stage on show, as its presses would.
+  bool winAsSkipped() override;
   rt::Clip* button(int number) const { return child("s" + std::to_string(number)); }
   void draw(rt::Canvas& canvas) const override;
 

@@ -754,7 +754,7 @@ class Session {
       return;
     }
     ++failed;
-    out_ << *cmd_->file << ":" << cmd_->line << ": failed: " << cmd_->text << " (" << actual << ")\n";
+    out_ << printableMessage(*cmd_->file) << ":" << cmd_->line << ": failed: " << printableMessage(cmd_->text + " (" + actual + ")") << "\n";
   }
 
   void expect(const Command& cmd) {
@@ -889,7 +889,7 @@ int ScriptRunner::run(std::string_view script, const std::string& fileName) {
   try {
     commands = parseScript(script, fileName, true);
   } catch (const LineError& e) {
-    out_ << e.file << ":" << e.line << ": error: " << e.message << "\n";
+    out_ << printableMessage(e.file) << ":" << e.line << ": error: " << printableMessage(e.message) << "\n";
     code = kScriptError;
   }
   Session session(hooks_, out_, screenshot);
@@ -898,7 +898,7 @@ int ScriptRunner::run(std::string_view script, const std::string& fileName) {
       try {
         session.play(cmd);
       } catch (const ScriptError& e) {
-        out_ << *cmd.file << ":" << cmd.line << ": error: " << e.message << "\n";
+        out_ << printableMessage(*cmd.file) << ":" << cmd.line << ": error: " << printableMessage(e.message) << "\n";
         code = kScriptError;
         break;
       }

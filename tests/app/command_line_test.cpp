@@ -1,6 +1,7 @@
 // The escape command line, run as a program: exit codes, messages and the save folder.
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,7 +110,10 @@ TEST_F(CommandLineTest, ExitCodesAndMessages) {
       {{"--level", "16"}, 2, "16 is not in range 1 to 15"},
       {{"--headless", "--script", passing, "--day", "soon"}, 2, "\"soon\" is not a number"},
       {{"--random-play", "10"}, 2, "--random-play plays headless"},
-      {{"--headless", "--random-play", "10", "--level", "14"}, 1, "cannot start: level 14 is not built"},
+      {{"--headless", "--random-play", "10", "--level", "14"}, 2, "cannot start: level 14 is not built"},
+      {{"--headless", "--random-play", "10", "--seed", "-1"}, 2, "--seed takes a whole number from 0 to"},
+      {{"--headless", "--random-play", "10", "--seed", "99999999999999999999999"}, 2, "not 99999999999999999999999"},
+      {{"--headless", "--random-play", "10", "--seed", "0x10"}, 2, "not 0x10"},
       {{"--headless", "--random-play", "40", "--seed", "3"}, 0,
        "random play of the shell, seed 3: 40 steps, every invariant held"},
       {{"--headless", "--random-play", "10", "--script", passing, "--level", "1"}, 2, "drop --level"},
@@ -120,6 +124,60 @@ TEST_F(CommandLineTest, ExitCodesAndMessages) {
     EXPECT_EQ(run.code, c.code) << what << "\n" << run.output;
     EXPECT_NE(run.output.find(c.says), std::string::npos) << what << "\n" << run.output;
   }
+}
+
+// Outside input that the game cannot use: a clear message, exit 2, and nothing raw echoed back.
+TEST_F(CommandLineTest, UnusableInputIsRefusedWithAReason) {
+  std::string passing = script("pass.script", "seed prefs a 1\n");
+  const fs::path notAFolder = root / "plain-file";
+  std::ofstream(notAFolder) << "x";
+  const fs::path fifo = root / "settings.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int code;
+    std::string says;
+  } cases[] = {
+      {"a save folder that is a file", {"--headless", "--script", passing, "--save-dir", notAFolder.string()}, 2,
+       notAFolder.string()},
+      {"random play in it", {"--headless", "--random-play", "5", "--save-dir", notAFolder.string()}, 2,
+       notAFolder.string()},
+      {"settings that are a list", {"--headless", "--script", passing, "--settings", script("list.json", "[1, 2]")},
+       2, "not a JSON object of strings but array"},
+      {"a setting that is a number",
+       {"--headless", "--script", passing, "--settings", script("number.json", "{\"probe.address\": 443}")}, 2,
+       "the value of \"probe.address\" is number, not a string"},
+      {"settings that are not JSON", {"--headless", "--script", passing, "--settings", script("bad.json", "{")}, 2,
+       "not valid JSON"},
+      {"settings that are a FIFO", {"--headless", "--script", passing, "--settings", fifo.string()}, 2,
+       "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Finished run = runEscape(c.args, tmp);
+    EXPECT_EQ(run.code, c.code) << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+  }
+}
+
+TEST_F(CommandLineTest, AScriptErrorEchoesNoRawBytes) {
+  const std::string name = "fly\x1b[2J\xff\xfe" + std::string(100000, 'w');
+  Finished run = runEscape({"--headless", "--script", script("raw.script", name + " away\n")}, tmp);
+  EXPECT_EQ(run.code, 2);
+  EXPECT_NE(run.output.find("unknown command \"fly\\x1b[2J\\xff\\xfe"), std::string::npos) << run.output.substr(0, 300);
+  EXPECT_EQ(run.output.find('\x1b'), std::string::npos);
+  EXPECT_EQ(run.output.find('\xff'), std::string::npos);
+  EXPECT_LT(run.output.size(), 2000u) << "a long name is cut";
+}
+
+// A store that cannot be written keeps its changes only in memory: random play says so.
+TEST_F(CommandLineTest, RandomPlayFailsWhenAStoreCannotBeSaved) {
+  const fs::path saves = root / "saves";
+  fs::create_directories(saves / "room1.json" / "in-the-way");
+  Finished run = runEscape({"--headless", "--random-play", "20", "--save-dir", saves.string()}, tmp);
+  EXPECT_EQ(run.code, 1) << run.output;
+  EXPECT_NE(run.output.find("store \"room1\" could not be saved"), std::string::npos) << run.output;
 }
 
 TEST_F(CommandLineTest, HeadlessRunKeepsNothingUnlessASaveFolderIsGiven) {

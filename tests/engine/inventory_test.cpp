@@ -6,7 +6,7 @@ namespace {
 
 using InventoryTest = EngineTest;
 
-rt::Value record(int slot, int item, double count) {
+rt::Value record(double slot, double item, double count) {
   return rt::Value(rt::List{rt::Value(true), rt::Value(slot), rt::Value(item), rt::Value(count)});
 }
 
@@ -152,8 +152,7 @@ TEST_F(InventoryTest, HoverShowsTheItemNameAndAnEmptySlotShowsNone) {
 TEST_F(InventoryTest, ContinueRebuildsTheSameInventory) {
   start();
   for (int item : {2, 3, 7}) inv().clickFunction(item, "obj_taken" + std::to_string(item));
-  inv().clickFunction(3, "obj_taken4");
-  inv().clickFunction(3, "obj_taken4");
+  inv().clickFunction(3, "obj_taken4");  // objects 3 and 4 both give item 3
   wait(600);
   unload();
   load();
@@ -161,7 +160,7 @@ TEST_F(InventoryTest, ContinueRebuildsTheSameInventory) {
   wait(10);
   EXPECT_EQ(slot(1)->objectId, 2);
   EXPECT_EQ(slot(2)->objectId, 3);
-  EXPECT_EQ(slot(2)->txt()->text, "3");
+  EXPECT_EQ(slot(2)->txt()->text, "2");
   EXPECT_EQ(slot(3)->objectId, 7);
   EXPECT_EQ(slot(4)->objectId, 0);
 }
@@ -180,29 +179,74 @@ TEST_F(InventoryTest, LeavingDuringAFlightKeepsThePickUp) {
   EXPECT_FALSE(shown("object2"));
 }
 
-TEST_F(InventoryTest, CorruptSlotRecordsAreDroppedAndTheRestCloseUp) {
+// A continue over damaged or contradictory slot records: the flags decide what is held, so no
+// taken item is lost and none is held twice; every record is rewritten in its clean form.
+struct RepairCase {
+  const char* name;
+  std::vector<const char*> flags;                  // set in the saved store
+  std::vector<std::pair<int, rt::Value>> records;  // slot -> stored record (others empty)
+  std::vector<std::pair<int, int>> held;           // expected item, units from slot 1
+  bool repaired;
+};
+
+const RepairCase kRepairCases[] = {
+    {"CountTooLargeIsRebuiltFromTheFlag", {"obj_taken7"}, {{1, record(1, 7, 1e9)}}, {{7, 1}}, true},
+    {"NegativeIdIsRebuiltFromTheFlag", {"obj_taken7"}, {{1, record(1, -5, 1)}}, {{7, 1}}, true},
+    {"CountOfZeroIsRebuiltFromTheFlag", {"obj_taken7"}, {{1, record(1, 7, 0)}}, {{7, 1}}, true},
+    {"NotARecordIsRebuiltFromTheFlag", {"obj_taken7"}, {{1, rt::Value("junk")}}, {{7, 1}}, true},
+    {"MissingRecordIsRebuiltFromTheFlag", {"obj_taken2"}, {}, {{2, 1}}, true},
+    {"TwoRecordsOfOneItemHoldOnlyWhatWasTaken", {"obj_taken3", "obj_taken4"},
+     {{1, record(1, 3, 2)}, {2, record(2, 3, 2)}}, {{3, 2}}, true},
+    {"FractionalCountIsRebuilt", {"obj_taken8"}, {{1, record(1, 8, 0.5)}}, {{8, 1}}, true},
+    {"WrongSlotNumberIsRewritten", {"obj_taken8"}, {{1, record(-1, 8, 1)}}, {{8, 1}}, true},
+    {"HugeSlotNumberIsRewritten", {"obj_taken8"}, {{1, record(1e300, 8, 1)}}, {{8, 1}}, true},
+    {"FalseTakenEntryIsRewritten", {"obj_taken8"},
+     {{1, rt::Value(rt::List{false, 1, 8, 1})}}, {{8, 1}}, true},
+    {"GapClosesUp", {"obj_taken8"}, {{3, record(3, 8, 1)}}, {{8, 1}}, true},
+    {"ItemNeverTakenIsLeftWhereItLies", {}, {{1, record(1, 7, 1)}}, {}, true},
+    {"CleanRecordsStayInTheirOrder", {"obj_taken2", "obj_taken7"},
+     {{1, record(1, 7, 1)}, {2, record(2, 2, 1)}}, {{7, 1}, {2, 1}}, false},
+    // Item 1 was taken and its inner view's close rule may have taken it out: the records decide.
+    {"UsedUpStackStaysUsed", {"obj_taken1", "obj_taken4", "obj_taken5"},
+     {{1, record(1, 3, 1)}, {2, record(2, 5, 1)}}, {{3, 1}, {5, 1}}, false},
+    // ... unless a damaged record may have held it: then it is back rather than lost.
+    {"DamagedRecordMayHaveBeenTheUsedItem", {"obj_taken1", "obj_taken4", "obj_taken5"},
+     {{1, record(1, 3, 1)}, {2, record(2, 5, 1)}, {3, rt::Value("junk")}}, {{3, 1}, {5, 1}, {1, 1}}, true},
+    // Two coins taken, one in its socket: one is left.
+    {"OneUnitUseLeavesTheRest", {"obj_taken3", "obj_taken4", "obj_hit2"}, {{1, record(1, 3, 2)}}, {{3, 1}}, true},
+};
+
+class SlotRepair : public EngineTest, public ::testing::WithParamInterface<RepairCase> {};
+
+TEST_P(SlotRepair, FlagsDecideWhatIsHeldAndRecordsAreRewrittenClean) {
+  const RepairCase& c = GetParam();
   load();
   store().set("saved", rt::Value("saved"));
-  store().set("inv1", rt::Value("junk"));
-  store().set("inv2", record(2, 7, 2));
-  store().set("inv3", record(3, 99, 1));                   // no such item
-  store().set("inv4", record(4, 3, 0));                    // no units
-  store().set("inv5", rt::Value(rt::List{rt::Value(true)}));  // too short: empty
-  store().set("inv6", record(6, 7, 1));                    // the same item again: joins
-  store().set("inv7", record(7, 2, std::nan("")));
-  store().set("inv8", record(8, 8, 1));
+  for (int n = 1; n <= 30; ++n) store().set("inv" + std::to_string(n), rt::Value(rt::List{}));
+  for (const char* flag : c.flags) store().set(flag, rt::Value(true));
+  for (const auto& [n, value] : c.records) store().set("inv" + std::to_string(n), value);
+  if (std::string(c.name) == "MissingRecordIsRebuiltFromTheFlag") store().remove("inv1");
   unload();
+  rt::Log::clear();
   load();
   tap("continue_btn");
   wait(10);
-  EXPECT_EQ(slot(1)->objectId, 7);
-  EXPECT_EQ(slot(1)->count, 3);
-  EXPECT_EQ(slot(2)->objectId, 8);
-  EXPECT_EQ(slot(3)->objectId, 0);
-  EXPECT_EQ(store().get("inv1"), record(1, 7, 3));
-  EXPECT_EQ(store().get("inv3"), rt::Value(rt::List{}));
-  EXPECT_TRUE(rt::Log::contains("slot records repaired"));
+  for (int n = 1; n <= 30; ++n) {
+    SCOPED_TRACE("slot " + std::to_string(n));
+    if (n <= static_cast<int>(c.held.size())) {
+      EXPECT_EQ(slot(n)->objectId, c.held[n - 1].first);
+      EXPECT_EQ(slot(n)->count, c.held[n - 1].second);
+      EXPECT_EQ(store().get("inv" + std::to_string(n)), record(n, c.held[n - 1].first, c.held[n - 1].second));
+    } else {
+      EXPECT_EQ(slot(n)->objectId, 0);
+      EXPECT_EQ(store().get("inv" + std::to_string(n)), rt::Value(rt::List{}));
+    }
+  }
+  EXPECT_EQ(rt::Log::contains("slot records repaired"), c.repaired);
 }
+
+INSTANTIATE_TEST_SUITE_P(Records, SlotRepair, ::testing::ValuesIn(kRepairCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine::test

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/inventory_bar.h"
+#include "engine/item_ledger.h"
 #include "engine/inventory_slot.h"
 #include "runtime/headless/layout_check.h"
 #include "runtime/log.h"
@@ -36,6 +37,28 @@ LevelSession::~LevelSession() {
   if (ownDir_) {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
+  }
+}
+
+void LevelSession::seedHeld(const std::vector<std::pair<int, int>>& items) {
+  auto root = std::dynamic_pointer_cast<engine::LevelRoot>(module_.make());
+  ASSERT_TRUE(root && root->gameMc());
+  const engine::LevelSpec& spec = root->gameMc()->spec();
+  engine::Data flags(spec.data);
+  for (const auto& [key, value] : store().values())
+    if (value.isBool() && flags.has(key)) flags.set(key, value);
+  const engine::Family* taken = spec.data.family("obj_taken");
+  int slot = 0;
+  for (auto [item, count] : items) {
+    ++slot;
+    seed("inv" + std::to_string(slot), rt::Value(rt::List{true, slot, item, count}));
+    for (int n = 1; taken && n <= taken->count; ++n) {
+      if (engine::accountItems(spec, flags, {})[item].left() >= count) break;
+      std::string flag = engine::Data::compose("obj_taken", n);
+      if (spec.itemForObject(n) != item || flags.flag(flag)) continue;
+      flags.setFlag(flag);
+      seed(flag, rt::Value(true));
+    }
   }
 }
 

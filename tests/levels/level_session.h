@@ -48,6 +48,10 @@ class LevelSession {
   // ---- the module
   // Writes a key into the level store before the module is loaded (a save to continue).
   void seed(const std::string& key, rt::Value value) { store().set(key, std::move(value)); }
+  // Seeds slot records 1.. with these items and counts, and the taken flags of as many of each
+  // item's objects as those units and the units the seeded flags used need: a continue holds what
+  // the flags account for.
+  void seedHeld(const std::vector<std::pair<int, int>>& items);
   void load(bool withShell = false);  // a fresh module, as every load makes; the start screen
   void unload();                      // what the shell does on leaving a level
   void reload() { bool withShell = shell_ != nullptr; unload(); load(withShell); }

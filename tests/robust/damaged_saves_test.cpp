@@ -247,12 +247,6 @@ INSTANTIATE_TEST_SUITE_P(Values, BadProgressValue, ::testing::ValuesIn(kProgress
 
 // ------------------------------------------------------------------ bad values in a level store
 
-std::vector<Target> levelTargets() {
-  std::vector<Target> levels;
-  for (const Target& t : targets())
-    if (!t.boot.shell) levels.push_back(t);
-  return levels;
-}
 
 class BadLevelValues : public ::testing::TestWithParam<Target> {};
 
@@ -304,6 +298,58 @@ TEST_P(BadLevelValues, ContinueTakesTheDefaultsRepairsTheSlotsAndSaysSo) {
   app::PlayInvariants check(scratch.path());
   EXPECT_EQ(check.storesMatchDisk(), "");
   EXPECT_EQ(app::PlayInvariants::inventoryAgrees(*game, app::PlayInvariants::flagsOf(*game)), "");
+}
+
+// A taken item whose record is damaged comes back once with its count, whatever the damage; a
+// second record of it adds nothing. The first object of the level that gives an item is taken.
+TEST_P(BadLevelValues, ATakenItemWithABadRecordIsRebuiltNeverLost) {
+  const int level = GetParam().boot.level;
+  const std::string name = storeNameOf(level);
+  auto R = [](rt::List fields) { return rt::Value(std::move(fields)); };
+  const std::vector<std::pair<const char*, std::vector<rt::Value>>> damage{
+      {"a count far too large", {R({true, 1, 0, 1e9})}},
+      {"an id below zero", {R({true, 1, -5, 1})}},
+      {"no units", {R({true, 1, 0, 0})}},
+      {"a slot number below zero", {R({true, -1, 0, 1})}},
+      {"a huge slot number", {R({true, 1e300, 0, 1})}},
+      {"not taken", {R({false, 1, 0, 1})}},
+      {"two records of it", {R({true, 1, 0, 4}), R({true, 2, 0, 4})}},
+  };
+  for (const auto& [why, records] : damage) {
+    SCOPED_TRACE(why);
+    testing_support::ScratchDir dir;
+    int object = 0, item = 0;
+    {
+      Game probe(dir.path());
+      ASSERT_EQ(probe.boot({false, level}), "");
+      const engine::LevelSpec& spec = probe.game()->spec();
+      for (object = 1; (item = spec.itemForObject(object)) == 0; ++object) {}
+    }
+    {
+      rt::Store seed(name, dir.path() / (name + ".json"));
+      seed.clear();
+      seed.set("saved", "saved");
+      seed.set("currentlabel", "main1");
+      seed.set(engine::Data::compose("obj_taken", object), true);
+      for (int n = 1; n <= 30; ++n) seed.set("inv" + std::to_string(n), rt::List{});
+      int n = 0;
+      for (rt::Value record : records) {
+        auto& fields = std::get<rt::List>(record.data);
+        if (fields[2].asNumber() == 0) fields[2] = rt::Value(item);
+        seed.set("inv" + std::to_string(++n), record);
+      }
+      ASSERT_TRUE(seed.flush());
+    }
+    Game g(dir.path());
+    ASSERT_EQ(g.boot({false, level}), "");
+    ASSERT_TRUE(g.tapShown("continue_btn"));
+    engine::GameClip* game = g.game();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->inventory().getspace(item), 1);
+    EXPECT_EQ(game->inventory().units(item), 1);
+    g.runtime().advance(0);
+    EXPECT_EQ(app::PlayInvariants::inventoryAgrees(*game, app::PlayInvariants::flagsOf(*game)), "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BadLevelValues, ::testing::ValuesIn(levelTargets()),

@@ -79,4 +79,11 @@ std::vector<Target> targets() {
   return all;
 }
 
+std::vector<Target> levelTargets() {
+  std::vector<Target> levels;
+  for (const Target& t : targets())
+    if (!t.boot.shell) levels.push_back(t);
+  return levels;
+}
+
 }  // namespace robust

@@ -21,6 +21,8 @@ struct Target {
   std::string name;  // for test names: "shell", "level1", "fixture"
 };
 std::vector<Target> targets();
+// The levels among them (each alone, the fixture too).
+std::vector<Target> levelTargets();
 
 // A play-through script: every scenario script that starts the shell or a level this program is
 // built with (played by `escape`), and the walk through the fixture level (played in-process).

@@ -1,6 +1,7 @@
 #include "runtime/store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <limits>
@@ -300,6 +301,62 @@ TEST_F(StoreTest, UnreadableFileIsNeverOverwritten) {
   EXPECT_FALSE(store.flush());
   EXPECT_TRUE(fs::is_directory(file("s") / "inside"));
   EXPECT_TRUE(store.dirty());
+}
+
+// The file is written straight from the values: compact, in key order, so one state always
+// gives the same bytes, whatever order it was set in.
+TEST_F(StoreTest, TheSameStateIsTheSameCompactBytes) {
+  const std::vector<std::pair<std::string, Value>> values{
+      {"b", List{1, 2.5, "x", List{}}}, {"a", true}, {"c", "tab\there \"q\" \\ \x01"},
+      {"d", -0.0}, {"e", 1e300}, {"f", kNaN}, {"g", Value()}, {"h", 123456789.0}};
+  Store forward("s", file("s"));
+  for (const auto& [k, v] : values) forward.set(k, v);
+  ASSERT_TRUE(forward.flush());
+  const std::string bytes = readBytes(file("s"));
+  Store backward("t", file("t"));
+  for (auto it = values.rbegin(); it != values.rend(); ++it) backward.set(it->first, it->second);
+  ASSERT_TRUE(backward.flush());
+  EXPECT_EQ(readBytes(file("t")), bytes);
+  EXPECT_EQ(bytes.find('\n'), bytes.size() - 1) << "one line: " << bytes;
+  EXPECT_EQ(bytes.rfind("{\"a\":true,\"b\":[1,2.5,\"x\",[]],", 0), 0u) << bytes;
+  Store back("s", file("s"));
+  for (const auto& [k, v] : values) EXPECT_TRUE(sameBits(*back.get(k), v)) << k;
+}
+
+TEST_F(StoreTest, AFifoWhereTheFileShouldBeIsNeverOpenedNorReplaced) {
+  ASSERT_EQ(::mkfifo(file("s").c_str(), 0600), 0);
+  Store store("s", file("s"));  // would block for ever if the FIFO were opened for reading
+  EXPECT_TRUE(store.empty());
+  EXPECT_TRUE(Log::contains("not a regular file"));
+  store.set("k", 1);
+  EXPECT_FALSE(store.flush());
+  struct stat info {};
+  ASSERT_EQ(::lstat(file("s").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+TEST_F(StoreTest, AFileLargerThanAnySaveIsMovedAsideUnreadAndTheStoreSavesAgain) {
+  const std::string big = "{\"k\": \"" + std::string(Store::kMaxFileBytes, 'x') + "\"}";
+  writeBytes(file("s"), big);
+  Store store("s", file("s"));
+  EXPECT_TRUE(store.empty());
+  EXPECT_TRUE(Log::contains("larger than"));
+  EXPECT_EQ(fs::file_size(dir.path() / "s.json.damaged-1"), big.size()) << "kept whole";
+  store.set("k", 1);
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(Store("s", file("s")).getNumber("k"), 1);
+}
+
+TEST_F(StoreTest, AStaleTempFileThatIsALinkIsRemovedNotFollowed) {
+  const fs::path elsewhere = dir.path() / "elsewhere.txt";
+  writeBytes(elsewhere, "not the game's");
+  fs::create_symlink(elsewhere, dir.path() / "s.json.tmp");
+  Store store("s", file("s"));
+  store.set("k", 2);
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(Store("s", file("s")).getNumber("k"), 2);
+  EXPECT_EQ(readBytes(elsewhere), "not the game's");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path() / "s.json.tmp")));
 }
 
 // ---- store names ----

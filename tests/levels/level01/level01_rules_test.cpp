@@ -162,7 +162,7 @@ TEST_F(Rules, AContinueFromACloseUpLandsWhereItsLabelLeads) {
     s->seed("saved", rt::Value("saved"));
     s->seed("obj_hit1", rt::Value(true));
     s->seed("currentlabel", rt::Value("main2"));
-    s->seed("inv1", rt::Value(rt::List{true, 1, item, 1}));
+    s->seedHeld({{item, 1}});
     s->load();
     s->continueGame();
     ASSERT_EQ(s->label(), "main2");

@@ -28,11 +28,7 @@ class Level2Rules : public ::testing::Test {
     s->unload();
     s->store().clear();
     for (const auto& f : save.flags) s->seed(f, rt::Value(true));
-    int slot = 0;
-    for (auto [item, count] : save.items) {
-      ++slot;
-      s->seed("inv" + std::to_string(slot), rt::Value(rt::List{true, slot, item, count}));
-    }
+    s->seedHeld(save.items);
     s->seed("saved", rt::Value("saved"));
     s->seed("currentlabel", rt::Value(save.place));
     s->load(withShell);
@@ -56,6 +52,8 @@ struct Drop {
   int unitsLeft;
   const char* clip;               // a clip to look at afterwards
   int frame;                      // the frame it shows once its opening has played
+  // Flags set after the continue, for a state no save can hold (a continue believes the flags).
+  std::vector<std::string> setInPlay = {};
 };
 
 std::vector<Drop> drops() {
@@ -85,7 +83,7 @@ std::vector<Drop> drops() {
       {"ButtonSevenFillsTheSecondSocket", {"zoom21", {}, {{7, 1}}}, 7, "zm20", {"obj_hit21"}, 0, "zm20.s2", 2},
       {"ButtonSixFillsTheThirdSocket", {"zoom21", {}, {{6, 1}}}, 6, "zm20", {"obj_hit22"}, 0, "zm20.s3", 2},
       {"ButtonFourFillsTheFourthSocket", {"zoom21", {}, {{4, 1}}}, 4, "zm20", {"obj_hit23"}, 0, "zm20.s4", 2},
-      {"AButtonWhoseSocketIsFilledIsRefused", {"zoom21", {"obj_hit20"}, {{5, 1}}}, 5, "zm20", {}, 1, "zm20", 1},
+      {"AButtonWhoseSocketIsFilledIsRefused", {"zoom21", {}, {{5, 1}}}, 5, "zm20", {}, 1, "zm20", 1, {"obj_hit20"}},
       {"AnObjectIsNoButton", {"zoom21", {}, {{15, 1}}}, 15, "zm20", {}, 1, "zm20.s1", 1},
   };
 }
@@ -96,6 +94,7 @@ TEST_P(Level2Drops, TakeOrRefuseAsTheTableSays) {
   const Drop& d = GetParam();
   continueIn(d.save);
   ASSERT_FALSE(HasFatalFailure());
+  for (const auto& f : d.setInPlay) s->data().setFlag(f);
   std::map<std::string, bool> before;
   for (int n = 1; n <= 25; ++n) before["obj_hit" + std::to_string(n)] = s->flag("obj_hit" + std::to_string(n));
   s->drag(d.item, d.onto);

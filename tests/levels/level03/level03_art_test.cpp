@@ -71,8 +71,7 @@ TEST_F(Level3Art, EveryClueCardCarriesItsWriting) {
 // The clues that appear once something was done: the stamped book's last page, the laid clue.
 TEST_F(Level3Art, TheCluesThatComeWithProgressAreWritten) {
   for (const char* f : {"open1", "obj_hit12", "open10", "obj_hit13"}) s->seed(f, rt::Value(true));
-  s->seed("inv1", rt::Value(rt::List{true, 1, 8, 1}));
-  s->seed("inv2", rt::Value(rt::List{true, 2, 6, 1}));
+  s->seedHeld({{8, 1}, {6, 1}});
   s->reload();
   s->continueGame();
   s->open(8);
@@ -137,8 +136,7 @@ TEST_F(Level3Art, EveryHintPageIsWrittenInsideItsBox) {
     EXPECT_GT(ink(*box), 150) << "too little writing";
     box->visible = false;
   }
-  s->seed("inv1", rt::Value(rt::List{true, 1, 3, 1}));
-  s->seed("inv2", rt::Value(rt::List{true, 2, 8, 1}));
+  s->seedHeld({{3, 1}, {8, 1}});
   s->reload();
   s->continueGame();
   for (auto [item, label] : {std::pair{3, "iner1"}, {8, "iner2"}}) {

@@ -29,11 +29,7 @@ class Level3Rules : public ::testing::Test {
     s->unload();
     s->store().clear();
     for (const auto& f : save.flags) s->seed(f, rt::Value(true));
-    int slot = 0;
-    for (auto [item, count] : save.items) {
-      ++slot;
-      s->seed("inv" + std::to_string(slot), rt::Value(rt::List{true, slot, item, count}));
-    }
+    s->seedHeld(save.items);
     s->seed("saved", rt::Value("saved"));
     s->seed("currentlabel", rt::Value(save.place));
     s->load();
@@ -161,7 +157,8 @@ TEST_F(Level3Rules, PressingTheStampPadInTheBoxsCloseUpOpensNothing) {
 }
 
 TEST_F(Level3Rules, ThePistolsShareOneSlotThatShowsItsCount) {
-  continueIn({"zoom19", {"puzzlesolved9"}, {{15, 1}}});
+  // The held Pistol came from object 16, so object 15 is still there to take.
+  continueIn({"zoom19", {"puzzlesolved9", "obj_taken16"}, {{15, 1}}});
   s->take(15);
   EXPECT_EQ(s->units(15), 2);
   EXPECT_EQ(s->inventory().getspace(15), 1) << "one slot";

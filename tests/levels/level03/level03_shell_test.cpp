@@ -98,7 +98,7 @@ TEST_F(Level3Shell, TheBooksHintAndTheToolboxsAreOneHint) {
   EXPECT_EQ(s->find("hintbox")->currentLabel(), "zoom2");
   s->tap("hintbox.clo");
   s->tap("backbtn");
-  s->seed("inv1", rt::Value(rt::List{true, 1, 8, 1}));
+  s->seedHeld({{8, 1}});
   s->reload();
   s->shell()->coins = 25;
   s->continueGame();

@@ -33,11 +33,7 @@ inline void continueIn(LevelSession& s, const Level4Save& save, bool withShell =
   s.unload();
   s.store().clear();
   for (const auto& f : save.flags) s.seed(f, rt::Value(true));
-  int slot = 0;
-  for (auto [item, count] : save.items) {
-    ++slot;
-    s.seed("inv" + std::to_string(slot), rt::Value(rt::List{true, slot, item, count}));
-  }
+  s.seedHeld(save.items);
   for (const auto& [key, value] : save.keys) s.seed(key, value);
   s.seed("saved", rt::Value("saved"));
   s.seed("currentlabel", rt::Value(save.place));

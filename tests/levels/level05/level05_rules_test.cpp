@@ -25,11 +25,7 @@ class Level5Rules : public ::testing::Test {
     s->unload();
     s->store().clear();
     for (const auto& f : save.flags) s->seed(f, rt::Value(true));
-    int slot = 0;
-    for (auto [item, count] : save.items) {
-      ++slot;
-      s->seed("inv" + std::to_string(slot), rt::Value(rt::List{true, slot, item, count}));
-    }
+    s->seedHeld(save.items);
     s->seed("saved", rt::Value("saved"));
     s->seed("currentlabel", rt::Value(save.place));
     s->load();
@@ -53,6 +49,8 @@ struct Drop {
   int unitsLeft;
   const char* clip;               // a clip to look at afterwards
   int frame;                      // the frame it shows once its opening has played
+  // Flags set after the continue, for a state no save can hold (a continue believes the flags).
+  std::vector<std::string> setInPlay = {};
 };
 
 std::vector<Drop> drops() {
@@ -83,7 +81,7 @@ std::vector<Drop> drops() {
       {"TheSecondCoinOpensTheDoor", {"main4", oneCoin, {{19, 1}}}, 19, "zm9.s2", {"obj_hit10"}, 0, "door", 6},
       {"ObjectFifteenFillsTheFirstSocket", {"zoom12", {}, {{15, 1}}}, 15, "zm19", {"obj_hit19"}, 0, "zm19.s1", 4},
       {"ObjectSixteenFillsTheSecondSocket", {"zoom12", {}, {{16, 1}}}, 16, "zm19", {"obj_hit20"}, 0, "zm19.s2", 4},
-      {"AFilledSocketTakesNoObject", {"zoom12", {"obj_hit19"}, {{15, 1}}}, 15, "zm19", {}, 1, "zm19", 1},
+      {"AFilledSocketTakesNoObject", {"zoom12", {}, {{15, 1}}}, 15, "zm19", {}, 1, "zm19", 1, {"obj_hit19"}},
       {"TheThirdObjectTurnsThePanelToItsDials", {"zoom12", {"obj_hit19", "obj_hit20"}, {{17, 1}}}, 17, "zm19",
        {"obj_hit21"}, 0, "zm19", 2},
   };
@@ -95,6 +93,7 @@ TEST_P(Level5Drops, TakeOrRefuseAsTheTableSays) {
   const Drop& d = GetParam();
   continueIn(d.save);
   ASSERT_FALSE(HasFatalFailure());
+  for (const auto& f : d.setInPlay) s->data().setFlag(f);
   std::map<std::string, bool> before;
   for (int n = 1; n <= 25; ++n) before["obj_hit" + std::to_string(n)] = s->flag("obj_hit" + std::to_string(n));
   s->drag(d.item, d.onto);

@@ -15,8 +15,9 @@ class Level5Shell : public ::testing::Test {
     s->unload();
     s->store().clear();
     for (const auto& f : flags) s->seed(f, rt::Value(true));
-    for (std::size_t k = 0; k < items.size(); ++k)
-      s->seed("inv" + std::to_string(k + 1), rt::Value(rt::List{true, static_cast<int>(k) + 1, items[k], 1}));
+    std::vector<std::pair<int, int>> held;
+    for (int item : items) held.emplace_back(item, 1);
+    s->seedHeld(held);
     s->seed("saved", rt::Value("saved"));
     s->seed("currentlabel", rt::Value(place));
     s->load(withShell);

@@ -29,6 +29,8 @@ struct Drop {
   int unitsLeft;
   const char* clip;               // a clip to look at afterwards
   int frame;                      // the frame it shows once its opening has played
+  // Flags set after the continue, for a state no save can hold (a continue believes the flags).
+  std::vector<std::string> setInPlay = {};
 };
 
 std::vector<Drop> drops() {
@@ -38,7 +40,7 @@ std::vector<Drop> drops() {
       {"CrowbarOpensTheTrapdoorHalfway", {"main3", {}, {{13, 1}}}, 13, "zm2", {"obj_hit2"}, 0, "zm2", 21},
       {"RopeAfterTheCrowbar", {"main3", {"obj_hit2"}, {{12, 1}}}, 12, "zm2", {"obj_hit3"}, 0, "zm2", 24},
       {"RopeBeforeTheCrowbarIsRefused", {"main3", {}, {{12, 1}}}, 12, "zm2", {}, 1, "zm2", 1},
-      {"TheCrowbarOnlyOnce", {"main3", {"obj_hit2"}, {{13, 1}}}, 13, "zm2", {}, 1, "zm2", 21},
+      {"TheCrowbarOnlyOnce", {"main3", {}, {{13, 1}}}, 13, "zm2", {}, 1, "zm2", 1, {"obj_hit2"}},
       {"ChiselChipsThePlaster", {"zoom2", {}, {{3, 1}}}, 3, "zm4", {"obj_hit4"}, 0, "zm4", 17},
       {"ObjectOpensTheChestAtOnce", {"zoom4", {}, {{4, 1}}}, 4, "zm5", {"obj_hit5"}, 0, "zm5", 2},
       {"MagnetFreesTheKey", {"zoom5", {}, {{5, 1}}}, 5, "zm7", {"obj_hit7"}, 0, "zm7", 12},
@@ -62,6 +64,7 @@ TEST_P(Level6Drops, TakeOrRefuseAsTheTableSays) {
   const Drop& d = GetParam();
   continueIn(*s, d.save);
   ASSERT_FALSE(HasFatalFailure());
+  for (const auto& f : d.setInPlay) s->data().setFlag(f);
   std::map<std::string, bool> before;
   for (int n = 1; n <= 20; ++n) before["obj_hit" + std::to_string(n)] = s->flag("obj_hit" + std::to_string(n));
   s->drag(d.item, d.onto);

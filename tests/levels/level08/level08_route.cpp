@@ -18,11 +18,7 @@ void continueLevel8(LevelSession& s, const Level8Save& save, bool withShell, dou
   s.unload();
   s.store().clear();
   for (const auto& f : save.flags) s.seed(f, rt::Value(true));
-  int slot = 0;
-  for (auto [item, count] : save.items) {
-    ++slot;
-    s.seed("inv" + std::to_string(slot), rt::Value(rt::List{true, slot, item, count}));
-  }
+  s.seedHeld(save.items);
   s.seed("saved", rt::Value("saved"));
   s.seed("currentlabel", rt::Value(save.place));
   s.load(withShell);
