@@ -37,4 +37,18 @@ PairMatchGridParams pairGrid() {
   return p;
 }
 
+engine::PegSolitaireParams pegSolitaire() {
+  engine::PegSolitaireParams p;
+  auto& z = p.puzzle;
+  z.solvedFlag = "puzzlesolved13";
+  z.page = 2;
+  z.firstStage.kind = engine::FirstStage::Sockets;
+  z.firstStage.socketFlags = {"obj_hit18", "obj_hit19"};
+  z.firstStage.socketCaption = "Button";
+  z.solved.last = 3;
+  z.rewards = {{30, "Stone"}};
+  p.resetButton = false;
+  return p;
+}
+
 }  // namespace levels::level14

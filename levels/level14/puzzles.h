@@ -1,5 +1,6 @@
 #pragma once
 // Level 14's instances of its own two kinds, with the level's flags, items and answers.
+#include "engine/kinds/peg_solitaire.h"
 #include "levels/level14/conveyor_belt.h"
 #include "levels/level14/pair_match_grid.h"
 
@@ -9,5 +10,8 @@ namespace levels::level14 {
 ConveyorBeltParams conveyorBelt(bool skipCopy = false);
 // The letter keypad, lid and pair grid of zoom13.
 PairMatchGridParams pairGrid();
+// The peg solitaire `zm18` of zoom23: behind the sockets of the two Buttons (item 19), no reset,
+// reward object30 (a Stone).
+engine::PegSolitaireParams pegSolitaire();
 
 }  // namespace levels::level14

@@ -141,6 +141,45 @@ TEST_F(ConveyorBeltTest, LeavingEarlyEmptiesTheBelt) {
   EXPECT_TRUE(again->piece(1)->visible);
 }
 
+TEST_F(ConveyorBeltTest, TheSkipCopyOffersItsButtonOnlyInsideTheShell) {
+  EXPECT_FALSE(showBelt(true)->child("skip")->visible);
+  fresh();
+  level->shell = true;
+  EXPECT_TRUE(showBelt(true)->child("skip")->visible);
+  fresh();
+  level->shell = true;
+  level->set("puzzlesolved1");
+  EXPECT_EQ(showBelt(true)->child("skip"), nullptr);  // the solved view has none
+}
+
+TEST_F(ConveyorBeltTest, APaidSkipWhileTheBeltMovesShowsTheSolvedView200MsLater) {
+  level->shell = true;
+  level->coins = 30;
+  auto belt = showBelt(true);
+  drag(*belt->piece(1), centre(*belt->slot(1)));
+  tap(*belt->child("skip"));
+  ASSERT_TRUE(level->confirmSkip());
+  EXPECT_EQ(level->coins, 5);
+  EXPECT_TRUE(level->stored("puzzlesolved1"));
+  EXPECT_FALSE(level->locked);
+  advance(190);
+  EXPECT_EQ(belt->currentFrame(), 2);
+  advance(20);
+  EXPECT_EQ(belt->currentFrame(), 3);
+  advance(2000);  // the dropped step's remaining passes find no belt
+  EXPECT_EQ(belt->currentFrame(), 3);
+}
+
+TEST_F(ConveyorBeltTest, WithTooFewCoinsTheOfferShowsEarnAndNothingIsPaid) {
+  level->shell = true;
+  level->coins = 24;
+  auto belt = showBelt(true);
+  tap(*belt->child("skip"));
+  EXPECT_EQ(level->face, "earn");
+  EXPECT_FALSE(level->confirmSkip());
+  EXPECT_FALSE(level->stored("puzzlesolved1"));
+}
+
 // ---- the letter keypad
 struct CodeCase {
   const char* what;
