@@ -82,11 +82,11 @@ PairMatchGrid::PairMatchGrid(PairMatchGridParams params)
 }
 
 rt::Rect PairMatchGrid::keyBox(int k) const {
-  // Two rows of thirteen letters.
-  const int cols = 13, row = (k - 1) / cols, col = (k - 1) % cols;
+  // Three rows of nine letters.
+  const int cols = 9, row = (k - 1) / cols, col = (k - 1) % cols;
   const double gap = 4, size = std::min(48.0, (w - 20 - gap * (cols - 1)) / cols);
   const double left = (w - (cols * size + (cols - 1) * gap)) / 2;
-  return {left + col * (size + gap), 100 + row * (size + 10), size, size};
+  return {left + col * (size + gap), 90 + row * (size + 8), size, size};
 }
 
 rt::Rect PairMatchGrid::tileBox(int n) const {

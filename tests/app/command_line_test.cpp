@@ -109,7 +109,7 @@ TEST_F(CommandLineTest, ExitCodesAndMessages) {
       {{"--level", "16"}, 2, "16 is not in range 1 to 15"},
       {{"--headless", "--script", passing, "--day", "soon"}, 2, "\"soon\" is not a number"},
       {{"--random-play", "10"}, 2, "--random-play plays headless"},
-      {{"--headless", "--random-play", "10", "--level", "14"}, 1, "cannot start: level 14 is not built"},
+      {{"--headless", "--random-play", "10", "--level", "15"}, 1, "cannot start: level 15 is not built"},
       {{"--headless", "--random-play", "40", "--seed", "3"}, 0,
        "random play of the shell, seed 3: 40 steps, every invariant held"},
       {{"--headless", "--random-play", "10", "--script", passing, "--level", "1"}, 2, "drop --level"},
