@@ -30,12 +30,14 @@ void loose(std::vector<rt::Placement>& p, int object, rt::Rect box) {
 }
 
 // A passage that opens when a puzzle elsewhere is won, showing the way on.
-rt::Placement passage(const std::string& trigger, int last, int to, const std::string& way, rt::Rect box) {
+rt::Placement passage(const std::string& trigger, int last, int to, const std::string& way, rt::Rect box,
+                      const std::string& caption) {
   engine::FlagGateParams p;
   p.trigger = {trigger};
   p.form = engine::FlagGateParams::Jump;
   p.last = last;
-  p.caption = "Passage";
+  p.caption = caption;
+  p.openCaption = "Open";
   p.contents = {sceneButton(to, {10, box.h / 2 - 20, box.w - 20, 40}, way)};
   p.width = box.w;
   p.height = box.h;
@@ -85,10 +87,10 @@ std::vector<rt::Placement> hall() {
   viewButton(p, 10, slot(0, 1), "Five dials");
   viewButton(p, 11, slot(0, 2), "Six dials");
   viewButton(p, 12, slot(1, 0), "Keypad");
-  viewButton(p, 15, slot(1, 1), "Five dials");
+  viewButton(p, 15, slot(1, 1), "Other dials");
   loose(p, 19, {360, 180, 110, 56});
-  p.push_back(passage("puzzlesolved5", 8, 3, "To the workshop", {20, 240, 160, 110}));
-  p.push_back(passage("puzzlesolved9", 10, 5, "To the store room", {200, 240, 160, 110}));
+  p.push_back(passage("puzzlesolved5", 8, 3, "To the workshop", {20, 240, 160, 110}, "Workshop door"));
+  p.push_back(passage("puzzlesolved9", 10, 5, "To the store room", {200, 240, 160, 110}, "Store room door"));
   // The lock on the wall takes the Key, plays and goes.
   engine::DropTargetParams lock;
   lock.flag = "obj_hit1";

@@ -187,7 +187,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom11"] = {backdrop("Six dials", kHall),
                  dialLock(puzzle("puzzlesolved4", {"obj_taken7"}, {7}, {reward(5)}, 2), codes::kZoom11Dials)};
   v["zoom12"] = {backdrop("Keypad", kHall), digitKeypad({200, 76, 300, 350})};
-  v["zoom15"] = {backdrop("Five dials", kHall, "Locked until the counters are set"),
+  v["zoom15"] = {backdrop("Other five dials", kHall, "Locked until the counters are set"),
                  [] {
                    // The win sends the game clip to the hall, whose open passage lifts the lock.
                    PuzzleParams p = puzzle("puzzlesolved9", {"puzzlesolved8"}, {}, {}, 2);
@@ -201,7 +201,7 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- the library
   v["zoom13"] = {backdrop("Letter keypad", kLibrary, "A word opens the lid; two counters beside it"),
-                 pairGridPlaced({10, 76, 430, 340}), twoCounters({450, 100, 250, 240})};
+                 pairGridPlaced({10, 88, 430, 334}), twoCounters({450, 100, 250, 240})};
   v["zoom14"] = {backdrop("Chart", kLibrary),
                  codeCard("chartcode", "For the other five dials in the hall", codes::kZoom15Dials), cover(2, 5)};
   v["zoom18"] = {backdrop("Notice", kLibrary),
