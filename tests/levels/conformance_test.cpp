@@ -27,6 +27,7 @@
 #include "level05/level05_route.h"
 #include "level06/level06_route.h"
 #include "level08/level08_route.h"
+#include "level14/level14_route.h"
 #include "runtime/text_field.h"
 
 namespace levels::test {
@@ -49,6 +50,7 @@ const LevelRow kLevels[] = {
     {5, level5Module, level5Route, "zoom27", level5Flags, level5Opened},
     {6, level6Module, level6Route, "main5", level6Flags, level6Opened},
     {8, level8Module, level8Route, "main4", level8Flags, level8Opened},
+    {14, level14Module, level14Route, "zoom27", level14Flags, level14Opened},
 };
 
 std::string rowName(const LevelRow& row) { return "level" + std::to_string(row.number); }

@@ -1,0 +1,18 @@
+#include "levels/level14/level14.h"
+
+#include "levels/level14/parts.h"
+
+namespace levels::level14 {
+
+const kit::Level& level() {
+  static const kit::Level declared{{.number = 14,
+                                    .store = "escape61",
+                                    .layout = engine::FrameLayout::C(),
+                                    .restore = engine::RestoreSpec::shortSet(),
+                                    .data = engine::DataVariant::standard(),
+                                    .tables = {addTables, addRules},
+                                    .places = {addScenes, addViews, addInnerViews}}};
+  return declared;
+}
+
+}  // namespace levels::level14

@@ -1,0 +1,128 @@
+// Level 14's own rules: its drop rules (taken and refused), the socket groups, the belt's two
+// sockets and their check, the first room in the dark, and the hall's open passage that lifts the
+// input lock the second five dials leave on.
+#include <gtest/gtest.h>
+
+#include "../level06/level06_route.h"
+#include "level14_route.h"
+
+namespace levels::test {
+namespace {
+
+class Level14Rules : public ::testing::Test {
+ protected:
+  void SetUp() override { s = std::make_unique<LevelSession>(level14Module()); }
+  void TearDown() override { s.reset(); }
+  int frameOf(const std::string& path) {
+    rt::Clip* c = s->find(path);
+    return c ? c->currentFrame() : 0;
+  }
+  std::unique_ptr<LevelSession> s;
+};
+
+struct Drop {
+  const char* name;
+  Save save;
+  int item;
+  const char* onto;
+  std::vector<std::string> sets;  // flags the drop sets (empty: refused)
+  int unitsLeft;
+  const char* clip;               // a clip to look at afterwards
+  int frame;                      // the frame it shows once its opening has played
+};
+
+std::vector<Drop> drops() {
+  const std::vector<std::string> lit{"open6"};
+  return {
+      {"KeyOpensTheHallLock", {"main2", lit, {{4, 1}}}, 4, "zm1", {"obj_hit1"}, 0, "zm1", 0},
+      {"LathiOpensTheWayToTheLibrary", {"main3", lit, {{6, 1}}}, 6, "zm2", {"obj_hit2"}, 0, "zm2", 21},
+      {"CrowbarOnTheLedge", {"main5", lit, {{12, 1}}}, 12, "zm3", {"obj_hit3"}, 0, "zm3", 12},
+      {"RopeAfterTheCrowbar", {"main5", {"obj_hit3"}, {{13, 1}}}, 13, "zm3", {"obj_hit26"}, 0, "zm3", 14},
+      {"RopeBeforeTheCrowbarIsRefused", {"main5", {}, {{13, 1}}}, 13, "zm3", {}, 1, "zm3", 1},
+      {"TheOtherRopeFitsNoLedge", {"main5", {"obj_hit3"}, {{15, 1}}}, 15, "zm3", {}, 1, "zm3", 12},
+      {"ClothInTheOpenFixture", {"zoom4", {"open8"}, {{3, 1}}}, 3, "zm4", {"obj_hit4"}, 0, "zm4", 21},
+      {"ClothInTheClosedFixtureIsRefused", {"zoom4", {}, {{3, 1}}}, 3, "zm4", {}, 1, "zm4", 1},
+      {"WetclothWipesThePlate", {"zoom6", {}, {{21, 1}}}, 21, "zm5", {"obj_hit5"}, 0, "zm5", 20},
+      {"WoodOnTheExitDoor", {"zoom27", {}, {{22, 1}}}, 22, "zm24", {"obj_hit24"}, 0, "zm24", 28},
+      {"RopeBeforeTheWoodIsRefused", {"zoom27", {}, {{15, 1}}}, 15, "zm24", {}, 1, "zm24", 1},
+      {"ClueNineJoinsClueEight", {"iner4", {}, {{9, 1}}}, 9, "zm27", {"obj_hit27"}, 0, "zm27", 2},
+      {"AButtonFillsTheSocketItIsDroppedOn", {"zoom20", {}, {{17, 3}}}, 17, "zm6.s3", {"obj_hit8"}, 2, "zm6", 1},
+      {"TheFifthButtonOpensTheBoard", {"zoom20", {"obj_hit6", "obj_hit7", "obj_hit8", "obj_hit9"}, {{17, 1}}}, 17,
+       "zm6.s5", {"obj_hit10"}, 0, "zm6", 2},
+      {"TheOtherButtonsFitOnlyThePegBoard", {"zoom20", {}, {{19, 2}}}, 19, "zm6.s1", {}, 2, "zm6.s1", 1},
+      {"AButtonBesideTheSocketsIsKept", {"zoom20", {}, {{17, 2}}}, 17, "zm6", {}, 2, "zm6", 1},
+      {"TheFifthPistolShowsTheWood", {"zoom22", {"obj_hit11", "obj_hit12", "obj_hit13", "obj_hit14"}, {{18, 1}}},
+       18, "zm11.s5", {"obj_hit15"}, 0, "zm11", 2},
+      {"TwoButtonsOpenThePegBoard", {"zoom23", {"obj_hit18"}, {{19, 1}}}, 19, "zm18.s2", {"obj_hit19"}, 0, "zm18", 2},
+      {"TheSecondStoneOpensTheStoneSockets", {"zoom26", {"obj_hit20"}, {{20, 1}}}, 20, "zm20.s2", {"obj_hit21"}, 0,
+       "zm20", 8},
+      {"AnObjectFillsItsOwnBeltSocket", {"zoom3", {"open6"}, {{2, 1}}}, 2, "zm22", {"obj_hit23"}, 0, "zm22.s2", 2},
+      {"TheSecondObjectTurnsTheBeltToItsPage", {"zoom3", {"obj_hit23"}, {{1, 1}}}, 1, "zm22", {"obj_hit22"}, 0,
+       "zm22", 2},
+  };
+}
+
+class Level14Drops : public Level14Rules, public ::testing::WithParamInterface<Drop> {};
+
+TEST_P(Level14Drops, TakeOrRefuseAsTheTableSays) {
+  const Drop& d = GetParam();
+  continueIn(*s, d.save);
+  ASSERT_FALSE(HasFatalFailure());
+  std::map<std::string, bool> before;
+  for (int n = 1; n <= 27; ++n) before["obj_hit" + std::to_string(n)] = s->flag("obj_hit" + std::to_string(n));
+  s->drag(d.item, d.onto);
+  s->wait(3000);
+  for (const auto& [f, was] : before) {
+    const bool set = std::find(d.sets.begin(), d.sets.end(), f) != d.sets.end();
+    EXPECT_EQ(s->flag(f), was || set) << f;
+    if (set) EXPECT_TRUE(s->store().getBool(f)) << f << " is saved";
+  }
+  EXPECT_EQ(s->units(d.item), d.unitsLeft);
+  if (d.frame > 0) EXPECT_EQ(frameOf(d.clip), d.frame) << d.clip;
+  else EXPECT_FALSE(s->shown(d.clip)) << d.clip << " is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Level14, Level14Drops, ::testing::ValuesIn(drops()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Level14Rules, TheFirstRoomShowsOnlyTheWayToTheLightInTheDark) {
+  s->newGame();
+  EXPECT_TRUE(s->shown("dark"));
+  EXPECT_TRUE(s->tappable("zoom1"));
+  for (const char* hidden : {"zoom2", "zoom8", "object17", "main2"}) EXPECT_FALSE(s->shown(hidden)) << hidden;
+  s->goTo("zoom1");
+  s->tap("open6.mc");
+  EXPECT_EQ(s->label(), "zoom1") << "the switch turns before the room changes";
+  s->wait(300);
+  EXPECT_EQ(s->label(), "main1");
+  EXPECT_FALSE(s->shown("dark"));
+  EXPECT_FALSE(s->shown("zoom1"));
+  EXPECT_TRUE(s->tappable("zoom2"));
+}
+
+TEST_F(Level14Rules, TheSecondFiveDialsLeaveNoLockOnInTheHall) {
+  continueIn(*s, {"zoom15", {"open6", "puzzlesolved8"}, {}});
+  s->setDials("puzzlesolved9", {4, 2, 5, 1, 3});
+  s->wait(300);
+  ASSERT_EQ(s->label(), "main2");
+  EXPECT_TRUE(s->tappable("passage5.main5"));
+  EXPECT_TRUE(s->tappable("zoom9"));
+}
+
+TEST_F(Level14Rules, TheWoodWaitsBehindTheFivePistolsAndTheViewStaysUntilBothAreTaken) {
+  continueIn(*s, {"zoom22", {"open6", "obj_hit11", "obj_hit12", "obj_hit13", "obj_hit14"}, {{18, 1}}});
+  EXPECT_FALSE(s->shown("object33"));
+  s->drag(18, "zm11.s5");
+  s->wait(200);
+  ASSERT_TRUE(s->shown("object33"));
+  s->take(29);
+  s->tap("backbtn");
+  EXPECT_TRUE(s->shown("zoom22")) << "the Wood is still there";
+  s->goTo("zoom22");
+  s->take(33);
+  s->tap("backbtn");
+  EXPECT_FALSE(s->shown("zoom22"));
+}
+
+}  // namespace
+}  // namespace levels::test
