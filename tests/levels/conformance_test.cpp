@@ -23,6 +23,7 @@
 #include "level03/level03_route.h"
 #include "level04/level04_module.h"
 #include "level04/level04_route.h"
+#include "level05/level05_route.h"
 #include "runtime/text_field.h"
 
 namespace levels::test {
@@ -42,6 +43,7 @@ const LevelRow kLevels[] = {
     {2, level2Module, level2Route, "main6", level2Flags, level2Opened},
     {3, level3Module, level3Route, "zoom23", level3Flags, level3Opened},
     {4, level4Module, level4Route, "main4", level4Flags, level4Opened},
+    {5, level5Module, level5Route, "zoom27", level5Flags, level5Opened},
 };
 
 std::string rowName(const LevelRow& row) { return "level" + std::to_string(row.number); }
@@ -198,14 +200,23 @@ TEST_P(Conformance, EverySkipCopyIsPaidOnceAndOnlyInTheShell) {
     if (!p.params.skip.offered || p.name != p.params.solvedFlag) continue;
     SCOPED_TRACE(p.name + " on " + p.place);
     const std::string skip = p.name + ".skip";
+    // A board behind a cover offers its skip on the page, once the cover is open.
+    const auto openCover = [&] {
+      if (!p.params.cover.present()) return;
+      s->tap(p.name + ".mc");
+      s->wait(300);
+    };
     continueAt(*s, p.place, p.params.skip.condition, false, 0);
+    openCover();
     EXPECT_FALSE(s->shown(skip)) << "alone";
     if (!p.params.skip.condition.empty()) {
       continueAt(*s, p.place, {}, true, 30);
+      openCover();
       EXPECT_FALSE(s->shown(skip)) << "without " << p.params.skip.condition.front();
     }
 
     continueAt(*s, p.place, p.params.skip.condition, true, 24);
+    openCover();
     ASSERT_TRUE(s->shown(skip));
     s->tap(skip);
     ASSERT_TRUE(s->shown("skippanel.opt.btnearn")) << "too few coins";
@@ -215,6 +226,7 @@ TEST_P(Conformance, EverySkipCopyIsPaidOnceAndOnlyInTheShell) {
     EXPECT_FALSE(s->flag(p.name));
 
     continueAt(*s, p.place, p.params.skip.condition, true, 30);
+    openCover();
     s->tap(skip);
     s->tap("skippanel.opt.btnok");
     EXPECT_TRUE(s->flag(p.name));
