@@ -6,6 +6,7 @@
 #include "levels/level03/level03.h"
 #include "levels/level04/level04.h"
 #include "levels/level05/level05.h"
+#include "levels/level07/level07.h"
 #include "shell/main.h"
 
 namespace app {
@@ -19,6 +20,7 @@ void registerBuiltPieces(BootRegistry& registry) {
   registry.registerLevel(levels::level03::level());
   registry.registerLevel(levels::level04::level());
   registry.registerLevel(levels::level05::level());
+  registry.registerLevel(levels::level07::level());
 }
 
 }  // namespace app

@@ -24,6 +24,7 @@
 #include "level04/level04_module.h"
 #include "level04/level04_route.h"
 #include "level05/level05_route.h"
+#include "level07/level07_route.h"
 #include "runtime/text_field.h"
 
 namespace levels::test {
@@ -44,6 +45,7 @@ const LevelRow kLevels[] = {
     {3, level3Module, level3Route, "zoom23", level3Flags, level3Opened},
     {4, level4Module, level4Route, "main4", level4Flags, level4Opened},
     {5, level5Module, level5Route, "zoom27", level5Flags, level5Opened},
+    {7, level7Module, level7Route, "main3", level7Flags, level7Opened},
 };
 
 std::string rowName(const LevelRow& row) { return "level" + std::to_string(row.number); }
