@@ -76,7 +76,7 @@ TileBoard::TileBoard(std::string kind, BoardParams params)
   if (params_.resetButton)
     place({"RESET", [] { return std::make_shared<PlainButton>(PlainButtonParams{.caption = "Reset", .width = 90, .height = 30}); }, {}, page, page,
            [this](rt::Clip& b) {
-             b.setBox({w - 96, 2, 90, 30});
+             b.setBox({8, 4, 90, 30});  // top left: a skip copy has its `skip` top right
              b.on(rt::PointerType::Click, "resetfun", [this](rt::PointerEvent&) { resetCells(); });
            }});
   setPageScript([this] { enterPage(); });
