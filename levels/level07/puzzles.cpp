@@ -39,6 +39,7 @@ rt::Placement sequenceLock(PuzzleParams p, int buttons, const std::vector<int>& 
   s.sequence = sequence;
   s.prerequisiteSteps = std::move(prerequisiteSteps);
   s.faces = std::move(faces);
+  s.columns = buttons;  // one row
   s.winDelayMs = 500;
   return flagged<engine::SequenceLock>(box, s);
 }

@@ -73,13 +73,13 @@ void addViews(engine::LevelSpec& s) {
                        {sign("framesign", {20, 120, 260, 60}, "The covered lock is free now")})};
   v["zoom3"] = {backdrop("Covered lock", kCellar, "Five dials behind a cover"), coverLock({130, 84, 440, 280}),
                 sign("coversign", {130, 376, 440, 30}, "It turns only once the dusty frame is clean")};
-  v["zoom5"] = {backdrop("Number board", kCellar, "Swap any two tiles: 1 to 8 in order"), flipBoard({150, 76, 400, 320})};
+  v["zoom5"] = {backdrop("Number board", kCellar, "Swap any two tiles: 1 to 8 in order"), flipBoard({150, 90, 400, 300})};
   v["zoom8"] = {backdrop("Two buttons", kCellar, "Left and right"), twoButtons({150, 90, 400, 240}),
                 sign("twosign", {130, 346, 440, 30}, "It answers only whoever carries its note")};
   v["zoom10"] = {backdrop("Button plate", kCellar, "Four empty holes"),
                  engine::socketTarget("zm11", {100, 90, 500, 290},
                                       sockets(4, 11, 6, 500, "Button plate", 16, {pickup(3, {200, 170, 110, 90})}))};
-  v["zoom13"] = {backdrop("Tile grid", kCellar, "Sixteen tiles behind a cover"), tapGrid({150, 76, 400, 320}),
+  v["zoom13"] = {backdrop("Tile grid", kCellar, "Sixteen tiles behind a cover"), tapGrid({150, 90, 400, 304}),
                  sign("gridsign", {110, 398, 480, 28}, "It answers only whoever carries its note")};
   v["zoom22"] = {backdrop("Old crate", kCellar), lying(3, 1, {200, 120, 300, 220}, "Old crate")};
   v["zoom23"] = {backdrop("Hook", kCellar), lying(1, 16, {200, 120, 300, 220}, "Hook")};
@@ -109,7 +109,7 @@ void addViews(engine::LevelSpec& s) {
                  sign("safesign", {110, 356, 480, 30}, "Its numbers are scratched into the vault wall")};
   v["zoom17"] = {backdrop("Colour buttons", kWorkroom, "Five buttons"), fiveButtons({110, 90, 480, 250}),
                  sign("coloursign", {110, 356, 480, 30}, "The order is painted on the vault's bars")};
-  v["zoom18"] = {backdrop("Big board", kWorkroom, "Swap any two tiles: 1 to 16 in order"), slideSwap({150, 70, 400, 340})};
+  v["zoom18"] = {backdrop("Big board", kWorkroom, "Swap any two tiles: 1 to 16 in order"), slideSwap({150, 90, 400, 336})};
   v["zoom21"] = {backdrop("Notice", kWorkroom),
                  card("boardsnote", {110, 100, 480, 220}, "Both number boards",
                       {"Tap a tile, then another:", "the two change places.", "Put the numbers in order."}, 28)};
