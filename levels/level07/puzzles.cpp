@@ -14,14 +14,6 @@ namespace {
 
 using engine::PuzzleParams;
 
-rt::Placement dialLock(PuzzleParams p, const std::vector<int>& code, rt::Rect box) {
-  engine::DialLockParams d;
-  d.puzzle = std::move(p);
-  d.dials = dials(code);
-  d.winDelayMs = 200;
-  return flagged<engine::DialLock>(box, d);
-}
-
 // A cover stage in front of the page on frame 2; the win plays on from frame 3.
 PuzzleParams covered(PuzzleParams p, const std::string& flag) {
   p.cover = {flag, "movefun" + flag.substr(4), 1, "Cover"};

@@ -7,35 +7,27 @@
 namespace levels::level07 {
 
 using engine::Condition;
-using engine::HideRule;
 using engine::HintRule;
 using levels::kit::spaced;
 
-namespace {
-
-// A view is done: its button and its highlight go.
-HideRule done(int view, Condition when) {
-  return {std::move(when), {"zoom" + std::to_string(view), "zom" + std::to_string(view)}};
-}
-
-}  // namespace
+using levels::kit::hideView;
 
 void addRules(engine::LevelSpec& s) {
   s.hideRules["main1"] = {
-      done(1, "obj_taken6"),  done(2, "puzzlesolved1"), done(3, "obj_taken5"),  done(5, "obj_taken2"),
-      done(8, "obj_taken4"),  done(10, "obj_taken3"),   done(13, "obj_taken20"), done(22, "obj_taken1"),
-      done(23, "obj_taken16"), done(24, "obj_taken17"),
+      hideView(1, "obj_taken6"),  hideView(2, "puzzlesolved1"), hideView(3, "obj_taken5"),  hideView(5, "obj_taken2"),
+      hideView(8, "obj_taken4"),  hideView(10, "obj_taken3"),   hideView(13, "obj_taken20"), hideView(22, "obj_taken1"),
+      hideView(23, "obj_taken16"), hideView(24, "obj_taken17"),
       // The way back to the vault shows once its door has opened.
       {Condition::unless("obj_hit6"), {"main3"}},
   };
   s.hideRules["main2"] = {
-      done(4, "obj_taken8"),  done(6, "obj_taken7"),  done(7, "obj_taken9"),  done(9, {"obj_taken12", "obj_taken19"}),
-      done(11, "obj_hit6"),   done(15, "obj_taken21"), done(17, "obj_taken22"), done(18, "obj_taken23"),
-      done(25, "obj_taken18"),
+      hideView(4, "obj_taken8"),  hideView(6, "obj_taken7"),  hideView(7, "obj_taken9"),  hideView(9, {"obj_taken12", "obj_taken19"}),
+      hideView(11, "obj_hit6"),   hideView(15, "obj_taken21"), hideView(17, "obj_taken22"), hideView(18, "obj_taken23"),
+      hideView(25, "obj_taken18"),
   };
   s.hideRules["main3"] = {
-      done(12, "puzzlesolved5"), done(14, "puzzlesolved6"), done(16, "puzzlesolved7"),
-      done(19, "obj_taken10"),   done(20, "obj_hit7"),      done(26, "obj_taken11"),
+      hideView(12, "puzzlesolved5"), hideView(14, "puzzlesolved6"), hideView(16, "puzzlesolved7"),
+      hideView(19, "obj_taken10"),   hideView(20, "obj_hit7"),      hideView(26, "obj_taken11"),
   };
 
   auto view = [&s](int n, const char* owner, HintRule hint) {

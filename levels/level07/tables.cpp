@@ -1,6 +1,7 @@
 // Level 7's items and what moves them: the item table, the pick-up map, the close-ups of the six
 // carried things with their three close rules, and the twelve drop rules with their two socket
 // groups.
+#include "levels/kit/puzzle_parts.h"
 #include "levels/level07/parts.h"
 
 namespace levels::level07 {
@@ -10,16 +11,7 @@ using engine::DropRule;
 using engine::ItemUse;
 using engine::SocketGroup;
 
-namespace {
-
-// A drop target played from frame 2 by its own item on one label.
-DropRule opens(int item, const std::string& label, int flag, const std::string& target, int frame = 1) {
-  DropRule r{item, label, "obj_hit" + std::to_string(flag), {}, target};
-  r.frame = frame;
-  return r;
-}
-
-}  // namespace
+using levels::kit::dropOn;
 
 void addTables(engine::LevelSpec& s) {
   s.str_name = {"",      "Clue",  "Blade", "Tape roll", "Brush", "Key",   "Cloth", "Clue", "Iron rod",
@@ -38,20 +30,20 @@ void addTables(engine::LevelSpec& s) {
   // The exit: the Iron rod once the Cutterplier has freed it, on whatever frame it shows; then
   // the Blade, only at rest on frame 70. The Blade serves the exit and the box in zoom6: whichever
   // use comes second takes it.
-  DropRule rod = opens(8, "main3", 2, "zm2", 0);
+  DropRule rod = dropOn(8, "main3", 2, "zm2", 0);
   rod.also = "obj_hit7";
   rod.action = ClipAction::playFrom(32);
-  DropRule bladeOnExit = opens(2, "main3", 3, "zm2", 70);
+  DropRule bladeOnExit = dropOn(2, "main3", 3, "zm2", 70);
   bladeOnExit.use = ItemUse::removeWhen({"obj_hit3", "obj_hit5"});
   bladeOnExit.action = ClipAction::playFrom(71);
-  DropRule bladeOnBox = opens(2, "zoom6", 5, "zm5");
+  DropRule bladeOnBox = dropOn(2, "zoom6", 5, "zm5");
   bladeOnBox.use = ItemUse::removeWhen({"obj_hit3", "obj_hit5"});
 
   SocketGroup first{16, "zoom10", "zm11", 4, 11, ClipAction::playFrom(2), ClipAction::playFrom(2)};
   SocketGroup second{17, "zoom19", "zm15", 4, 15, ClipAction::playFrom(2), ClipAction::playFrom(2)};
 
-  s.drops = {opens(5, "main1", 1, "zm1"), rod, bladeOnExit, opens(6, "zoom2", 4, "zm4"), bladeOnBox,
-             opens(15, "zoom11", 6, "zm6"), opens(10, "zoom20", 7, "zm7"), opens(4, "iner4", 8, "zm8")};
+  s.drops = {dropOn(5, "main1", 1, "zm1"), rod, bladeOnExit, dropOn(6, "zoom2", 4, "zm4"), bladeOnBox,
+             dropOn(15, "zoom11", 6, "zm6"), dropOn(10, "zoom20", 7, "zm7"), dropOn(4, "iner4", 8, "zm8")};
   for (DropRule& r : engine::multiStepDropRules(tapeProp(), "iner5")) s.drops.push_back(std::move(r));
   s.drops.push_back(first);
   s.drops.push_back(second);
