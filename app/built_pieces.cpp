@@ -6,7 +6,9 @@
 #include "levels/level03/level03.h"
 #include "levels/level04/level04.h"
 #include "levels/level05/level05.h"
+#include "levels/level06/level06.h"
 #include "levels/level07/level07.h"
+#include "levels/level08/level08.h"
 #include "shell/main.h"
 
 namespace app {
@@ -20,7 +22,9 @@ void registerBuiltPieces(BootRegistry& registry) {
   registry.registerLevel(levels::level03::level());
   registry.registerLevel(levels::level04::level());
   registry.registerLevel(levels::level05::level());
+  registry.registerLevel(levels::level06::level());
   registry.registerLevel(levels::level07::level());
+  registry.registerLevel(levels::level08::level());
 }
 
 }  // namespace app

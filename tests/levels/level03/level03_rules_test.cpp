@@ -1,6 +1,8 @@
 // Level 3's own rules: its thirteen drop rules (taken and refused, the two that send the player
 // back to a scene), the stamp pad's and the box's close rules, the Pistols' stack, the passage
 // that opens once, the book that takes the stamp only open, and where a continue lands.
+#include "engine/inventory_bar.h"
+#include "engine/inventory_slot.h"
 #include "level03_route.h"
 #include "levels/level03/codes.h"
 
@@ -251,6 +253,36 @@ TEST_F(Level3Rules, AContinueFromACloseUpLandsInTheWorkshopOrOnThePanel) {
   s->reload();
   s->continueGame();
   EXPECT_EQ(s->label(), "zoom3");
+}
+
+// A clip that sends the game clip to a scene while a close-up is open closes the close-up first:
+// the slot shows its item again and the close rule applies.
+TEST_F(Level3Rules, AJumpWhileACloseUpIsOpenClosesItFirst) {
+  continueIn({"main4", {"obj_hit14", "obj_taken13"}, {{16, 1}}, 16});
+  ASSERT_EQ(s->label(), "iner5");
+  ASSERT_TRUE(s->game().bar()->slot(1)->lifted);
+  s->game().gotoLabel("main2");
+  EXPECT_EQ(s->label(), "main2");
+  EXPECT_EQ(s->units(16), 0) << "the box's close rule";
+  continueIn({"main4", {}, {{16, 1}}, 16});
+  s->game().gotoLabel("main2");
+  EXPECT_EQ(s->units(16), 1);
+  EXPECT_FALSE(s->game().bar()->slot(1)->lifted) << "the slot shows its item again";
+  s->open(16);
+  EXPECT_EQ(s->label(), "iner5") << "and opens its close-up again";
+}
+
+// Taps on the book while it opens do not carry it past the stamp's stage.
+TEST_F(Level3Rules, TapsOnTheOpeningBookDoNotSkipTheStamp) {
+  continueIn({"main4", {}, {{8, 1}, {14, 1}}, 8});
+  s->tap("zm12.mc");
+  if (s->shown("zm12.mc")) s->tap("zm12.mc", 3);
+  s->wait(500);
+  EXPECT_EQ(frameOf("zm12"), 2);
+  EXPECT_FALSE(s->flag("open10"));
+  s->drag(14, "zm12");
+  s->wait(900);
+  EXPECT_EQ(frameOf("zm12"), 20) << "the stamp is taken on the open book";
 }
 
 }  // namespace
