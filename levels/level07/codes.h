@@ -16,6 +16,9 @@ inline const std::vector<int> kTwoButtons{1, 2, 1, 2, 1, 2, 1, 2};              
 inline const std::vector<int> kFiveButtons{1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 4, 4, 5, 5, 5};  // zoom17
 // The five-button lock's buttons show these colours (button k shows entry k-1).
 inline const std::vector<std::string> kFiveFaces{"Red", "Blue", "Green", "Yellow", "White"};
+// Where each of those buttons stands in the row: Green, White, Red, Yellow, Blue, so the row does
+// not read as the order of the bars.
+inline const std::vector<int> kFiveCells{2, 4, 0, 3, 1};
 
 // The tap grid (zoom13, puzzlesolved5): sixteen tiles, the first six right. What each tile shows
 // and where it stands on the 4 x 4 grid, so the right ones are scattered.

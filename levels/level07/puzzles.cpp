@@ -23,7 +23,8 @@ PuzzleParams covered(PuzzleParams p, const std::string& flag) {
 }
 
 rt::Placement sequenceLock(PuzzleParams p, int buttons, const std::vector<int>& sequence,
-                           std::vector<int> prerequisiteSteps, std::vector<std::string> faces, rt::Rect box) {
+                           std::vector<int> prerequisiteSteps, std::vector<std::string> faces, rt::Rect box,
+                           std::vector<int> cells = {}) {
   engine::SequenceLockParams s;
   s.puzzle = std::move(p);
   s.buttons = buttons;
@@ -31,6 +32,7 @@ rt::Placement sequenceLock(PuzzleParams p, int buttons, const std::vector<int>& 
   s.sequence = sequence;
   s.prerequisiteSteps = std::move(prerequisiteSteps);
   s.faces = std::move(faces);
+  s.cells = std::move(cells);
   s.columns = buttons;  // one row
   s.winDelayMs = 500;
   return flagged<engine::SequenceLock>(box, s);
@@ -93,7 +95,7 @@ rt::Placement safeLock(rt::Rect box) {
 
 rt::Placement fiveButtons(rt::Rect box) {
   return sequenceLock(puzzle("puzzlesolved7", {}, {}, {reward(22)}, 7), 5, codes::kFiveButtons, {},
-                      codes::kFiveFaces, box);
+                      codes::kFiveFaces, box, codes::kFiveCells);
 }
 
 rt::Placement slideSwap(rt::Rect box) {
