@@ -5,6 +5,7 @@
 
 #include "engine/kinds/kind_art.h"
 #include "engine/kinds/name_number.h"
+#include "engine/kinds/plain_button.h"
 #include "runtime/canvas.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
@@ -64,7 +65,23 @@ TileBoard::TileBoard(std::string kind, BoardParams params)
          },
          {}, page, page, [this](rt::Clip& mc) { mc.setBox({0, 0, w, h}); }});
   placeBlocker();
+  if (params_.resetButton)
+    place({"RESET", [] { return std::make_shared<PlainButton>(PlainButtonParams{.caption = "Reset", .width = 90, .height = 30}); }, {}, page, page,
+           [this](rt::Clip& b) {
+             b.setBox({8, 4, 90, 30});  // top left: a skip copy has its `skip` top right
+             b.on(rt::PointerType::Click, "resetfun", [this](rt::PointerEvent&) { resetCells(); });
+           }});
   setPageScript([this] { enterPage(); });
+}
+
+void TileBoard::resetCells() {
+  // A selection would outlive the contents it remembers, so the reset ends it first.
+  count_ = false;
+  clearGlow();
+  std::vector<int> frames = params_.start;
+  frames.resize(params_.cells, 1);
+  for (int k = 1; k <= params_.cells; ++k)
+    if (rt::Clip* c = cell(k)) c->gotoAndStop(frames[k - 1]);
 }
 
 int TileBoard::frameCount(const BoardParams& params) {
@@ -240,6 +257,10 @@ void TileBoard::startMove(int selected, int tapped) {
   rt::Clip* t1 = mc ? mc->child("t1") : nullptr;
   rt::Clip* t2 = mc ? mc->child("t2") : nullptr;
   if (!from || !to || !t1 || !t2) return;
+  if (params_.flip) {
+    startFlip(selected, tapped);
+    return;
+  }
 
   if (rt::Clip* b = blocker()) b->visible = true;
   t1->visible = t2->visible = true;
@@ -270,6 +291,40 @@ void TileBoard::startMove(int selected, int tapped) {
   rt::Runtime::current().scheduler().delay(
       params_.moveMs, [weak = weak_from_this(), ref = LevelRef(*this), params = params_, now = layout()] {
         truefunData(weak, ref, params, now);
+      },
+      owner());
+}
+
+void TileBoard::startFlip(int selected, int tapped) {
+  rt::Clip* from = cell(selected);
+  rt::Clip* to = cell(tapped);
+  if (rt::Clip* b = blocker()) b->visible = true;
+  const int fromFrame = from->currentFrame(), toFrame = to->currentFrame();
+  // The layout this move makes, for the data step (the cells change only half way through).
+  std::vector<int> after = layout();
+  after[selected - 1] = toFrame;
+  after[tapped - 1] = fromFrame;
+  const int ms = params_.moveMs;
+  std::vector<std::pair<rt::ClipWeak, int>> flips{{from->weak_from_this(), toFrame}, {to->weak_from_this(), fromFrame}};
+  for (std::size_t i = 0; i < flips.size(); ++i) {
+    rt::ClipPtr c = flips[i].first.lock();
+    const rt::Rect box = cellBox(i == 0 ? selected : tapped);
+    rt::Tween::to(*c, ms, {{rt::TweenProp::Width, 0}, {rt::TweenProp::X, box.x + box.w / 2}},
+                  [this, weak = flips[i].first, frame = flips[i].second, box, ms, last = i + 1 == flips.size()] {
+                    rt::ClipPtr half = weak.lock();
+                    if (!half) return;
+                    half->gotoAndStop(frame);
+                    rt::Tween::to(*half, ms, {{rt::TweenProp::Width, box.w}, {rt::TweenProp::X, box.x}},
+                                  [this, last] {
+                                    if (!last) return;
+                                    if (rt::Clip* bl = blocker()) bl->visible = false;
+                                    if (params_.hooks.afterMove) params_.hooks.afterMove(*this);
+                                  });
+                  });
+  }
+  rt::Runtime::current().scheduler().delay(
+      2 * ms, [weak = weak_from_this(), ref = LevelRef(*this), params = params_, after] {
+        truefunData(weak, ref, params, after);
       },
       owner());
 }

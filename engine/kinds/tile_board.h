@@ -52,6 +52,12 @@ struct BoardParams {
   // Entry k-1 lists the cells that cell k may exchange with (the neighbour table).
   std::vector<std::vector<int>> neighbours;
   bool freeExchange = false;                // any two cells exchange, a cell with itself too
+  // Swap boards: the two cells flip instead of the copies sliding (both shrink to no width in
+  // moveMs, take each other's content and grow back in moveMs; the copies stay hidden).
+  bool flip = false;
+  // A `RESET` button on the page: it clears the selection and puts the start layout back on the
+  // cells. It saves nothing and tests nothing; the next move saves the board.
+  bool resetButton = false;
   std::vector<int> start;                   // entry k-1: the start frame of cell k
   std::vector<int> goal;                    // entry k-1: the frame cell k must show (0: any)
   SavedLayout saved;                        // empty: the start layout is dealt on every visit
@@ -106,6 +112,8 @@ class TileBoard : public PuzzleClip {
   void click_fun(rt::Clip& cell);
   bool allowed(int from, int to) const;
   void startMove(int selected, int tapped);
+  void startFlip(int selected, int tapped);
+  void resetCells();
   void clearGlow();
   void changefun();
   void unhookCells();

@@ -142,11 +142,15 @@ int numberAfter(const std::string& name, const std::string& prefix) {
 }
 }  // namespace
 
-void revealButton(std::vector<rt::Placement>& place, const std::string& flag) {
+void revealButton(std::vector<rt::Placement>& place, const std::string& flag,
+                  const std::map<std::string, std::string>& doneFlags) {
   engine::HotspotRevealParams params{flag, {}, 52, 52};
   for (const auto& p : place) {
     if (numberAfter(p.name, "zom") > 0) params.highlights.push_back({p.name});
-    if (int n = numberAfter(p.name, "zomhit"); n > 0) params.highlights.push_back({p.name, "obj_hit" + std::to_string(n)});
+    if (int n = numberAfter(p.name, "zomhit"); n > 0) {
+      const auto other = doneFlags.find(p.name);
+      params.highlights.push_back({p.name, other != doneFlags.end() ? other->second : "obj_hit" + std::to_string(n)});
+    }
   }
   place.push_back(named<engine::HotspotRevealButton>(flag, {20, 368, 52, 52}, params));
 }

@@ -4,6 +4,7 @@
 // the buttons every place has: view buttons with their highlights, scene buttons, the reveal
 // button, and pick-ups whose captions come from the item table.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,8 +46,10 @@ rt::Placement sceneButton(int n, rt::Rect box, const std::string& caption);
 
 // The scene's reveal button `open`N in the bottom-left corner. It flashes the scene's own
 // highlights, taken from what the scene holds so far (so add it last): every `zom`N, and every
-// `zomhit`N until its drop target's `obj_hit`N is set.
-void revealButton(std::vector<rt::Placement>& place, const std::string& flag);
+// `zomhit`N until its drop target's `obj_hit`N is set (or, for a highlight named in `doneFlags`,
+// until the flag given there is set: an exit whose last step has a flag of its own).
+void revealButton(std::vector<rt::Placement>& place, const std::string& flag,
+                  const std::map<std::string, std::string>& doneFlags = {});
 
 // ---- items, captioned from the level's item table (inside its declaration only)
 // The name of item `item` ("Bullet").

@@ -48,4 +48,22 @@ engine::SocketTargetParams sockets(int k, int first, int frames, double w, const
   return p;
 }
 
+rt::Placement dialLock(engine::PuzzleParams p, const std::vector<int>& code, rt::Rect box) {
+  engine::DialLockParams d;
+  d.puzzle = std::move(p);
+  d.dials = dials(code);
+  d.winDelayMs = 200;
+  return flagged<engine::DialLock>(box, d);
+}
+
+engine::DropRule dropOn(int item, const std::string& label, int flag, const std::string& target, int frame) {
+  engine::DropRule r{item, label, "obj_hit" + std::to_string(flag), {}, target};
+  r.frame = frame;
+  return r;
+}
+
+engine::HideRule hideView(int view, engine::Condition when) {
+  return {std::move(when), {"zoom" + std::to_string(view), "zom" + std::to_string(view)}};
+}
+
 }  // namespace levels::kit

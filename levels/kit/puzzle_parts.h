@@ -6,6 +6,7 @@
 
 #include "engine/kinds/dial_lock.h"
 #include "engine/kinds/puzzle_clip.h"
+#include "engine/level_tables.h"
 #include "engine/socket_target.h"
 #include "runtime/clip.h"
 
@@ -26,6 +27,17 @@ std::vector<rt::Rect> socketRow(int k, double w, double y);
 
 // A socket target: K sockets carrying obj_hit(first)..obj_hit(first+K-1), in a row below its caption,
 // each captioned with the name of the item it takes (inside a level's declaration).
+// A dial lock: dials on position 1 at each visit, one right position a dial (`code`), the solved
+// view 200 ms after the win; named after its solved flag, fitted to its box.
+rt::Placement dialLock(engine::PuzzleParams p, const std::vector<int>& code, rt::Rect box);
+
+// A drop rule that plays its target from frame 2: `item` released over `target` on `label` while
+// obj_hit(flag) is false and the target shows `frame` (0: any); one unit is used up.
+engine::DropRule dropOn(int item, const std::string& label, int flag, const std::string& target, int frame = 1);
+
+// A scene's hide rule for a view that is done: its button `zoomN` and its highlight `zomN` go.
+engine::HideRule hideView(int view, engine::Condition when);
+
 engine::SocketTargetParams sockets(int k, int first, int frames, double w, const std::string& caption, int item,
                                    std::vector<rt::Placement> contents);
 

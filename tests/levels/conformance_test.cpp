@@ -26,6 +26,7 @@
 #include "level04/level04_route.h"
 #include "level05/level05_route.h"
 #include "level06/level06_route.h"
+#include "level07/level07_route.h"
 #include "level08/level08_route.h"
 #include "level14/level14_route.h"
 #include "runtime/text_field.h"
@@ -49,6 +50,7 @@ const LevelRow kLevels[] = {
     {4, level4Module, level4Route, "main4", level4Flags, level4Opened},
     {5, level5Module, level5Route, "zoom27", level5Flags, level5Opened},
     {6, level6Module, level6Route, "main5", level6Flags, level6Opened},
+    {7, level7Module, level7Route, "main3", level7Flags, level7Opened},
     {8, level8Module, level8Route, "main4", level8Flags, level8Opened},
     {14, level14Module, level14Route, "zoom27", level14Flags, level14Opened},
 };
@@ -221,14 +223,23 @@ TEST_P(Conformance, EverySkipCopyIsPaidOnceAndOnlyInTheShell) {
     if (!p.params.skip.offered || p.name != p.params.solvedFlag) continue;
     SCOPED_TRACE(p.name + " on " + p.place);
     const std::string skip = p.name + ".skip";
+    // A board behind a cover offers its skip on the page, once the cover is open.
+    const auto openCover = [&] {
+      if (!p.params.cover.present()) return;
+      s->tap(p.name + ".mc");
+      s->wait(300);
+    };
     continueAt(*s, p.place, p.params.skip.condition, false, 0);
+    openCover();
     EXPECT_FALSE(s->shown(skip)) << "alone";
     if (!p.params.skip.condition.empty()) {
       continueAt(*s, p.place, {}, true, 30);
+      openCover();
       EXPECT_FALSE(s->shown(skip)) << "without " << p.params.skip.condition.front();
     }
 
     continueAt(*s, p.place, p.params.skip.condition, true, 24);
+    openCover();
     ASSERT_TRUE(s->shown(skip));
     s->tap(skip);
     ASSERT_TRUE(s->shown("skippanel.opt.btnearn")) << "too few coins";
@@ -238,6 +249,7 @@ TEST_P(Conformance, EverySkipCopyIsPaidOnceAndOnlyInTheShell) {
     EXPECT_FALSE(s->flag(p.name));
 
     continueAt(*s, p.place, p.params.skip.condition, true, 30);
+    openCover();
     s->tap(skip);
     s->tap("skippanel.opt.btnok");
     EXPECT_TRUE(s->flag(p.name));

@@ -264,6 +264,55 @@ TEST_F(BoardTest, FreeExchangeSwapsAnyTwoCellsAndACellWithItself) {
   EXPECT_EQ(board->layout(), swapped(before, 1, 9));
 }
 
+// The flip form: both cells shrink to no width, change contents at the half, grow back; the move
+// is saved and tested after both halves (twice moveMs), with the copies never shown.
+TEST_F(BoardTest, FlipExchangeChangesTheCellsHalfWayAndSavesAfterBothHalves) {
+  BoardParams params = level1SwapBoard();
+  params.neighbours.clear();
+  params.freeExchange = true;
+  params.flip = true;
+  params.saved = {"storearr2", "swapvar1"};
+  auto board = show<SwapBoard>(params);
+  const auto before = board->layout();
+  const double width = board->cell(1)->w;
+  tap(*board->cell(1));
+  tap(*board->cell(9));
+  EXPECT_TRUE(board->blocker()->visible);
+  EXPECT_EQ(board->layout(), before) << "the contents change only at the half";
+  advance(250);
+  EXPECT_LT(board->cell(1)->w, width);
+  EXPECT_FALSE(board->child("mc")->child("t1")->visible);
+  advance(260);
+  EXPECT_EQ(board->layout(), swapped(before, 1, 9));
+  EXPECT_EQ(storedLayout("storearr2", 9), before) << "not saved before the second half ends";
+  advance(500);
+  EXPECT_EQ(storedLayout("storearr2", 9), swapped(before, 1, 9));
+  EXPECT_FALSE(board->blocker()->visible);
+  EXPECT_DOUBLE_EQ(board->cell(1)->w, width);
+}
+
+TEST_F(BoardTest, ResetClearsTheSelectionAndPutsTheStartLayoutBackWithoutSaving) {
+  BoardParams params = level1SwapBoard();
+  params.neighbours.clear();
+  params.freeExchange = true;
+  params.resetButton = true;
+  params.saved = {"storearr2", "swapvar1"};
+  auto board = show<SwapBoard>(params);
+  const auto start = board->layout();
+  move(*board, 1, 9);
+  const auto moved = board->layout();
+  tap(*board->cell(2));
+  ASSERT_TRUE(board->selecting());
+  tap(*board->child("RESET"));
+  EXPECT_FALSE(board->selecting()) << "no content stands in two cells after a reset";
+  EXPECT_TRUE(glowing(*board).empty());
+  EXPECT_EQ(board->layout(), start);
+  EXPECT_EQ(storedLayout("storearr2", 9), moved) << "the reset saves nothing";
+  tap(*board->cell(3));  // a first press again, not the second of the old selection
+  EXPECT_TRUE(board->selecting());
+  EXPECT_EQ(board->layout(), start);
+}
+
 TEST_F(BoardTest, MoveHookRunsBeforeTheLayoutIsSaved) {
   // A feeder: whenever cell 1 is left empty, it takes the next piece.
   BoardParams params = level1SlideBoard();

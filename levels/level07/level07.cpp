@@ -1,0 +1,18 @@
+#include "levels/level07/level07.h"
+
+#include "levels/level07/parts.h"
+
+namespace levels::level07 {
+
+const kit::Level& level() {
+  static const kit::Level declared{{.number = 7,
+                                    .store = "escape07",
+                                    .layout = engine::FrameLayout::B(),
+                                    .restore = engine::RestoreSpec::full(),
+                                    .data = engine::DataVariant::standard(),
+                                    .tables = {addTables, addRules},
+                                    .places = {addScenes, addViews, addInnerViews}}};
+  return declared;
+}
+
+}  // namespace levels::level07

@@ -1,0 +1,61 @@
+// Level 7's items and what moves them: the item table, the pick-up map, the close-ups of the six
+// carried things with their three close rules, and the twelve drop rules with their two socket
+// groups.
+#include "levels/kit/puzzle_parts.h"
+#include "levels/level07/parts.h"
+
+namespace levels::level07 {
+
+using engine::ClipAction;
+using engine::DropRule;
+using engine::ItemUse;
+using engine::SocketGroup;
+
+using levels::kit::dropOn;
+
+void addTables(engine::LevelSpec& s) {
+  s.str_name = {"",      "Clue",  "Blade", "Tape roll", "Brush", "Key",   "Cloth", "Clue", "Iron rod",
+                "Fingerprint Powder", "Cutterplier", "Clue", "Clue", "Fingerprint Powder", "Brush",
+                "Tape roll", "Button", "Button", ""};
+  s.checkArr.assign(52, 0);
+  for (int stacked : {16, 17}) s.checkArr[stacked] = 1;
+
+  // object16..19 are Buttons of item 16, object20..23 Buttons of item 17; object N gives item N.
+  s.pickups = {{16, 19, 16}, {20, 23, 17}};
+
+  s.innerViews = {{7, "iner1"}, {1, "iner2"}, {9, "iner3"}, {13, "iner4"}, {12, "iner5"}, {11, "iner6"}};
+  // A close-up whose content has been taken leaves the inventory when it is closed.
+  s.closeRules = {{9, "obj_taken13"}, {13, "obj_taken14"}, {12, "obj_taken15"}};
+
+  // The exit: the Iron rod once the Cutterplier has freed it, on whatever frame it shows; then
+  // the Blade, only at rest on frame 70. The Blade serves the exit and the box in zoom6: whichever
+  // use comes second takes it.
+  DropRule rod = dropOn(8, "main3", 2, "zm2", 0);
+  rod.also = "obj_hit7";
+  rod.action = ClipAction::playFrom(32);
+  DropRule bladeOnExit = dropOn(2, "main3", 3, "zm2", 70);
+  bladeOnExit.use = ItemUse::removeWhen({"obj_hit3", "obj_hit5"});
+  bladeOnExit.action = ClipAction::playFrom(71);
+  DropRule bladeOnBox = dropOn(2, "zoom6", 5, "zm5");
+  bladeOnBox.use = ItemUse::removeWhen({"obj_hit3", "obj_hit5"});
+
+  SocketGroup first{16, "zoom10", "zm11", 4, 11, ClipAction::playFrom(2), ClipAction::playFrom(2)};
+  SocketGroup second{17, "zoom19", "zm15", 4, 15, ClipAction::playFrom(2), ClipAction::playFrom(2)};
+
+  s.drops = {dropOn(5, "main1", 1, "zm1"), rod, bladeOnExit, dropOn(6, "zoom2", 4, "zm4"), bladeOnBox,
+             dropOn(15, "zoom11", 6, "zm6"), dropOn(10, "zoom20", 7, "zm7"), dropOn(4, "iner4", 8, "zm8")};
+  for (DropRule& r : engine::multiStepDropRules(tapeProp(), "iner5")) s.drops.push_back(std::move(r));
+  s.drops.push_back(first);
+  s.drops.push_back(second);
+}
+
+engine::MultiStepParams tapeProp() {
+  engine::MultiStepParams p;
+  p.name = "zm9";
+  p.stages = {engine::PropStage::drop(14, "obj_hit9", 33, "Brush"),
+              engine::PropStage::drop(3, "obj_hit10", 39, "Tape roll")};
+  p.caption = "Dusty print";
+  return p;
+}
+
+}  // namespace levels::level07
