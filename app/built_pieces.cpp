@@ -5,6 +5,7 @@
 #include "levels/level02/level02.h"
 #include "levels/level03/level03.h"
 #include "levels/level04/level04.h"
+#include "levels/level10/level10.h"
 #include "shell/main.h"
 
 namespace app {
@@ -17,6 +18,7 @@ void registerBuiltPieces(BootRegistry& registry) {
   registry.registerLevel(levels::level02::level());
   registry.registerLevel(levels::level03::level());
   registry.registerLevel(levels::level04::level());
+  registry.registerLevel(levels::level10::level());
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/caption_button.h"
 #include "engine/kinds/kind_art.h"
 #include "engine/kinds/name_number.h"
 #include "runtime/canvas.h"
@@ -72,6 +73,10 @@ TileBoard::TileBoard(std::string kind, BoardParams params)
            return blocker;
          },
          {}, page, page, [this](rt::Clip& b) { b.setBox({0, 0, w, h}); }});
+  if (params_.resetButton) {
+    place({"RESET", [] { return std::make_shared<CaptionButton>("RESET", kind_art::kAccent); }, {}, page, page,
+           [this](rt::Clip& c) { c.setBox({8, 4, 84, 30}); }});
+  }
   setPageScript([this] { enterPage(); });
 }
 
@@ -187,6 +192,8 @@ void TileBoard::enterPage() {
   if (rt::Clip* b = blocker()) b->visible = false;
   changefun();
   if (showSolvedIfDone()) return;
+  if (rt::Clip* reset = child("RESET"))
+    reset->on(rt::PointerType::Click, "refun", [this](rt::PointerEvent&) { refun(); });
   if (params_.hooks.afterEntry) params_.hooks.afterEntry(*this);
   offerSkip();
 }
@@ -280,6 +287,15 @@ void TileBoard::startMove(int selected, int tapped) {
         truefunData(weak, ref, params, now);
       },
       owner());
+}
+
+void TileBoard::refun() {
+  std::vector<int> frames = params_.start;
+  frames.resize(params_.cells, 1);
+  for (int k = 1; k <= params_.cells; ++k)
+    if (rt::Clip* c = cell(k)) c->gotoAndStop(frames[k - 1]);
+  count_ = false;
+  clearGlow();
 }
 
 void TileBoard::unhookCells() {

@@ -73,6 +73,10 @@ struct BoardParams {
   bool blockerBeforeWin = true;
   int solvedViewMs = 0;
   double glowStrength = 4;
+  // A `RESET` button on the page that shows the start layout again at once. It saves nothing (the
+  // next finished move saves what it leaves), tests no goal, and ends a pending selection so no
+  // content can be moved out of a cell it no longer shows.
+  bool resetButton = false;
   BoardHooks hooks;
   Feeder feeder;
   double width = 360, height = 360;
@@ -108,6 +112,7 @@ class TileBoard : public PuzzleClip {
   void startMove(int selected, int tapped);
   void clearGlow();
   void changefun();
+  void refun();
   void unhookCells();
   void showSkipWin() override;
   void showWin();  // the solved view, at once or after the board's wait

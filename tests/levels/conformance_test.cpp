@@ -23,6 +23,7 @@
 #include "level03/level03_route.h"
 #include "level04/level04_module.h"
 #include "level04/level04_route.h"
+#include "level10/level10_route.h"
 #include "runtime/text_field.h"
 
 namespace levels::test {
@@ -42,6 +43,7 @@ const LevelRow kLevels[] = {
     {2, level2Module, level2Route, "main6", level2Flags, level2Opened},
     {3, level3Module, level3Route, "zoom23", level3Flags, level3Opened},
     {4, level4Module, level4Route, "main4", level4Flags, level4Opened},
+    {10, level10Module, level10Route, "main3", level10Flags, level10Opened},
 };
 
 std::string rowName(const LevelRow& row) { return "level" + std::to_string(row.number); }
