@@ -82,13 +82,13 @@ std::vector<rt::Placement> workshop() {
   engine::DropTargetParams bars;
   bars.flag = "obj_hit1";
   bars.frames = 26;
-  bars.caption = "Grate (a Crowbar forces it)";
+  bars.caption = "Grate";
   bars.contents = {sceneButton(4, {5, 60, 140, 50}, "To the tower")};
   p.push_back(engine::dropTarget("zm1", grate, bars));
   // The four dials' numbers, chalked on the wall.
-  p.push_back(card("fournote", {80, 232, 200, 120}, "Four dials", {spaced(codes::kFourDialLock, " ")}, 30));
+  p.push_back(card("fournote", {80, 232, 200, 120}, "Four dials", {spaced(codes::kFourDialLock)}, 30));
   // The way out, once the keypad took its code.
-  p.push_back(engine::exitClip({300, 300, 220, 80}, {"puzzlesolved12", "obj_hit34", 49, false, "Way out (locked)"}));
+  p.push_back(engine::exitClip({300, 300, 220, 80}, {"puzzlesolved12", "obj_hit34", 49, false, "Way out"}));
   p.push_back(sceneButton(2, way(3), "To the store room"));
   revealButton(p, "open38");
   return p;
