@@ -19,6 +19,21 @@ namespace {
 // Where the scene buttons and passages stand: down the right-hand wall.
 rt::Rect way(int row) { return {540.0, 80.0 + row * 58, 160, 48}; }
 
+// A passage that opens on the next room once `trigger` is set: at once, or playing its opening
+// the first time when it has a played flag.
+engine::FlagGateParams passage(const std::string& trigger, const std::string& played, int last, int scene,
+                               const std::string& caption) {
+  engine::FlagGateParams p;
+  p.trigger = {trigger};
+  p.form = played.empty() ? engine::FlagGateParams::Jump : engine::FlagGateParams::PlayOnce;
+  p.played = played;
+  p.last = last;
+  p.caption = "Passage (shut)";
+  p.openCaption = "Passage (open)";
+  p.contents = {sceneButton(scene, {5, 60, 140, 50}, caption)};
+  return p;
+}
+
 std::vector<rt::Placement> hall() {
   std::vector<rt::Placement> p{backdrop("The hall", 0xC9B79C, "Room 1")};
   viewButton(p, 1, slot(0, 0), "Chest");
@@ -29,14 +44,7 @@ std::vector<rt::Placement> hall() {
   viewButton(p, 18, slot(1, 2), "Tree sketch");
   viewButton(p, 22, slot(2, 0), "Cabinet");
   // Open once the Tool opened the panel in zoom2: the way to the store room.
-  engine::FlagGateParams passage;
-  passage.trigger = {"obj_hit2"};
-  passage.form = engine::FlagGateParams::Jump;
-  passage.last = 41;
-  passage.caption = "Passage (shut)";
-  passage.openCaption = "Passage (open)";
-  passage.contents = {sceneButton(2, {5, 60, 140, 50}, "To the store room")};
-  p.push_back(engine::flagGate({540, 80, 150, 130}, passage, "passage2"));
+  p.push_back(engine::flagGate({540, 80, 150, 130}, passage("obj_hit2", "", 41, 2, "To the store room"), "passage2"));
   revealButton(p, "open36");
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(10);
   walkthrough.width = 170;
@@ -55,14 +63,7 @@ std::vector<rt::Placement> storeRoom() {
   viewButton(p, 19, slot(2, 0), "Tree board");
   viewButton(p, 21, slot(2, 1), "Cabinet note");
   // Opens by itself, once, after the Access card was read in zoom8: the way to the workshop.
-  engine::FlagGateParams passage;
-  passage.trigger = {"obj_hit3"};
-  passage.played = "obj_hit33";
-  passage.last = 9;
-  passage.caption = "Passage (shut)";
-  passage.openCaption = "Passage (open)";
-  passage.contents = {sceneButton(3, {5, 60, 140, 50}, "To the workshop")};
-  p.push_back(engine::flagGate({540, 80, 150, 130}, passage));
+  p.push_back(engine::flagGate({540, 80, 150, 130}, passage("obj_hit3", "obj_hit33", 9, 3, "To the workshop")));
   p.push_back(sceneButton(1, way(3), "To the hall"));
   revealButton(p, "open37");
   return p;
