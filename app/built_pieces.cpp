@@ -5,6 +5,9 @@
 #include "levels/level02/level02.h"
 #include "levels/level03/level03.h"
 #include "levels/level04/level04.h"
+#include "levels/level05/level05.h"
+#include "levels/level06/level06.h"
+#include "levels/level08/level08.h"
 #include "levels/level10/level10.h"
 #include "shell/main.h"
 
@@ -18,6 +21,9 @@ void registerBuiltPieces(BootRegistry& registry) {
   registry.registerLevel(levels::level02::level());
   registry.registerLevel(levels::level03::level());
   registry.registerLevel(levels::level04::level());
+  registry.registerLevel(levels::level05::level());
+  registry.registerLevel(levels::level06::level());
+  registry.registerLevel(levels::level08::level());
   registry.registerLevel(levels::level10::level());
 }
 

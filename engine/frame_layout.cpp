@@ -31,7 +31,7 @@ FrameLayout FrameLayout::B() {
   l.zoomViews = 43;
   l.hideHintFrame = 59;
   l.innerFirstFrame = 60;
-  l.innerViews = 6;
+  l.innerViews = 8;  // level 6 has eight; frames 68..74 stay free
   l.endFrame = 75;
   return l;
 }

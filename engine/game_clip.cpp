@@ -1,6 +1,7 @@
 #include "engine/game_clip.h"
 
 #include "engine/art.h"
+#include "engine/notice.h"
 #include "engine/caption_button.h"
 #include "engine/drag_drop.h"
 #include "engine/hint_box.h"
@@ -90,6 +91,10 @@ void GameClip::buildTimeline() {
   placeStartScreen();
   placeLevel();
   placeHud();
+}
+
+void GameClip::draw(rt::Canvas& canvas) const {
+  if (currentFrame() == 1) canvas.fillRect({0, 0, 800, 480}, art::kPaper);
 }
 
 void GameClip::placeStartScreen() {
@@ -198,10 +203,7 @@ void GameClip::continuefun() {
 
 void GameClip::tolvaneClick() {
   playsound("but1");
-  if (!rt::Runtime::exists()) return;
-  auto& rtm = rt::Runtime::current();
-  std::string url = rtm.settings().get("site.page");
-  if (!url.empty() && rtm.services().urls) rtm.services().urls->open(url);
+  if (!openPage("site.page")) Notice::show(*this, Notice::kPageUnavailable);  // never a silent button
 }
 
 void GameClip::setupFrame() {
@@ -286,18 +288,22 @@ void GameClip::sceneFrame(int n) {
   std::string label = "main" + std::to_string(n);
   writeResume(label);
   stop();
-  auto it = spec_->hideRules.find(label);
-  if (it != spec_->hideRules.end())
-    for (const HideRule& rule : it->second) {
-      if (!rule.when.holds(*data_)) continue;
-      for (const auto& path : rule.children)
-        if (rt::Clip* c = find(path)) {
-          if (rule.disableInput) c->mouseEnabled = c->mouseChildren = false;
-          else c->visible = false;
-        }
-    }
+  applyHideRules(label);
   // The hint button belongs to views only.
   if (rt::Clip* hb = child("hint_btn")) hb->visible = false;
+}
+
+void GameClip::applyHideRules(const std::string& label) {
+  auto it = spec_->hideRules.find(label);
+  if (it == spec_->hideRules.end()) return;
+  for (const HideRule& rule : it->second) {
+    if (!rule.when.holds(*data_)) continue;
+    for (const auto& path : rule.children)
+      if (rt::Clip* c = find(path)) {
+        if (rule.disableInput) c->mouseEnabled = c->mouseChildren = false;
+        else c->visible = false;
+      }
+  }
 }
 
 void GameClip::viewFrame(int n) {
@@ -316,6 +322,7 @@ void GameClip::innerFrame(int k) {
   const FrameLayout& L = spec_->layout;
   if (auto b = L.innerBackstr.find(k); b != L.innerBackstr.end()) backstr = b->second;
   if (auto r = L.innerResumeLabels.find(k); r != L.innerResumeLabels.end()) writeResume(r->second);
+  applyHideRules(label);  // a close-up showing only what has been found
   auto it = spec_->views.find(label);
   applyHintRule(label, it != spec_->views.end() ? it->second.hint : HintRule::never());
 }

@@ -53,6 +53,8 @@ class GameClip : public rt::Clip, public LevelAccess {
   void startfun();
   void zoomfun(rt::PointerEvent& event);
   void sceneFrame(int n);
+  // Hides the children of a scene (or close-up) whose hide rule holds.
+  void applyHideRules(const std::string& label);
   void viewFrame(int n);
   void innerFrame(int k);
   void endFrame();
@@ -79,6 +81,8 @@ class GameClip : public rt::Clip, public LevelAccess {
   void levelComplete() override;
   void visiblefalse(int item) override;
   rt::LevelHost* theParent() const override;
+  // The start screen stands on its own backdrop, over whatever its host shows behind the level.
+  void draw(rt::Canvas& canvas) const override;
   void offerSkip(rt::Clip& puzzle, SkipWin win) override;
 
  protected:

@@ -1,12 +1,20 @@
 #include "engine/pickup.h"
 
 #include "engine/art.h"
+#include "engine/level_access.h"
 
 namespace engine {
 
 Pickup::Pickup(std::string c) : rt::Clip("Pickup"), caption(std::move(c)) {
   buttonMode = true;
   mouseChildren = false;
+  // A pick-up already taken never shows again, wherever it lies and whatever hides it otherwise.
+  setScript(1, [this] {
+    stop();
+    const std::string& n = name();
+    if (n.size() <= 6 || n.compare(0, 6, "object") != 0) return;
+    if (const LevelAccess* level = findLevel(*this); level && level->flag("obj_taken" + n.substr(6))) visible = false;
+  });
 }
 
 void Pickup::draw(rt::Canvas& canvas) const { art::item(canvas, localBox(), caption); }

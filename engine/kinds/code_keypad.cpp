@@ -7,9 +7,16 @@
 namespace engine {
 namespace {
 
-rt::ClipPtr makeKey(const std::string& face) {
+// A clip key is a clip with frames, at rest on frame 1 (frame 2 is its lit face).
+rt::ClipPtr makeKey(const std::string& face, bool clipKey) {
   auto key = std::make_shared<rt::Clip>("KeypadKey");
-  key->art = [face](const rt::Clip& c, rt::Canvas& canvas) { kind_art::key(canvas, c.localBox(), face); };
+  if (clipKey) {
+    key->setFrames(2);
+    key->autoPlay = false;
+  }
+  key->art = [face](const rt::Clip& c, rt::Canvas& canvas) {
+    kind_art::key(canvas, c.localBox(), face, c.currentFrame() == 2 ? kind_art::kAccent : kind_art::kKey);
+  };
   return key;
 }
 
@@ -35,13 +42,13 @@ CodeKeypad::CodeKeypad(CodeKeypadParams params)
   for (int digit = 0; digit <= 9; ++digit) {
     const int col = digit == 0 ? 1 : (digit - 1) % 3;
     const int row = digit == 0 ? 3 : (digit - 1) / 3;
-    place({"N" + std::to_string(digit), [digit] { return makeKey(std::to_string(digit)); }, {}, page, page,
+    place({"N" + std::to_string(digit), [digit, clip = params_.clipKeys] { return makeKey(std::to_string(digit), clip); }, {}, page, page,
            [this, col, row](rt::Clip& c) { c.setBox(keyBox(col, row)); }});
   }
   // The reset and enter keys stay on the solved face too.
-  place({"RESET", [] { return makeKey("C"); }, {}, page, last,
+  place({"RESET", [clip = params_.clipKeys] { return makeKey("C", clip); }, {}, page, last,
          [this](rt::Clip& c) { c.setBox(keyBox(0, 3)); }});
-  place({"ENTERR", [] { return makeKey("OK"); }, {}, page, last,
+  place({"ENTERR", [clip = params_.clipKeys] { return makeKey("OK", clip); }, {}, page, last,
          [this](rt::Clip& c) { c.setBox(keyBox(2, 3)); }});
   setPageScript([this] { enterPage(); });
 }
@@ -66,6 +73,7 @@ void CodeKeypad::enterPage() {
   cout_ = 0;
   won_ = false;
   arr_ = params_.code;
+  restKeys();
   if (!showSolvedIfDone()) {
     if (rt::TextField* txt = display()) txt->text.clear();
     for (int digit = 0; digit <= 9; ++digit) {
@@ -99,8 +107,25 @@ void CodeKeypad::clickfun2() {
   won_ = true;
   for (int digit = 0; digit <= 9; ++digit)
     if (rt::Clip* key = digitKey(digit)) key->off(rt::PointerType::Click, "clickfun");
+  restKeys();
   recordWin();
   showSolvedViewAfter(params_.winDelayMs);
+}
+
+void CodeKeypad::restKeys() {
+  if (!params_.clipKeys) return;
+  for (int digit = 0; digit <= 9; ++digit) {
+    if (rt::Clip* key = digitKey(digit)) {
+      key->gotoAndStop(1);
+      key->buttonMode = true;
+    }
+  }
+  for (const char* name : {"RESET", "ENTERR"}) {
+    if (rt::Clip* key = child(name)) {
+      key->gotoAndStop(1);
+      key->buttonMode = true;
+    }
+  }
 }
 
 void CodeKeypad::refun() {

@@ -5,7 +5,8 @@
 // run of matches counts. More than `maxShown` characters clear the display and the count. Enter
 // accepts when the whole code has matched and the prerequisites hold; the win sends the game
 // clip to a scene after a wait (or shows a solved view). The win takes no input lock.
-// The keypad may stand behind a first stage (a card reader): its page is then a later frame.
+// The keypad may stand behind a first stage (a card reader, opened by a drop rule that plays its
+// opening): its page is then a later frame.
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct CodeKeypadParams {
   std::vector<int> code;             // the digits, in order
   int winDelayMs = 300;
   int maxShown = 7;                  // the display is cleared when it would hold more
+  // Keys as clips with frames (level 6's exit keypad): every key, RESET and ENTERR included, is
+  // sent to its frame 1 and given the hand cursor on entry, and the digit keys go back to frame 1
+  // at the win.
+  bool clipKeys = false;
   double width = 300, height = 380;
 };
 
@@ -42,6 +47,7 @@ class CodeKeypad : public PuzzleClip {
   void refun();
   rt::TextField* display() const;
   rt::Rect keyBox(int column, int row) const;
+  void restKeys();
 
   CodeKeypadParams params_;
   std::vector<int> arr_;

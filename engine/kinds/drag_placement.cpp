@@ -32,7 +32,7 @@ rt::ClipPtr makeSpot(const std::string& label) {
     const rt::Rect r = c.localBox();
     canvas.fillRoundRect(r, 6, rt::Colour::hex(kind_art::kWell));
     canvas.strokeRoundRect(r, 6, rt::Colour::hex(kind_art::kKeyEdge), 2);
-    kind_art::caption(canvas, {r.x, r.y + r.h - 18, r.w, 16}, label, 12, kind_art::kKeyEdge);
+    kind_art::caption(canvas, {r.x, r.y + r.h - 18, r.w, 16}, label, 12, kind_art::kDimInk);
   };
   return spot;
 }
@@ -55,6 +55,15 @@ DragPlacement::DragPlacement(DragPlacementParams params)
     place({"s" + std::to_string(k), [this, face, k] { return makePiece(face, params_.hitShare, pieceBox(k)); },
            {}, page, page});
   }
+  if (params_.resetButton)
+    place({"resetbt",
+           [] {
+             auto b = std::make_shared<rt::Clip>("ResetButton");
+             b->buttonMode = true;
+             b->art = [](const rt::Clip& c, rt::Canvas& canvas) { kind_art::key(canvas, c.localBox(), "Reset"); };
+             return b;
+           },
+           {}, page, page, [this](rt::Clip& c) { c.setBox({w - 92, h - 38, 84, 30}); }});
   setPageScript([this] { enterPage(); });
 }
 
@@ -85,10 +94,7 @@ rt::Rect DragPlacement::pieceBox(int k) const {
   return {own.x, h - own.h - 12, own.w, own.h};
 }
 
-rt::Clip* DragPlacement::dragged() const {
-  rt::ClipPtr c = dummy_mc_.lock();
-  return c && !c->destroyed() ? c.get() : nullptr;
-}
+rt::Clip* DragPlacement::dragged() const { return drag_.piece(); }
 
 int DragPlacement::placedOnOwnSpots() const {
   int count = 0;
@@ -103,8 +109,15 @@ int DragPlacement::placedOnOwnSpots() const {
 
 void DragPlacement::enterPage() {
   stop();
-  level().enabletrue();
+  if (params_.unlockOnPage) level().enabletrue();
   si_ = 0;
+  homes_.clear();
+  for (int k = 1; k <= params_.pieces; ++k) {
+    rt::Clip* p = piece(k);
+    homes_.push_back(p ? rt::Point{p->x, p->y} : rt::Point{});
+  }
+  if (rt::Clip* reset = child("resetbt"))
+    reset->on(rt::PointerType::Press, "resetfun1", [this](rt::PointerEvent&) { resetfun1(); });
   startfunn();
   if (showSolvedIfDone()) return;
   offerSkip();
@@ -120,42 +133,31 @@ void DragPlacement::startfunn() {
 }
 
 void DragPlacement::itemfun1(rt::Clip& p) {
-  if (dragged()) return;  // one piece at a time
-  rt::Stage* stage = this->stage();
-  if (!stage) return;
-  dummy_mc_ = p.weak_from_this();
-  stage_ = stage->weak_from_this();
+  // One piece at a time; the piece follows the pointer, a release places it, leaving the stage
+  // sends it back.
+  if (!drag_.begin(*this, p, [this] { itemfuns2(); }, [this] { resetfun(); })) return;
   strstr_ = numberInName(p.name());
   posX_ = p.x;
   posY_ = p.y;
   bringToFront(&p);
-  stage->startDrag(&p, true);
-  rt::ClipWeak weak = weak_from_this();
-  stage->on(rt::PointerType::Release, "itemfuns2", [weak](rt::PointerEvent&) {
-    if (rt::ClipPtr self = weak.lock(); self && !self->destroyed()) static_cast<DragPlacement&>(*self).itemfuns2();
-  });
-  stage->on(rt::PointerType::StageLeave, "itemfunsleave", [weak](rt::PointerEvent&) {
-    if (rt::ClipPtr self = weak.lock(); self && !self->destroyed()) static_cast<DragPlacement&>(*self).resetfun();
-  });
-}
-
-void DragPlacement::endDrag() {
-  rt::ClipPtr held = stage_.lock();
-  stage_.reset();
-  if (auto* stage = dynamic_cast<rt::Stage*>(held.get())) {
-    if (dragged() && stage->dragged() == dragged()) stage->stopDrag();
-    stage->off(rt::PointerType::Release, "itemfuns2");
-    stage->off(rt::PointerType::StageLeave, "itemfunsleave");
-  }
 }
 
 void DragPlacement::resetfun() {
-  endDrag();
+  drag_.end();
   if (rt::Clip* p = dragged()) {
     p->x = posX_;
     p->y = posY_;
   }
-  dummy_mc_.reset();
+  drag_.forget();
+}
+
+void DragPlacement::resetfun1() {
+  resetfun();
+  for (int k = 1; k <= params_.pieces && k <= static_cast<int>(homes_.size()); ++k)
+    if (rt::Clip* p = piece(k)) {
+      p->x = homes_[k - 1].x;
+      p->y = homes_[k - 1].y;
+    }
 }
 
 void DragPlacement::itemfuns2() {
@@ -179,8 +181,8 @@ void DragPlacement::itemfuns2() {
       if (!s || !s->hitTestObject(*hit)) continue;
       p->x = s->x;
       p->y = s->y;
-      endDrag();
-      dummy_mc_.reset();
+      drag_.end();
+      drag_.forget();
       placed = true;
       break;
     }
@@ -193,8 +195,10 @@ void DragPlacement::itemfuns2() {
       if (rt::Clip* q = piece(k)) {
         q->buttonMode = false;
         q->off(rt::PointerType::Press, "itemfun1");
+        if (params_.hidePiecesOnWin) q->visible = false;
       }
     }
+    if (rt::Clip* reset = child("resetbt")) reset->off(rt::PointerType::Press, "resetfun1");
     recordWin();
     showSolvedView();
     return;
@@ -210,7 +214,7 @@ void DragPlacement::showSkipWin() {
 
 void DragPlacement::onDestroy() {
   // A view left mid-drag takes the stage's release and leave handlers with it.
-  endDrag();
+  drag_.end();
 }
 
 void DragPlacement::draw(rt::Canvas& canvas) const {

@@ -5,10 +5,12 @@
 // test. A piece released over another piece, or over no spot, goes back to where its drag began;
 // otherwise the first spot in number order that its `hit` overlaps takes it. The puzzle is solved
 // by the release after which every piece lies on its own spot while the prerequisites hold.
-// Leaving the stage during a drag sends the piece back. Only the solved flag is saved.
+// Leaving the stage during a drag sends the piece back. Only the solved flag is saved. An
+// instance may carry a reset button that sends every piece back to where it stood on entry.
 #include <string>
 #include <vector>
 
+#include "engine/kinds/piece_drag.h"
 #include "engine/kinds/puzzle_clip.h"
 
 namespace engine {
@@ -22,6 +24,9 @@ struct DragPlacementParams {
   std::vector<rt::Rect> pieceBoxes;  // entry k-1: piece k's start place (empty: on the tray)
   std::vector<std::string> faces;    // entry k-1: what piece k shows (empty: its number)
   double hitShare = 0.4;             // the `hit` box's share of a piece's width and height
+  bool resetButton = false;          // a button `resetbt` puts every piece back where it began
+  bool hidePiecesOnWin = false;      // the win hides the pieces before the solved view
+  bool unlockOnPage = true;          // the page lifts the input lock
   double width = 560, height = 300;
 };
 
@@ -45,17 +50,17 @@ class DragPlacement : public PuzzleClip {
   void itemfun1(rt::Clip& piece);
   void itemfuns2();
   void resetfun();
-  void endDrag();
+  void resetfun1();
   void showSkipWin() override;
   rt::Rect spotBox(int number) const;
   rt::Rect pieceBox(int number) const;
 
   DragPlacementParams params_;
-  rt::ClipWeak dummy_mc_;  // the piece being dragged
-  rt::ClipWeak stage_;     // the stage holding the drag's release and leave handlers
+  PieceDrag drag_;        // the piece being dragged (`dummy_mc`)
   int strstr_ = 0;         // its number
   double posX_ = 0, posY_ = 0;  // where it stood when the drag began
   int si_ = 0;
+  std::vector<rt::Point> homes_;  // where each piece stood when the view was opened
 };
 
 }  // namespace engine

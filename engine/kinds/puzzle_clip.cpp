@@ -104,7 +104,8 @@ void PuzzleClip::buildCommonTimeline() {
              },
              box, 1, firstStageExit() - 1, {}});
     }
-  } else if (puzzle_.page > 1 && stageKind == FirstStage::ItemTarget) {  // a locked face has nothing to tap
+  } else if (puzzle_.page > 1 && stageKind == FirstStage::ItemTarget && puzzle_.firstStage.tappable) {
+    // (a locked face, and an item target that only takes its item, have nothing to tap)
     place({"mc", [] {
              auto mc = std::make_shared<rt::Clip>("StageTap");
              mc->buttonMode = true;
@@ -143,6 +144,18 @@ void PuzzleClip::buildCommonTimeline() {
     place({"skip", makeSkipButton, {}, puzzle_.page, puzzle_.page,
            [this](rt::Clip& c) { c.setBox({w - 92, 4, 84, 30}); }});
   }
+}
+
+void PuzzleClip::placeBlocker() {
+  place({"hide_mc1",
+         [] {
+           auto blocker = std::make_shared<rt::Clip>("Blocker");
+           blocker->art = [](const rt::Clip& c, rt::Canvas& canvas) {
+             canvas.fillRect(c.localBox(), rt::Colour::hex(0x000000, 24));
+           };
+           return blocker;
+         },
+         {}, puzzle_.page, puzzle_.page, [this](rt::Clip& b) { b.setBox(area()); }});
 }
 
 void PuzzleClip::setPageScript(std::function<void()> script) {
@@ -277,10 +290,7 @@ void PuzzleClip::openSkipOffer() {
       return;
     }
     // Paid for after the puzzle left the view: the win is still recorded.
-    if (LevelAccess* ctx = ref.get()) {
-      for (int item : params.consumes) ctx->visiblefalse(item);
-      ctx->setFlag(params.solvedFlag);
-    }
+    if (LevelAccess* ctx = ref.get()) recordPuzzleWin(params, *ctx);
   };
   level().offerSkip(*this, std::move(win));
 }
@@ -294,11 +304,16 @@ void PuzzleClip::skipWin() {
   showSkipWin();
 }
 
-void PuzzleClip::recordWin() {
-  auto& ctx = level();
-  for (int item : puzzle_.consumes) ctx.visiblefalse(item);
-  ctx.setFlag(puzzle_.solvedFlag);
+void recordPuzzleWin(const PuzzleParams& puzzle, LevelAccess& ctx) {
+  const bool now = puzzle.consumeOnceAll.empty();
+  if (now)
+    for (int item : puzzle.consumes) ctx.visiblefalse(item);
+  ctx.setFlag(puzzle.solvedFlag);
+  if (!now && ctx.all(puzzle.consumeOnceAll))
+    for (int item : puzzle.consumes) ctx.visiblefalse(item);
 }
+
+void PuzzleClip::recordWin() { recordPuzzleWin(puzzle_, level()); }
 
 void PuzzleClip::showSolvedView() {
   if (destroyed()) return;
@@ -319,6 +334,32 @@ void PuzzleClip::showSolvedViewAfter(double ms) {
         if (rt::ClipPtr self = weak.lock()) static_cast<PuzzleClip&>(*self).showSolvedView();
       },
       owner(), weak);
+}
+
+void PuzzleClip::winAfterWait(rt::ClipWeak clip, LevelRef ref, const PuzzleParams& params, int blockMs,
+                              int finishMs, bool blocker, std::function<void(PuzzleClip&)> shown) {
+  auto alive = [](const rt::ClipWeak& weak) -> PuzzleClip* {
+    rt::ClipPtr self = weak.lock();
+    return self && !self->destroyed() ? static_cast<PuzzleClip*>(self.get()) : nullptr;
+  };
+  auto finopen1 = [clip, ref, params, alive, shown] {
+    LevelAccess* ctx = ref.get();
+    if (!ctx || ctx->flag(params.solvedFlag)) return;
+    PuzzleClip* self = alive(clip);
+    if (self)
+      if (rt::Clip* b = self->child("hide_mc1")) b->visible = false;
+    for (int item : params.consumes) ctx->visiblefalse(item);
+    ctx->setFlag(params.solvedFlag);
+    if (self) shown(*self);
+  };
+  rt::Runtime::current().scheduler().delay(
+      blockMs,
+      [clip, finishMs, blocker, alive, finopen1] {
+        if (PuzzleClip* self = alive(clip); self && blocker)
+          if (rt::Clip* b = self->child("hide_mc1")) b->visible = true;
+        rt::Runtime::current().scheduler().delay(finishMs, finopen1, rt::kNoOwner);
+      },
+      rt::kNoOwner);
 }
 
 void PuzzleClip::drawCommon(rt::Canvas& canvas) const {

@@ -48,7 +48,8 @@ struct FirstStage {
     // An item target on frame 1 (a card reader): a drop rule of the level sets `openFlag` and
     // plays the clip from `insertFrame` on to the page; a visit with `openFlag` set goes straight
     // to the page. A tap on the closed target (`mc`) plays "draw", sets `tapFlag` (when given)
-    // and shows frames 2 .. tapBackFrame-1 once; frame `tapBackFrame` returns to frame 1.
+    // and shows frames 2 .. tapBackFrame-1 once; frame `tapBackFrame` returns to frame 1. A
+    // target that is not `tappable` (level 6's card reader) has no `mc`: it only takes its item.
     ItemTarget,
     // A locked face on frame 1 with nothing to tap: a visit with `openFlag` set (a flag another
     // puzzle sets) goes straight to the page.
@@ -65,6 +66,7 @@ struct FirstStage {
   std::string openFlag;
   int tapBackFrame = 0;
   int insertFrame = 0;
+  bool tappable = true;
   std::string caption;      // what the closed stage says ("Insert card")
   // Sockets: one flag (`obj_hit`N) and one box each; what a filled socket shows; its frames
   // (frame 1 empty, the last frame filled).
@@ -99,6 +101,9 @@ struct PuzzleParams {
   std::string solvedFlag;   // `puzzlesolvedN`; the clip is named after it
   Flags prerequisites;      // tested with the win
   std::vector<int> consumes;  // item ids taken out of the inventory at the win
+  // Not empty: the items go only once all these flags hold, tested after the solved flag is set
+  // (two locks that share one clue: the second win takes it).
+  Flags consumeOnceAll;
   int page = 1;             // the frame of the playable puzzle
   FirstStage firstStage;
   CoverStage cover;
@@ -149,8 +154,19 @@ class PuzzleClip : public rt::Clip {
   // Schedules showSolvedView() after `ms`; a display step, dropped if the clip goes first.
   void showSolvedViewAfter(double ms);
 
+  // A win's last steps as data steps, which run also after the clip has left the view: `blockMs`
+  // after the call the blocker `hide_mc1` shows (while the clip is shown, and only with
+  // `blocker`), and `finishMs` later the win step `finopen1`: the blocker hidden, the items used
+  // up, the solved flag set and saved, then `shown` on the clip while it is still on the stage.
+  // A puzzle solved meanwhile (a paid skip) is left as it is.
+  static void winAfterWait(rt::ClipWeak clip, LevelRef ref, const PuzzleParams& params, int blockMs, int finishMs,
+                           bool blocker, std::function<void(PuzzleClip&)> shown);
+
   // The skip win's display part, after recordWin(); the default shows the solved view at once.
   virtual void showSkipWin() { showSolvedView(); }
+
+  // Places the blocker `hide_mc1` over the whole page: while shown, no tap reaches the page.
+  void placeBlocker();
 
   // The clip's own box, in its coordinates.
   rt::Rect area() const { return {0, 0, w, h}; }
@@ -171,6 +187,9 @@ class PuzzleClip : public rt::Clip {
 
   PuzzleParams puzzle_;
 };
+
+// The data of a win: the items used up and the solved flag set and saved.
+void recordPuzzleWin(const PuzzleParams& puzzle, LevelAccess& context);
 
 // The skip button and reward pick-up clips, shared by every puzzle kind.
 rt::ClipPtr makeSkipButton();

@@ -64,15 +64,7 @@ TileBoard::TileBoard(std::string kind, BoardParams params)
            return mc;
          },
          {}, page, page, [this](rt::Clip& mc) { mc.setBox({0, 0, w, h}); }});
-  place({"hide_mc1",
-         [] {
-           auto blocker = std::make_shared<rt::Clip>("Blocker");
-           blocker->art = [](const rt::Clip& c, rt::Canvas& canvas) {
-             canvas.fillRect(c.localBox(), rt::Colour::hex(0x000000, 24));
-           };
-           return blocker;
-         },
-         {}, page, page, [this](rt::Clip& b) { b.setBox({0, 0, w, h}); }});
+  placeBlocker();
   if (params_.resetButton) {
     place({"RESET", [] { return std::make_shared<CaptionButton>("RESET", kind_art::kAccent); }, {}, page, page,
            [this](rt::Clip& c) { c.setBox({8, 4, 84, 30}); }});
@@ -325,29 +317,8 @@ void TileBoard::truefunData(rt::ClipWeak board, LevelRef ref, const BoardParams&
   rt::Log::line("successsssssssssssss");
   rt::ClipPtr self = board.lock();
   if (self && !self->destroyed()) static_cast<TileBoard&>(*self).unhookCells();
-  auto& scheduler = rt::Runtime::current().scheduler();
-  scheduler.delay(
-      params.blockMs,
-      [board, ref, params] {
-        rt::ClipPtr alive = board.lock();
-        if (params.blockerBeforeWin && alive && !alive->destroyed())
-          if (rt::Clip* b = alive->child("hide_mc1")) b->visible = true;
-        rt::Runtime::current().scheduler().delay(
-            params.finishMs, [board, ref, params] { finopen1(board, ref, params); }, rt::kNoOwner);
-      },
-      rt::kNoOwner);
-}
-
-void TileBoard::finopen1(rt::ClipWeak board, LevelRef ref, const BoardParams& params) {
-  LevelAccess* ctx = ref.get();
-  if (!ctx) return;
-  rt::ClipPtr self = board.lock();
-  const bool alive = self && !self->destroyed();
-  if (alive)
-    if (rt::Clip* b = self->child("hide_mc1")) b->visible = false;
-  for (int item : params.puzzle.consumes) ctx->visiblefalse(item);
-  ctx->setFlag(params.puzzle.solvedFlag);
-  if (alive) static_cast<TileBoard&>(*self).showWin();
+  winAfterWait(board, ref, params.puzzle, params.blockMs, params.finishMs, params.blockerBeforeWin,
+               [](PuzzleClip& shown) { static_cast<TileBoard&>(shown).showWin(); });
 }
 
 void TileBoard::showWin() {

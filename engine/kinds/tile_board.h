@@ -122,7 +122,6 @@ class TileBoard : public PuzzleClip {
   // The data side of a move's end and of the win, run even after the board has left the view.
   static void truefunData(rt::ClipWeak board, LevelRef ref, const BoardParams& params,
                           std::vector<int> layout);
-  static void finopen1(rt::ClipWeak board, LevelRef ref, const BoardParams& params);
 
   BoardParams params_;
   bool count_ = false;   // a cell is selected

@@ -113,10 +113,11 @@ void addViews(engine::LevelSpec& s) {
                  target("zm16", {230, 100, 240, 260}, "obj_hit16", 6, "Card reader")};
   v["zoom19"] = {backdrop("Wall note", kOffice, "For the colour buttons in the playroom"),
                  card("colours1", {110, 100, 480, 200}, "First five presses",
-                      {codes::faces(codes::kButtonFaces, codes::kButtons, 0, 5)}, 34)};
+                      {codes::faces(codes::kButtonFaces, codes::kButtons, 0, 3), codes::faces(codes::kButtonFaces, codes::kButtons, 3, 5)}, 32)};
   v["zoom24"] = {backdrop("Photo", kOffice, "The dolls on their stand"),
                  card("dollorder", {90, 100, 520, 200}, "Left to right",
-                      {codes::faces(codes::kDollFaces, codes::kDollOrder)}, 40)};
+                      {codes::faces(codes::kDollFaces, codes::kDollOrder, 0, 2), codes::faces(codes::kDollFaces, codes::kDollOrder, 2, 4)},
+                      40)};
   v["zoom31"] = {backdrop("Windowsill", kOffice), holder(3, 21, "Button", "Windowsill")};
 
   // ---- the playroom
@@ -124,7 +125,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom18"] = {backdrop("Tile board", kPlayroom, "Sixteen tiles"), swapBoard({180, 84, 340, 340})};
   v["zoom20"] = {backdrop("Note", kPlayroom, "For the colour buttons"),
                  card("colours2", {110, 100, 480, 200}, "Last five presses",
-                      {codes::faces(codes::kButtonFaces, codes::kButtons, 5, 10)}, 34)};
+                      {codes::faces(codes::kButtonFaces, codes::kButtons, 5, 8), codes::faces(codes::kButtonFaces, codes::kButtons, 8, 10)}, 32)};
   v["zoom21"] = {backdrop("Colour buttons", kPlayroom, "Ten presses: the wall note, then the note here"),
                  buttonSequence({110, 100, 480, 220})};
   v["zoom22"] = {backdrop("Tally", kPlayroom, "Chalked by the chest"),

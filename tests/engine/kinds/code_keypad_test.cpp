@@ -4,6 +4,7 @@
 
 #include "tests/engine/kinds/kinds_fixture.h"
 #include "tests/engine/kinds/level1_rows.h"
+#include "tests/engine/kinds/level6_rows.h"
 
 namespace engine::test {
 namespace {
@@ -148,6 +149,47 @@ TEST_F(CodeKeypadTest, LeavingBeforeTheSceneChangeKeepsTheWin) {
   advance(300);
   EXPECT_TRUE(level->stored("puzzlesolved11"));
   EXPECT_TRUE(level->labels.empty());  // the player went elsewhere first
+}
+
+// Level 6's card reader takes no tap; its card plays the opening on to the keypad page.
+TEST_F(CodeKeypadTest, ReaderWithoutATapOpensOnlyByItsCard) {
+  auto pad = show<CodeKeypad>(level6CardReader());
+  EXPECT_EQ(pad->currentFrame(), 1);
+  EXPECT_EQ(pad->child("mc"), nullptr);
+  level->set("obj_hit10");  // the drop rule sets the flag and plays the reader from frame 2
+  pad->gotoAndPlay(2);
+  playFrames(12);
+  EXPECT_EQ(pad->currentFrame(), 12);
+  level->set("obj_taken18");
+  press(*pad, {5, 3, 7, 9, 2});
+  tap(*pad->child("ENTERR"));
+  EXPECT_TRUE(level->stored("puzzlesolved9"));
+  EXPECT_EQ(level->removed, std::vector<int>{18});
+  advance(300);
+  EXPECT_EQ(level->labels, std::vector<std::string>{"main4"});
+  leave(*pad);
+  pad = show<CodeKeypad>(level6CardReader());
+  EXPECT_EQ(pad->currentFrame(), 13);  // the reader passes on to the page, which shows the end
+}
+
+// Level 6's exit keypad: clip keys at frame 1 with the hand cursor, on entry and after the win.
+TEST_F(CodeKeypadTest, ClipKeysRestOnFrameOneWithTheHandCursor) {
+  level->set("obj_taken21");
+  auto pad = show<CodeKeypad>(level6ExitKeypad());
+  for (const char* key : {"N0", "N5", "N9", "RESET", "ENTERR"}) {
+    EXPECT_EQ(pad->child(key)->currentFrame(), 1) << key;
+    EXPECT_TRUE(pad->child(key)->buttonMode) << key;
+  }
+  press(*pad, {9, 5, 2, 7, 9, 1});  // a digit after the code sets the count back to 0
+  tap(*pad->child("ENTERR"));
+  EXPECT_FALSE(level->stored("puzzlesolved12"));
+  press(*pad, {kReset, 9, 5, 2, 7, 9});
+  pad->digitKey(9)->gotoAndStop(2);
+  tap(*pad->child("ENTERR"));
+  EXPECT_TRUE(level->stored("puzzlesolved12"));
+  EXPECT_EQ(pad->digitKey(9)->currentFrame(), 1);
+  advance(300);
+  EXPECT_EQ(level->labels, std::vector<std::string>{"main5"});
 }
 
 }  // namespace

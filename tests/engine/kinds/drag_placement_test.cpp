@@ -5,6 +5,7 @@
 
 #include "tests/engine/kinds/kinds_fixture.h"
 #include "tests/engine/kinds/level1_rows.h"
+#include "tests/engine/kinds/level5_rows.h"
 
 namespace engine::test {
 namespace {
@@ -143,6 +144,41 @@ TEST_F(DragPlacementTest, EveryVisitStartsFromTheStartPlacesAndASolvedTrayShowsI
   EXPECT_EQ(tray->currentFrame(), 2);
   EXPECT_FALSE(level->locked);
   EXPECT_EQ(tray->piece(1), nullptr);
+}
+
+TEST_F(DragPlacementTest, Level5sResetButtonSendsPlacedPiecesBackToWhereTheyStoodOnEntry) {
+  auto tray = show<DragPlacement>(level5DragPlacement());
+  const rt::Point start1 = at(*tray->piece(1)), start2 = at(*tray->piece(2));
+  drag(*tray->piece(1), centre(*tray->spot(1)));
+  drag(*tray->piece(2), centre(*tray->spot(5)));
+  EXPECT_EQ(tray->placedOnOwnSpots(), 1);
+  tap(*tray->child("resetbt"));
+  EXPECT_DOUBLE_EQ(tray->piece(1)->x, start1.x);
+  EXPECT_DOUBLE_EQ(tray->piece(1)->y, start1.y);
+  EXPECT_DOUBLE_EQ(tray->piece(2)->x, start2.x);
+  EXPECT_EQ(tray->placedOnOwnSpots(), 0);
+}
+
+TEST_F(DragPlacementTest, Level5sWinHidesThePiecesAndPlaysItsSolvedViewWithoutTouchingTheLock) {
+  level->enablefalse();
+  auto tray = show<DragPlacement>(level5DragPlacement());
+  EXPECT_TRUE(level->locked) << "the page lifts no lock";
+  level->enabletrue();
+  level->set("Clue15_saw");
+  placeAll(*tray);
+  EXPECT_TRUE(level->stored("puzzlesolved2"));
+  EXPECT_TRUE(level->removed.empty());
+  EXPECT_GE(tray->currentFrame(), 2);
+  playFrames(6);
+  EXPECT_EQ(tray->currentFrame(), 7);
+  EXPECT_NE(tray->child("object4"), nullptr);
+}
+
+TEST_F(DragPlacementTest, Level5sTrayNeedsTheShelfSeen) {
+  auto tray = show<DragPlacement>(level5DragPlacement());
+  placeAll(*tray);
+  EXPECT_FALSE(level->stored("puzzlesolved2"));
+  for (int k = 1; k <= 6; ++k) EXPECT_TRUE(tray->piece(k)->visible) << k;
 }
 
 }  // namespace

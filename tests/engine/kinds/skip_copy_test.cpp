@@ -7,6 +7,7 @@
 
 #include "tests/engine/kinds/kinds_fixture.h"
 #include "tests/engine/kinds/level1_rows.h"
+#include "tests/engine/kinds/level6_rows.h"
 
 namespace engine::test {
 namespace {
@@ -39,6 +40,13 @@ class SkipCopyTest : public KindsTest {
         {"Symbol43copy_219",
          [](KindsTest& t) { return static_cast<SkipCopyTest&>(t).place<DragPlacement>(level1DragPlacement(true)); },
          {"open3"}, "puzzlesolved5", 0, {8}},
+        // Level 6's two skip copies: a confirmed skip runs the win step at once.
+        {"peg solitaire",
+         [](KindsTest& t) { return static_cast<SkipCopyTest&>(t).place<PegSolitaire>(level6Pegs(true)); },
+         {}, "puzzlesolved10", 0, {}},
+        {"colour-copy grid",
+         [](KindsTest& t) { return static_cast<SkipCopyTest&>(t).place<ColourCopyGrid>(level6Colours(true)); },
+         {}, "puzzlesolved5", 0, {}},
     };
   }
   void meet(const Flags& flags) {

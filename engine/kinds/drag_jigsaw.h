@@ -1,0 +1,61 @@
+#pragma once
+// DragJigsaw: K loose pieces `s1` .. `sK` and K faint outlines `ss1` .. `ssK`; outline k takes
+// only piece k. Each piece has a child `hit`, the part tested against its outline. A piece let go
+// over its own outline vanishes and the outline shows at full opacity; let go anywhere else (over
+// another piece's outline too, or off the stage) it goes back to where it was picked up. The
+// release that places the last piece sets and saves the solved flag and shows the solved view at
+// once. No input lock, no item used, nothing of the placement saved: a view left early starts
+// the jigsaw afresh. The cover stage is the puzzle base's (a lid `mc` on frame 1, the page on 2).
+#include <string>
+#include <vector>
+
+#include "engine/kinds/piece_drag.h"
+#include "engine/kinds/puzzle_clip.h"
+
+namespace engine {
+
+struct DragJigsawParams {
+  PuzzleParams puzzle;
+  int pieces = 0;                      // K
+  std::vector<rt::Rect> outlineBoxes;  // entry k-1: outline k (empty: a grid in the upper part)
+  std::vector<rt::Rect> pieceBoxes;    // entry k-1: where piece k starts (empty: a row below)
+  std::vector<std::string> faces;      // entry k-1: what piece k and its outline show (empty: k)
+  double faintAlpha = 0.35;            // an outline's opacity until its piece is placed
+  double hitShare = 0.4;               // the `hit` box's share of a piece's width and height
+  bool unlockOnPage = false;           // the page lifts the input lock (the cover-stage instance)
+  double width = 560, height = 320;
+};
+
+class DragJigsaw : public PuzzleClip {
+ public:
+  explicit DragJigsaw(DragJigsawParams params);
+  ~DragJigsaw() override;
+  const DragJigsawParams& params() const { return params_; }
+  rt::Clip* piece(int number) const { return child("s" + std::to_string(number)); }
+  rt::Clip* outline(int number) const { return child("ss" + std::to_string(number)); }
+  rt::Clip* dragged() const;
+  int placed() const { return si_; }  // `si`
+  void draw(rt::Canvas& canvas) const override;
+
+ protected:
+  void onDestroy() override;
+
+ private:
+  void enterPage();
+  void startfunn();
+  void itemfun1(rt::Clip& piece);
+  void itemfuns2();
+  void resetfun();
+  void showSkipWin() override;
+  rt::Rect outlineBox(int number) const;
+  rt::Rect pieceBox(int number) const;
+  std::string face(int number) const;
+
+  DragJigsawParams params_;
+  PieceDrag drag_;        // the piece being dragged (`dummy_mc`)
+  int strstr_ = 1;         // its number
+  double posX_ = 0, posY_ = 0;
+  int si_ = 0;
+};
+
+}  // namespace engine

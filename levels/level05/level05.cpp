@@ -1,0 +1,18 @@
+#include "levels/level05/level05.h"
+
+#include "levels/level05/parts.h"
+
+namespace levels::level05 {
+
+const kit::Level& level() {
+  static const kit::Level declared{{.number = 5,
+                                    .store = "escape05",
+                                    .layout = engine::FrameLayout::B(),
+                                    .restore = engine::RestoreSpec::full(),
+                                    .data = engine::DataVariant::standard(),
+                                    .tables = {addTables, addRules},
+                                    .places = {addScenes, addViews, addInnerViews}}};
+  return declared;
+}
+
+}  // namespace levels::level05

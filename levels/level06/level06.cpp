@@ -1,0 +1,18 @@
+#include "levels/level06/level06.h"
+
+#include "levels/level06/parts.h"
+
+namespace levels::level06 {
+
+const kit::Level& level() {
+  static const kit::Level declared{{.number = 6,
+                                    .store = "escape06",
+                                    .layout = engine::FrameLayout::B(),
+                                    .restore = engine::RestoreSpec::full(),
+                                    .data = engine::DataVariant::standard(),
+                                    .tables = {addTables, addRules},
+                                    .places = {addScenes, addViews, addInnerViews}}};
+  return declared;
+}
+
+}  // namespace levels::level06
