@@ -23,6 +23,8 @@ inline const std::vector<int> kSixDialLock{12, 13, 8, 8, 4, 7};      // zoom24, 
 // The cabinet's buttons (zoom22, puzzlesolved9): s1 .. s11 in order; s12 .. s16 are decoys.
 inline constexpr int kCabinetButtons = 16;
 inline constexpr int kCabinetSteps = 11;
+// Where each button stands on the panel (two rows of eight), so the numbers are not in reading order.
+inline const std::vector<int> kCabinetCells{9, 2, 14, 5, 11, 0, 7, 12, 3, 15, 6, 1, 10, 4, 13, 8};
 
 // The final keypad (zoom25, puzzlesolved12): shown by the 6-dial lock once it opens.
 inline const std::vector<int> kKeypad{3, 0, 7, 1, 1, 0};

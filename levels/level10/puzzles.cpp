@@ -105,6 +105,7 @@ rt::Placement cabinetLock(rt::Rect box) {
   s.buttons = codes::kCabinetButtons;
   s.form = engine::SequenceLockParams::Index;
   s.steps = codes::kCabinetSteps;
+  s.cells = codes::kCabinetCells;
   s.winDelayMs = 200;
   s.columns = 8;
   return flagged<engine::SequenceLock>(box, s);
