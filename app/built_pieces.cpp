@@ -9,6 +9,7 @@
 #include "levels/level06/level06.h"
 #include "levels/level07/level07.h"
 #include "levels/level08/level08.h"
+#include "levels/level10/level10.h"
 #include "levels/level14/level14.h"
 #include "shell/main.h"
 
@@ -26,6 +27,7 @@ void registerBuiltPieces(BootRegistry& registry) {
   registry.registerLevel(levels::level06::level());
   registry.registerLevel(levels::level07::level());
   registry.registerLevel(levels::level08::level());
+  registry.registerLevel(levels::level10::level());
   registry.registerLevel(levels::level14::level());
 }
 

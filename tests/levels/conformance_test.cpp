@@ -28,6 +28,7 @@
 #include "level06/level06_route.h"
 #include "level07/level07_route.h"
 #include "level08/level08_route.h"
+#include "level10/level10_route.h"
 #include "level14/level14_route.h"
 #include "runtime/text_field.h"
 
@@ -52,6 +53,7 @@ const LevelRow kLevels[] = {
     {6, level6Module, level6Route, "main5", level6Flags, level6Opened},
     {7, level7Module, level7Route, "main3", level7Flags, level7Opened},
     {8, level8Module, level8Route, "main4", level8Flags, level8Opened},
+    {10, level10Module, level10Route, "main3", level10Flags, level10Opened},
     {14, level14Module, level14Route, "zoom27", level14Flags, level14Opened},
 };
 

@@ -1,0 +1,18 @@
+#include "levels/level10/level10.h"
+
+#include "levels/level10/parts.h"
+
+namespace levels::level10 {
+
+const kit::Level& level() {
+  static const kit::Level declared{{.number = 10,
+                                    .store = "escape10",
+                                    .layout = engine::FrameLayout::B(),
+                                    .restore = engine::RestoreSpec::full(),
+                                    .data = engine::DataVariant::standard(),
+                                    .tables = {addTables, addRules},
+                                    .places = {addScenes, addViews, addInnerViews}}};
+  return declared;
+}
+
+}  // namespace levels::level10

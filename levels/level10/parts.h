@@ -1,0 +1,13 @@
+#pragma once
+// The pieces level 10's spec is assembled from (one file each).
+#include "engine/level_tables.h"
+
+namespace levels::level10 {
+
+void addTables(engine::LevelSpec& spec);      // items, pick-ups, inner views, the six drops
+void addRules(engine::LevelSpec& spec);       // scene hide rules, view records, hint pages
+void addScenes(engine::LevelSpec& spec);      // main1..main4
+void addViews(engine::LevelSpec& spec);       // zoom1..zoom25
+void addInnerViews(engine::LevelSpec& spec);  // iner1..iner4
+
+}  // namespace levels::level10
