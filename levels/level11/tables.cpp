@@ -57,8 +57,8 @@ void addTables(engine::LevelSpec& s) {
       bikeRules.at(0),               // Tool on the bicycle
       bikeRules.at(1),               // then the Hammer: the second Cycle chain
       magnet,                        // Magnet: the third Cycle chain
-      SocketGroup{15, "main5", "zm6", 4, 6, ClipAction::goStop(2), ClipAction::playFrom(2)},
-      SocketGroup{16, "zoom25", "zm11", 3, 11, ClipAction::goStop(2), ClipAction::playFrom(2)},
+      SocketGroup{15, "main5", "zm6", 4, 6, ClipAction::playFrom(2), ClipAction::playFrom(2)},
+      SocketGroup{16, "zoom25", "zm11", 3, 11, ClipAction::playFrom(2), ClipAction::playFrom(2)},
   };
   // The Button on the machine has no guard: it may play the machine again and again.
   s.customDrops = {machineDrop};
