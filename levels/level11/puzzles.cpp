@@ -85,13 +85,13 @@ std::vector<rt::Placement> lockGroup() {
   box.form = engine::FlagGateParams::Jump;
   box.last = 2;
   box.caption = "Box (three locks)";
-  box.contents = {pickup(19, {20, 50, 110, 60})};
-  box.width = 150;
-  box.height = 130;
-  return {groupLock("puzzlesolved7", codes::kFiveDials, {20, 80, 350, 110}),
-          groupLock("puzzlesolved8", codes::kThreeDials, {20, 200, 230, 110}),
-          groupLock("puzzlesolved9", codes::kFourDials, {20, 320, 290, 100}),
-          engine::flagGate({440, 150, 150, 130}, box, "puz")};
+  box.contents = {pickup(19, {40, 60, 120, 60})};
+  box.width = 200;
+  box.height = 150;
+  return {groupLock("puzzlesolved7", codes::kFiveDials, {10, 74, 420, 175}),
+          groupLock("puzzlesolved8", codes::kThreeDials, {10, 255, 260, 175}),
+          groupLock("puzzlesolved9", codes::kFourDials, {280, 255, 330, 175}),
+          engine::flagGate({460, 90, 200, 150}, box, "puz")};
 }
 
 rt::Placement tapGrid(rt::Rect box) {
