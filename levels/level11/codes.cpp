@@ -10,9 +10,9 @@ std::vector<int> pressTargets() {
 
 std::vector<std::vector<std::string>> gridPicture() {
   std::vector<std::vector<std::string>> rows(kGridTiles / kGridColumns, std::vector<std::string>(kGridColumns));
-  for (int k = 1; k <= kGridTiles; ++k) {
+  for (int k = 1; k <= kGridRight; ++k) {
     const int spot = kGridSpots[k - 1];
-    rows[spot / kGridColumns][spot % kGridColumns] = k <= kGridRight ? "X" : "";
+    rows[spot / kGridColumns][spot % kGridColumns].assign(1, 'X');
   }
   return rows;
 }
