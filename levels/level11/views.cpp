@@ -128,7 +128,7 @@ void addViews(engine::LevelSpec& s) {
                  target("zm5", "obj_hit5", 15, "Small safe", {pickup(10, {120, 110, 100, 90})})};
   v["zoom24"] = {backdrop("Machine", kStudy, "A slot for a Button"),
                  machine({40, 90, 360, 280}, pickup(20, {130, 120, 100, 90})),
-                 gridCard("gridsketch", {420, 90, 270, 150}, "The tile grid: tap each X once", codes::gridPicture(), 34)};
+                 gridCard("gridsketch", {420, 90, 270, 150}, "Tile grid: tap each X once", codes::gridPicture(), 34)};
 
   // ---- the workshop
   v["zoom15"] = {backdrop("Press panel", kWorkshop, "Four buttons"), pressLock({100, 100, 500, 220})};
