@@ -29,6 +29,7 @@
 #include "level07/level07_route.h"
 #include "level08/level08_route.h"
 #include "level10/level10_route.h"
+#include "level11/level11_route.h"
 #include "level14/level14_route.h"
 #include "runtime/text_field.h"
 
@@ -54,6 +55,7 @@ const LevelRow kLevels[] = {
     {7, level7Module, level7Route, "main3", level7Flags, level7Opened},
     {8, level8Module, level8Route, "main4", level8Flags, level8Opened},
     {10, level10Module, level10Route, "main3", level10Flags, level10Opened},
+    {11, level11Module, level11Route, "zoom26", level11Flags, level11Opened},
     {14, level14Module, level14Route, "zoom27", level14Flags, level14Opened},
 };
 
