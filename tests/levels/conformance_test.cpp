@@ -25,6 +25,7 @@
 #include "level04/level04_route.h"
 #include "level05/level05_route.h"
 #include "level06/level06_route.h"
+#include "level12/level12_route.h"
 #include "runtime/text_field.h"
 
 namespace levels::test {
@@ -46,6 +47,7 @@ const LevelRow kLevels[] = {
     {4, level4Module, level4Route, "main4", level4Flags, level4Opened},
     {5, level5Module, level5Route, "zoom27", level5Flags, level5Opened},
     {6, level6Module, level6Route, "main5", level6Flags, level6Opened},
+    {12, level12Module, level12Route, "zoom22", level12Flags, level12Opened},
 };
 
 std::string rowName(const LevelRow& row) { return "level" + std::to_string(row.number); }
