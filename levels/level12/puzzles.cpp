@@ -99,8 +99,8 @@ rt::Placement ringGrid(rt::Rect box) {
   for (int c : codes::kRingInner) p.goal[c - 1] = 2;
   p.columns = 5;
   p.faces = {"", ""};
-  p.colours = {0xE8E2D0, 0x3B4252};
-  p.task = "Turn the rings until the middle nine are dark";
+  p.colours = {0xE8E2D0, 0x2E3440};
+  p.task = "Turn the rings: make the middle nine dark";
   p.winDelayMs = 400;
   return flagged<RotationGrid>(box, p);
 }
@@ -129,7 +129,7 @@ rt::Placement bandBoard(rt::Rect box) {
   p.goal = codes::kBandGoal;
   p.saved = {"storearr9", "swapvar1"};
   // Three bands: cells 1-3 on top, 4-8 in the middle, 9-11 below; the lines are the swaps.
-  p.grid = {{0, 0}, {2, 0}, {4, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {0, 2}, {2, 2}, {4, 2}};
+  p.grid = {{0, 0}, {2, 0}, {4, 0}, {0, 1.5}, {1, 1.5}, {2, 1.5}, {3, 1.5}, {4, 1.5}, {0, 3}, {2, 3}, {4, 3}};
   p.drawPaths = true;
   p.faces = {"1", "2", "3"};
   return flagged<engine::SwapBoard>(box, p);

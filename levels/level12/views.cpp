@@ -110,7 +110,7 @@ void addViews(engine::LevelSpec& s) {
                       {spaced({3, 3, 3, 3, 3}), spaced({2, 2, 2, 2})}, 36)};
   v["zoom13"] = {backdrop("Triangle tiles", kVault), triangleTiles({130, 60, 440, 370})};
   v["zoom17"] = {backdrop("Chest", kVault, "Five dials"), chestDials(kPuzzle)};
-  v["zoom19"] = {backdrop("Colour board", kVault, "Swap two joined cells"), bandBoard({190, 60, 320, 370})};
+  v["zoom19"] = {backdrop("Colour board", kVault, "Swap two joined cells"), bandBoard({130, 84, 440, 346})};
   v["zoom21"] = {backdrop("Four dials", kVault, "It opens only for the joined clue"), fourDials(kPuzzle)};
   {
     engine::SocketTargetParams exit = sockets(4, 11, 45, 500, "Exit door", 10, {escape()});
