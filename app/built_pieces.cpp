@@ -7,6 +7,7 @@
 #include "levels/level04/level04.h"
 #include "levels/level05/level05.h"
 #include "levels/level06/level06.h"
+#include "levels/level08/level08.h"
 #include "levels/level12/level12.h"
 #include "shell/main.h"
 
@@ -22,6 +23,7 @@ void registerBuiltPieces(BootRegistry& registry) {
   registry.registerLevel(levels::level04::level());
   registry.registerLevel(levels::level05::level());
   registry.registerLevel(levels::level06::level());
+  registry.registerLevel(levels::level08::level());
   registry.registerLevel(levels::level12::level());
 }
 

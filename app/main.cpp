@@ -25,6 +25,27 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+// A whole number from lo to hi; what is not a number is told so, not that it is out of range.
+CLI::Validator wholeNumber(long lo, long hi) {
+  return CLI::Validator(
+      [lo, hi](std::string& text) -> std::string {
+        std::size_t used = 0;
+        long value = 0;
+        try {
+          value = std::stol(text, &used);
+        } catch (...) {
+          used = 0;
+        }
+        if (used == 0 || used != text.size())
+          return "\"" + text + "\" is not a number: give a whole number from " + std::to_string(lo) + " to " +
+                 std::to_string(hi);
+        if (value < lo || value > hi)
+          return text + " is not in range " + std::to_string(lo) + " to " + std::to_string(hi);
+        return {};
+      },
+      "INT in [" + std::to_string(lo) + " - " + std::to_string(hi) + "]");
+}
+
 struct Options {
   bool headless = false;
   std::string script;
@@ -202,12 +223,15 @@ int runWindowed(const Options& options) {
 
   rt::RuntimeOptions runtimeOptions;
   runtimeOptions.saveDir = saveDir;
-  runtimeOptions.sound = std::make_unique<rt::SdlSound>();
+  auto sound = std::make_unique<rt::SdlSound>();
+  const bool audible = sound->audible();
+  runtimeOptions.sound = std::move(sound);
   runtimeOptions.services = rt::Services::desktop();
   runtimeOptions.dayOfMonth = options.day;
   rt::Runtime runtime(std::move(runtimeOptions));
   if (!loadSettings(runtime.settings(), options, saveDir)) return kUsageError;
-  rt::Log::setEcho(true);  // the desktop build shows its log on stderr
+  // The terminal stays quiet: the log is shown with --verbose only; a missing sound card is one line.
+  if (!audible) std::cerr << "escape: no sound device: playing without sound\n";
 
   app::LiveGameHooks hooks;
   rt::BootTarget target{options.level == 0, options.level};
@@ -239,14 +263,13 @@ int main(int argc, char** argv) {
   cli.add_option("--settings", options.settings, "A JSON file of settings")
       ->check(CLI::ExistingFile);
   cli.add_option("--level", options.level, "Run level N alone, without the shell")
-      ->check(CLI::Range(1, 15));
-  cli.add_option("--day", options.day, "The device's day of the month")->check(CLI::Range(1, 31));
+      ->check(wholeNumber(1, 15));
+  cli.add_option("--day", options.day, "The device's day of the month")->check(wholeNumber(1, 31));
   cli.add_option("--random-play", options.randomSteps,
                  "Headless: play N seeded random steps, checking the game's invariants after each")
       ->check(CLI::Range(1, 100000000));
   cli.add_option("--seed", options.seed, "The seed of --random-play (default 1)");
-  cli.add_flag("--verbose", options.verbose,
-               "Echo the game's log to stderr (the window always does)");
+  cli.add_flag("--verbose", options.verbose, "Echo the game's diagnostic log to stderr");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

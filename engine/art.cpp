@@ -23,11 +23,109 @@ void label(rt::Canvas& c, const rt::Rect& box, const std::string& text, double s
   c.text(text, box, size, ink, rt::Align::Centre, bold);
 }
 
-void item(rt::Canvas& c, const rt::Rect& box, const std::string& name) {
+namespace {
+
+// The picture of a look, in `r`: a few strokes that say what the thing is.
+void lookPicture(rt::Canvas& c, const rt::Rect& r, const std::string& shape, const std::string& word) {
+  const rt::Colour ink = kInk, paper = rt::Colour::hex(0xFFFFFF);
+  const double cx = r.x + r.w / 2, cy = r.y + r.h / 2, s = std::min(r.w, r.h);
+  if (shape == "lens") {  // a round glass on a handle
+    const rt::Rect glass{cx - s * 0.42, r.y + 1, s * 0.62, s * 0.62};
+    c.fillEllipse(glass, rt::Colour::hex(0xCFE8F5));
+    c.strokeEllipse(glass, ink, 2);
+    c.line({glass.x + glass.w * 0.85, glass.y + glass.h * 0.85}, {cx + s * 0.42, r.y + s * 0.95}, ink, 3);
+  } else if (shape == "note") {  // a sheet with writing
+    const rt::Rect sheet{r.x + 1, r.y, r.w - 2, r.h};  // as wide as the tag: its word must fit
+    c.fillRect(sheet, paper);
+    c.strokeRect(sheet, ink, 1);
+    if (!word.empty())
+      c.text(word, sheet, fitSize(word, sheet, std::min(12.0, sheet.h * 0.7)), ink, rt::Align::Centre, true);
+  } else if (shape == "bottle") {
+    c.fillRoundRect({cx - s * 0.12, r.y, s * 0.24, s * 0.3}, 2, rt::Colour::hex(0x2E6B36));
+    c.fillRoundRect({cx - s * 0.3, r.y + s * 0.25, s * 0.6, r.h - s * 0.25}, 5, rt::Colour::hex(0x3E8B46));
+  } else if (shape == "statue") {  // a figure on a plinth
+    c.fillEllipse({cx - s * 0.15, r.y, s * 0.3, s * 0.3}, rt::Colour::hex(0x8A8A8A));
+    c.fillRect({cx - s * 0.18, r.y + s * 0.28, s * 0.36, r.h - s * 0.45}, rt::Colour::hex(0x8A8A8A));
+    c.fillRect({cx - s * 0.35, r.y + r.h - s * 0.18, s * 0.7, s * 0.18}, rt::Colour::hex(0x5A5A5A));
+  } else if (shape == "stone") {
+    c.fillRoundRect({cx - s * 0.4, r.y + s * 0.1, s * 0.8, r.h - s * 0.1}, 6, rt::Colour::hex(0x9A9488));
+    c.strokeRoundRect({cx - s * 0.4, r.y + s * 0.1, s * 0.8, r.h - s * 0.1}, 6, ink, 1.5);
+  }
+}
+
+}  // namespace
+
+void item(rt::Canvas& c, const rt::Rect& box, const std::string& name, double keepClear, const std::string& look) {
   rt::Rect inner{box.x + 4, box.y + 4, box.w - 8, box.h - 8};
   c.fillRoundRect(inner, 8, kItem);
   c.strokeRoundRect(inner, 8, kInk, 1.5);
-  c.text(name, inner, std::clamp(inner.h * 0.28, 10.0, 16.0), kInk, rt::Align::Centre, true);
+  rt::Rect words{inner.x + 2, inner.y + 2, inner.w - 4, inner.h - 4 - keepClear};
+  if (!look.empty()) {  // the picture above, the name in a line below it
+    const std::size_t colon = look.find(':');
+    const double nameH = std::max(12.0, words.h * 0.32);
+    lookPicture(c, {words.x, words.y, words.w, words.h - nameH - 1}, look.substr(0, colon),
+                colon == std::string::npos ? "" : look.substr(colon + 1));
+    words = {words.x, words.y + words.h - nameH, words.w, nameH};
+    c.text(name, words, fitSize(name, words, std::min(12.0, nameH * 0.8)), kInk, rt::Align::Centre, true);
+    return;
+  }
+  c.text(name, words, fitSize(name, words, std::clamp(inner.h * 0.28, 10.0, 16.0)), kInk, rt::Align::Centre, true);
+}
+
+namespace {
+// Widths of bold glyphs in ems, by kind, rounded up.
+double glyphWidth(unsigned char ch) {
+  if (ch == ' ') return 0.36;
+  if (ch == 'm' || ch == 'w' || ch == 'M' || ch == 'W') return 1.05;
+  if (ch >= 'A' && ch <= 'Z') return 0.82;
+  if (ch >= '0' && ch <= '9') return 0.72;
+  if (ch >= 'a' && ch <= 'z') return (ch == 'i' || ch == 'l' || ch == 'j' || ch == 'f' || ch == 't') ? 0.42 : 0.7;
+  if (ch >= 0x80) return 0.4;  // a part of a longer character: counted across its bytes
+  return 0.5;
+}
+double widthOf(const std::string& s, double size) {
+  double w = 0;
+  for (unsigned char ch : s) w += glyphWidth(ch);
+  return w * size;
+}
+}  // namespace
+
+double fitSize(const std::string& text, const rt::Rect& box, double size, double smallest) {
+  for (double s = size; s > smallest; s *= 0.93) {
+    // Greedy lines as the renderer breaks them: at spaces, every space counted.
+    int lines = 1;
+    double line = 0, spaces = 0;
+    bool fits = true;
+    std::string word;
+    auto place = [&] {
+      if (word.empty()) return;
+      const double ww = widthOf(word, s);
+      if (ww > box.w) fits = false;
+      if (line > 0 && line + spaces + ww > box.w) {
+        ++lines;
+        line = ww;
+      } else {
+        line += spaces + ww;
+      }
+      spaces = 0;
+      word.clear();
+    };
+    for (char ch : text) {
+      if (ch == '\n') {
+        place();
+        ++lines;
+        line = spaces = 0;
+      } else if (ch == ' ') {
+        place();
+        spaces += widthOf(" ", s);
+      } else {
+        word += ch;
+      }
+    }
+    place();
+    if (fits && lines * s * 1.2 <= box.h) return s;
+  }
+  return smallest;
 }
 
 }  // namespace engine::art

@@ -18,7 +18,7 @@ inline const rt::Colour kOpen = rt::Colour::hex(0x5E8C4A);
 inline const rt::Colour kItem = rt::Colour::hex(0xE8C547);
 inline const rt::Colour kSlot = rt::Colour::hex(0x4A4A4A);
 inline const rt::Colour kGold = rt::Colour::hex(0xF2B900);
-inline const rt::Colour kDim = rt::Colour::hex(0x9A9A9A);
+inline const rt::Colour kDim = rt::Colour::hex(0x6E6E6E);  // a switched-off button
 
 // A rounded button with a centred caption.
 void button(rt::Canvas& c, const rt::Rect& box, const std::string& caption,
@@ -28,7 +28,14 @@ void panel(rt::Canvas& c, const rt::Rect& box, const std::string& title);
 // A caption inside a box.
 void label(rt::Canvas& c, const rt::Rect& box, const std::string& text, double size = 16,
            rt::Colour ink = kInk, bool bold = false);
-// An item as the player sees it: a tag with its name.
-void item(rt::Canvas& c, const rt::Rect& box, const std::string& name);
+// An item as the player sees it: a tag with its name (kept above the bottom `keepClear` pixels,
+// where a slot shows its count).
+// With a look ("lens", "note:Safe"), the tag pictures what the item is above its name.
+void item(rt::Canvas& c, const rt::Rect& box, const std::string& name, double keepClear = 0,
+          const std::string& look = "");
+// The largest size up to `size` at which bold `text` fits `box` as lines are broken: every word
+// within the width and every line within the height. An estimate from the face's glyph widths,
+// on the safe side; never below `smallest`.
+double fitSize(const std::string& text, const rt::Rect& box, double size, double smallest = 8);
 
 }  // namespace engine::art

@@ -76,7 +76,7 @@ bool DragDrop::release(int item, rt::Clip& proxy) {
     if (const auto* rule = std::get_if<DropRule>(&entry)) {
       if (!ruleHolds(*rule, r)) continue;
       rt::Clip* target = game_.find(rule->target);
-      fit(proxy, rule->flag);
+      fit(proxy, rule->setsFlag ? rule->flag : std::string());
       switch (rule->use.kind) {
         case ItemUse::OneUnit:
           game_.inventory().rearrange1();
@@ -119,7 +119,7 @@ bool DragDrop::release(int item, rt::Clip& proxy) {
 void DragDrop::fit(rt::Clip& proxy, const std::string& flag) {
   game_.playsound("fit");
   proxy.visible = false;
-  game_.setFlag(flag);
+  if (!flag.empty()) game_.setFlag(flag);
 }
 
 void DragDrop::act(const ClipAction& action, rt::Clip* base) {

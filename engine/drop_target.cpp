@@ -2,6 +2,8 @@
 
 #include "engine/art.h"
 #include "engine/data.h"
+#include "engine/game_clip.h"
+#include "engine/item_art.h"
 #include "engine/level_access.h"
 #include "engine/pickup.h"
 
@@ -47,13 +49,41 @@ void DropTarget::rest(bool last) {
   if (last && params_.onLast) params_.onLast(*level, *this);
 }
 
+std::vector<int> DropTarget::placedItems() const {
+  std::vector<int> out;
+  const auto* game = dynamic_cast<const GameClip*>(findLevel(*this));
+  if (!game) return out;
+  for (const DropEntry& entry : game->spec().drops)
+    if (const auto* rule = std::get_if<DropRule>(&entry))
+      if (rule->target == name() && !rule->flag.empty() && game->flag(rule->flag))
+        out.push_back(rule->item);
+  return out;
+}
+
 void DropTarget::draw(rt::Canvas& canvas) const {
   rt::Rect box = localBox();
   bool done = currentFrame() == totalFrames();
   canvas.fillRoundRect(box, 6, done ? rt::Colour::hex(0x2F4F2F) : rt::Colour::hex(0x6B6B8A));
   canvas.strokeRoundRect(box, 6, art::kInk, 2);
-  std::string state = done ? " (done)" : currentFrame() > 1 ? " ..." : "";
-  canvas.text(params_.caption + state, {box.x, box.y + 2, box.w, 22}, 14, art::kButtonText, rt::Align::Centre, true);
+  const rt::Rect title{box.x + 2, box.y + 2, box.w - 4, 22};
+  canvas.text(params_.caption, title, art::fitSize(params_.caption, title, 14), art::kButtonText, rt::Align::Centre,
+              true);
+  // What was put on it stands there, one tag each along its foot.
+  const std::vector<int> placed = placedItems();
+  const auto* game = dynamic_cast<const GameClip*>(findLevel(*this));
+  if (!placed.empty()) {
+    const double tagH = std::min(44.0, box.h - 30), tagW = (box.w - 8) / static_cast<double>(placed.size());
+    for (std::size_t i = 0; i < placed.size(); ++i)
+      art::item(canvas, {box.x + 4 + tagW * static_cast<double>(i), box.y + box.h - tagH - 4, tagW, tagH},
+                game && placed[i] >= 0 && placed[i] < static_cast<int>(game->spec().str_name.size())
+                    ? game->spec().str_name[static_cast<std::size_t>(placed[i])]
+                    : "",
+                0, itemLook(*this, placed[i]));
+  } else if (done) {  // nothing to show but the opened state: a tick
+    const double cx = box.x + box.w / 2, cy = box.y + box.h / 2 + 8, s = std::min(box.w, box.h) / 6;
+    canvas.line({cx - s, cy}, {cx - s / 3, cy + s * 0.7}, art::kButtonText, 4);
+    canvas.line({cx - s / 3, cy + s * 0.7}, {cx + s, cy - s * 0.8}, art::kButtonText, 4);
+  }
 }
 
 rt::Placement dropTarget(const std::string& name, rt::Rect box, DropTargetParams params) {

@@ -37,6 +37,8 @@ class DropTarget : public rt::Clip {
   explicit DropTarget(DropTargetParams params);
   const DropTargetParams& params() const { return params_; }
   void draw(rt::Canvas& canvas) const override;
+  // The items already put on it (drop rules aimed at it whose flags are set).
+  std::vector<int> placedItems() const;
 
  private:
   void enter();

@@ -1,6 +1,7 @@
 #include "engine/game_clip.h"
 
 #include "engine/art.h"
+#include "engine/notice.h"
 #include "engine/caption_button.h"
 #include "engine/drag_drop.h"
 #include "engine/hint_box.h"
@@ -90,6 +91,10 @@ void GameClip::buildTimeline() {
   placeStartScreen();
   placeLevel();
   placeHud();
+}
+
+void GameClip::draw(rt::Canvas& canvas) const {
+  if (currentFrame() == 1) canvas.fillRect({0, 0, 800, 480}, art::kPaper);
 }
 
 void GameClip::placeStartScreen() {
@@ -198,10 +203,7 @@ void GameClip::continuefun() {
 
 void GameClip::tolvaneClick() {
   playsound("but1");
-  if (!rt::Runtime::exists()) return;
-  auto& rtm = rt::Runtime::current();
-  std::string url = rtm.settings().get("site.page");
-  if (!url.empty() && rtm.services().urls) rtm.services().urls->open(url);
+  if (!openPage("site.page")) Notice::show(*this, Notice::kPageUnavailable);  // never a silent button
 }
 
 void GameClip::setupFrame() {

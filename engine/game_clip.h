@@ -81,6 +81,8 @@ class GameClip : public rt::Clip, public LevelAccess {
   void levelComplete() override;
   void visiblefalse(int item) override;
   rt::LevelHost* theParent() const override;
+  // The start screen stands on its own backdrop, over whatever its host shows behind the level.
+  void draw(rt::Canvas& canvas) const override;
   void offerSkip(rt::Clip& puzzle, SkipWin win) override;
 
  protected:

@@ -1,6 +1,7 @@
 #include "engine/inventory_slot.h"
 
 #include "engine/art.h"
+#include "engine/item_art.h"
 
 namespace engine {
 
@@ -58,7 +59,10 @@ void InventorySlot::refresh() {
 void InventorySlot::draw(rt::Canvas& canvas) const {
   canvas.fillRoundRect(localBox(), 8, art::kSlot);
   canvas.strokeRoundRect(localBox(), 8, art::kInk, 1.5);
-  if (currentFrame() != emptyFrame()) art::item(canvas, localBox(), itemName(names_, currentFrame()));
+  const rt::TextField* count = txt();
+  const bool counted = count && count->visible && !count->text.empty();
+  if (currentFrame() != emptyFrame())
+    art::item(canvas, localBox(), itemName(names_, currentFrame()), counted ? 16 : 0, itemLook(*this, currentFrame()));
 }
 
 }  // namespace engine

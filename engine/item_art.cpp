@@ -1,6 +1,8 @@
 #include "engine/item_art.h"
 
 #include "engine/art.h"
+#include "engine/game_clip.h"
+#include "engine/level_access.h"
 
 namespace engine {
 
@@ -13,6 +15,14 @@ ItemArt::ItemArt(ItemNames names, int item) : rt::Clip("ItemArt"), names_(std::m
   gotoAndStop(item);
 }
 
-void ItemArt::draw(rt::Canvas& canvas) const { art::item(canvas, localBox(), itemName(names_, currentFrame())); }
+std::string itemLook(const rt::Clip& from, int item) {
+  const auto* game = dynamic_cast<const GameClip*>(findLevel(from));
+  if (!game || item < 0 || item >= static_cast<int>(game->spec().itemLooks.size())) return {};
+  return game->spec().itemLooks[static_cast<std::size_t>(item)];
+}
+
+void ItemArt::draw(rt::Canvas& canvas) const {
+  art::item(canvas, localBox(), itemName(names_, currentFrame()), 0, itemLook(*this, currentFrame()));
+}
 
 }  // namespace engine

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+// What item `item` is, as the level `from` belongs to tells it ("lens", "note:Safe"); empty
+// outside a level or for an item its name already says.
+std::string itemLook(const rt::Clip& from, int item);
+
 class ItemArt : public rt::Clip {
  public:
   static constexpr double kSize = 64;

@@ -5,22 +5,22 @@
 
 namespace engine {
 
-void openPageSetting(const std::string& settingKey) {
-  if (!rt::Runtime::exists()) return;
+bool openPageSetting(const std::string& settingKey) {
+  if (!rt::Runtime::exists()) return false;
   auto& runtime = rt::Runtime::current();
   const std::string address = runtime.settings().get(settingKey);
   if (address.empty()) {
     rt::Log::line("no address is set for \"" + settingKey + "\": nothing opened");
-    return;
+    return false;
   }
   if (!runtime.services().urls) {
     rt::Log::line("opening addresses is not supported here");
-    return;
+    return false;
   }
-  runtime.services().urls->open(address);  // refuses anything but http and https itself
+  return runtime.services().urls->open(address);  // refuses anything but http and https itself
 }
 
-void LevelAccess::openPage(const std::string& settingKey) { openPageSetting(settingKey); }
+bool LevelAccess::openPage(const std::string& settingKey) { return openPageSetting(settingKey); }
 
 int LevelAccess::langvar() const {
   rt::LevelHost* host = theParent();

@@ -71,8 +71,9 @@ class LevelAccess {
 
   // ---- outside pages
   // Opens the address stored in the setting `settingKey` in the browser (http and https only);
-  // an empty setting opens nothing. The default uses the runtime's settings and address opener.
-  virtual void openPage(const std::string& settingKey);
+  // an empty setting opens nothing. False when nothing could be opened (no address set, or no
+  // way to open one here). The default uses the runtime's settings and address opener.
+  virtual bool openPage(const std::string& settingKey);
 
   // ---- conveniences over state()
   bool flag(const std::string& name) const { return state(name).asBool(); }
@@ -105,7 +106,8 @@ class LevelRef {
   LevelAccess* level_ = nullptr;
 };
 
-// Opens an address setting without a level (the runtime's settings and address opener).
-void openPageSetting(const std::string& settingKey);
+// Opens an address setting without a level (the runtime's settings and address opener); false
+// when no address is set or nothing here can open one.
+bool openPageSetting(const std::string& settingKey);
 
 }  // namespace engine

@@ -59,7 +59,7 @@ struct ItemUse {
 struct DropRule {
   int item = 0;
   std::string label;
-  std::string flag;        // "obj_hitN": must be false; the rule sets it
+  std::string flag;        // "obj_hitN": must be false; the rule sets it (unless `setsFlag` is off)
   Condition also;          // further flags that must be true
   std::string target;      // "zm3", a child of the current frame
   std::string frameClip;   // the clip whose frame is tested (empty: the target; "s1": a socket)
@@ -69,6 +69,7 @@ struct DropRule {
   ClipAction action = ClipAction::playFrom(2);  // its clip is relative to the target when set
   std::string check;       // a completion check to run after a delay (empty: none)
   int checkDelayMs = 100;
+  bool setsFlag = true;    // off: a wrong key that only plays the lock's move and can be tried again
 };
 
 // K sockets s1..sK of one target, socket k carrying the flag obj_hit(firstFlag + k - 1).
@@ -157,6 +158,10 @@ struct LevelSpec {
   // Items: names by item id (index 0 and index K+1 empty) and the stack table (1: a count of one
   // is shown too), index 0 unused.
   std::vector<std::string> str_name;
+  // What each item is, drawn on its picture where its name does not say it: a shape ("lens",
+  // "note", "bottle", "statue", "stone") and, after a colon, a word written on it ("note:Safe").
+  // Parallel to str_name; missing or empty: the picture is the name alone.
+  std::vector<std::string> itemLooks;
   std::vector<int> checkArr;
 
   std::vector<PickupRange> pickups;

@@ -19,6 +19,8 @@ PauseOverlay::PauseOverlay(std::function<void()> onResume) : rt::Clip("PauseOver
 
 void PauseOverlay::draw(rt::Canvas& canvas) const {
   canvas.fillRect(localBox(), art::kShade);
+  // An opaque card under the title and the button: the level's own texts never show through.
+  canvas.fillRoundRect({280, 150, 240, 170}, 12, art::kButton);
   canvas.text("Paused", {0, 160, w, 60}, 40, art::kButtonText, rt::Align::Centre, true);
 }
 

@@ -26,10 +26,27 @@ void PlayControls::hook() {
     time_->onTick = [this] { timerFun(); };
     time_->start();
   }
+  // The shell's options can switch the music while the level is shown: the button follows.
+  showMusicState();
+  if (rt::Runtime::exists() && musicWatch_ == 0)
+    musicWatch_ = rt::Runtime::current().scheduler().everyFrame([this] { showMusicState(); }, game_.owner(),
+                                                                game_.weak_from_this());
 }
 
 void PlayControls::shutdown() {
   if (time_) time_->stop();
+  if (musicWatch_ != 0 && rt::Runtime::exists()) rt::Runtime::current().scheduler().cancel(musicWatch_);
+  musicWatch_ = 0;
+}
+
+void PlayControls::showMusicState() {
+  rt::LevelHost* host = game_.theParent();
+  std::optional<bool> on = host ? host->musicOn() : std::nullopt;
+  rt::Clip* mute = game_.child("mutebtn");
+  if (!on || !mute || paused() || ended) return;
+  pausesound = !*on;
+  const int frame = *on ? 1 : 2;
+  if (mute->currentFrame() != frame) mute->gotoAndStop(frame);
 }
 
 void PlayControls::cancelInterval() {
@@ -95,11 +112,11 @@ void PlayControls::mute_fun() {
   if (mute->currentFrame() <= 1) {
     mute->gotoAndStop(2);
     pausesound = true;
-    music(false);
+    switched(false);
   } else {
     mute->gotoAndStop(1);
     pausesound = false;
-    music(true);
+    switched(true);
   }
 }
 
@@ -124,6 +141,10 @@ void PlayControls::playsound(const std::string& id) {
 
 void PlayControls::music(bool on) {
   if (rt::LevelHost* host = game_.theParent()) host->levelMusic(on);
+}
+
+void PlayControls::switched(bool on) {
+  if (rt::LevelHost* host = game_.theParent()) host->musicSwitched(on);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/scheduler.h"
 #include "runtime/sound.h"
 #include "runtime/timer.h"
 
@@ -40,8 +41,12 @@ class PlayControls {
   rt::Timer* clock() const { return time_.get(); }
 
  private:
-  void music(bool on);
+  void music(bool on);     // a resume: the music follows
+  void switched(bool on);  // the music button: the shell keeps the choice
+  // Shows the shell's one music state on the music button while play is not paused.
+  void showMusicState();
   GameClip& game_;
+  rt::TaskId musicWatch_ = 0;
   std::unique_ptr<rt::Timer> time_;
 };
 

@@ -22,6 +22,18 @@ Colour withAlpha(Colour c, double factor) {
 
 }  // namespace
 
+double contrastRatio(Colour a, Colour b) {
+  auto luminance = [](Colour c) {
+    auto channel = [](std::uint8_t v) {
+      const double s = v / 255.0;
+      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 // ---- state stack
 
 void Canvas::push() { saved_.push_back(state_); }

@@ -18,6 +18,10 @@ struct Colour {
   }
 };
 
+// The contrast ratio of two colours, 1 (none) to 21 (black on white), from their relative
+// luminance: what tells whether a text stands out from what is behind it.
+double contrastRatio(Colour a, Colour b);
+
 // The colour behind everything, where no clip draws.
 constexpr unsigned kStageBackground = 0xFFFFFF;
 

@@ -4,11 +4,15 @@
 
 namespace shell::art {
 
+rt::Colour inkOn(rt::Colour fill) {
+  return rt::contrastRatio(kWhite, fill) >= rt::contrastRatio(kInk, fill) ? kWhite : kInk;
+}
+
 void button(rt::Canvas& c, const rt::Rect& box, const std::string& caption, rt::Colour fill, double size) {
   double r = std::min(box.w, box.h) / 4;
   c.fillRoundRect(box, r, fill);
   c.strokeRoundRect(box, r, kWhite, 2);
-  c.text(caption, box, size, kWhite, rt::Align::Centre, true);
+  c.text(caption, box, size, inkOn(fill), rt::Align::Centre, true);
 }
 
 void panel(rt::Canvas& c, const rt::Rect& box, const std::string& title) {

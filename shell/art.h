@@ -19,7 +19,9 @@ inline const rt::Colour kWarn = rt::Colour::hex(0xC0463A);
 inline const rt::Colour kWhite = rt::Colour::hex(0xFFFFFF);
 inline const rt::Colour kShade = rt::Colour::hex(0x000000, 150);
 
-// A rounded button with a centred caption.
+// White or ink, whichever stands out more on `fill`.
+rt::Colour inkOn(rt::Colour fill);
+// A rounded button with a centred caption in the ink that stands out on its fill.
 void button(rt::Canvas& c, const rt::Rect& box, const std::string& caption, rt::Colour fill = kButton,
             double size = 18);
 // A framed panel with a title strip at its top.

@@ -25,7 +25,7 @@ void LevelButton::draw(rt::Canvas& c) const {
   rt::Rect priceBox{box.x + 10, box.y + box.h - 42, box.w - 20, 30};
   c.fillRoundRect(priceBox, 15, art::kPaper);
   if (price <= 0) {
-    c.text("Free", priceBox, 18, art::kGood, rt::Align::Centre, true);
+    c.text("Free", priceBox, 18, rt::Colour::hex(0x2E6B36), rt::Align::Centre, true);  // a deep green on paper
   } else {
     art::coin(c, {priceBox.x + 4, priceBox.y + 4, 22, 22});
     c.text(std::to_string(price), {priceBox.x + 26, priceBox.y, priceBox.w - 30, priceBox.h}, 18, art::kInk,

@@ -6,6 +6,7 @@
 #include "runtime/log.h"
 #include "runtime/runtime.h"
 #include "shell/art.h"
+#include "shell/main.h"
 #include "shell/shell_button.h"
 
 namespace shell {
@@ -24,7 +25,9 @@ LinkButton::LinkButton(LinkSpec spec) : rt::Clip("LinkButton"), spec_(std::move(
     tapped->buttonMode = spec_.handCursor;
     tapped->on(spec_.event, "linkfun", [this](rt::PointerEvent&) {
       if (spec_.beforeOpen) spec_.beforeOpen();
-      openAddress(spec_.address);
+      if (openAddress(spec_.address)) return;
+      for (Clip* up = parent(); up; up = up->parent())  // the shell says why nothing opened
+        if (auto* main = dynamic_cast<Main*>(up)) return main->showNotice(Main::kPageUnavailable);
     });
   });
 }
@@ -34,13 +37,13 @@ void LinkButton::draw(rt::Canvas& c) const {
   art::button(c, localBox(), spec_.caption, art::kGood, 16);
 }
 
-void LinkButton::openAddress(const std::string& address) {
+bool LinkButton::openAddress(const std::string& address) {
   if (address.empty()) {
     rt::Log::line("no address configured for this link");
-    return;
+    return false;
   }
   auto& urls = rt::Runtime::current().services().urls;
-  if (urls) urls->open(address);
+  return urls && urls->open(address);
 }
 
 }  // namespace shell

@@ -25,8 +25,9 @@ class LinkButton : public rt::Clip {
   explicit LinkButton(LinkSpec spec);
   const LinkSpec& spec() const { return spec_; }
   void draw(rt::Canvas& canvas) const override;
-  // Opens an address in the browser when one is configured (http and https only).
-  static void openAddress(const std::string& address);
+  // Opens an address in the browser when one is configured (http and https only); false when
+  // nothing was opened.
+  static bool openAddress(const std::string& address);
 
  private:
   LinkSpec spec_;

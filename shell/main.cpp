@@ -12,6 +12,7 @@
 #include "shell/intro_clip.h"
 #include "shell/link_button.h"
 #include "shell/net_notice.h"
+#include "shell/notice_panel.h"
 #include "shell/settings_keys.h"
 #include "shell/shell_button.h"
 
@@ -24,7 +25,7 @@ const char* const kDepthOrder[] = {
     "intro", "LoaderAnim", "totalcoins", "mc", "pagetext", "dragger", "prevlevel", "nextlevel", "earn_bt",
     "ratelink", "storelink", "walkthrough_bt", "Menu_bt", "playag", "more_btn",
     // panels
-    "optionPanel", "walkpanel", "purchasepanel", "spinPanel", "levelCompletedPlay",
+    "optionPanel", "walkpanel", "purchasepanel", "spinPanel", "levelCompletedPlay", "notice",
     // over every screen
     "adblock", "netcheck", "gamesClose_mc"};
 
@@ -86,6 +87,8 @@ void Main::placeEverywhere() {
   // The advert cover has no box and no art: it only marks where the banner's cover lies.
   place({"adblock", [] { return std::make_shared<rt::Clip>(); }, {}, 1, 5});
   place({"netcheck", [] { return std::make_shared<NetNotice>(); }, {250, 436, 0, 0}, 1, 5});
+  place({"notice", [] { return std::make_shared<NoticePanel>(""); }, {240, 160, 320, 160}, 1, 5,
+         [](rt::Clip& c) { c.visible = false; }});
   place({"gamesClose_mc", [] { return std::make_shared<CloseDialog>(); },
          {CloseDialog::kShownX, CloseDialog::kParkedY, 440, 220}, 1, 5,
          [](rt::Clip& c) { static_cast<CloseDialog&>(c).park(); }});
@@ -136,7 +139,19 @@ void Main::playAgainEntry() {
 
 void Main::playagnfn() { gotoAndStop("mainpage"); }
 
-void Main::nsrClick() { LinkButton::openAddress(setting(setting::kDeveloperPage)); }
+void Main::nsrClick() {
+  if (!LinkButton::openAddress(setting(setting::kDeveloperPage))) showNotice(kPageUnavailable);
+}
+
+void Main::showNotice(const std::string& text) {
+  auto* notice = childAs<NoticePanel>("notice");
+  if (!notice) return;
+  notice->message = text;
+  notice->visible = true;
+  bringToFront(notice);
+  notice->child("close_bt")->on(rt::PointerType::Release, "noticeclose_btfun",
+                                [notice](rt::PointerEvent&) { notice->visible = false; });
+}
 
 // ---- music
 
@@ -149,6 +164,13 @@ void Main::startMusic() {
 void Main::stopMusic() { rt_.sound().stop(music_); }
 
 void Main::stopAllSounds() { rt_.sound().stopAll(); }
+
+void Main::musicSwitched(bool on) {
+  if (screen() != "game") return;
+  muteVar = !on;
+  if (rt::Clip* mute = panelChild("optionPanel", "mute_mc")) mute->gotoAndStop(on ? 1 : 2);
+  levelMusic(on);
+}
 
 void Main::levelMusic(bool on) {
   if (screen() != "game") return;  // the music plays only on the game screen

@@ -48,6 +48,11 @@ class Main : public rt::Clip, public rt::LevelHost {
       "Congrats...If you feel excited in playing our games share this game.";
   static inline const std::string kDeviceShareText = "Quindaris Intersting Game";
   static inline const std::string kShareBitmapPath = "swf/icon.png";
+  // What a button that can do nothing here says instead of staying silent.
+  static inline const std::string kWalkthroughUnavailable = "The walkthrough is not available here.";
+  static inline const std::string kPageUnavailable = "This page is not available here.";
+  static inline const std::string kVideoUnavailable = "Videos are not available here.";
+  static inline const std::string kShareUnavailable = "Sharing is not available here.";
 
   Main();
   ~Main() override;
@@ -63,6 +68,9 @@ class Main : public rt::Clip, public rt::LevelHost {
   // The level's music button and its resume from pause: off stops the music, on starts it again
   // from its start unless the shell is muted.
   void levelMusic(bool on) override;
+  // The level's music button sets the shell's one music state, which the options panel shows.
+  void musicSwitched(bool on) override;
+  std::optional<bool> musicOn() const override { return !muteVar; }
 
   // ---- progress (mirrored in "room1")
   Progress progress;
@@ -137,9 +145,14 @@ class Main : public rt::Clip, public rt::LevelHost {
   void btnok_btfun1();
   void btnearn_btfun1();
   void walkfuncomman();
+  // The walkthrough page of the hosted level can be opened here (an address is set and opened).
+  bool walkthroughAvailable() const;
   void watchVideoSuccess();
   void FBShareSuccess();
   void deviceShareSuccess();
+
+  // ---- the notice over every screen and panel, closed by its OK button
+  void showNotice(const std::string& text);
 
   // ---- adverts, push, sharing
   void showSmartBanner();
@@ -175,6 +188,8 @@ class Main : public rt::Clip, public rt::LevelHost {
   void loadShareBitmap();
   void showGiftNotGet();
   void showNotSupported();
+  bool advertsUsable() const;
+  bool socialUsable() const;
   std::string setting(const char* key) const;
 
   // game screen

@@ -106,6 +106,10 @@ void Main::purchase_fun(int offer) {
         showGiftNotGet();
       break;
     case 2:
+      if (!advertsUsable()) {
+        showNotice(kVideoUnavailable);
+        break;
+      }
       if (rt::Clip* clip = panelChild("purchasepanel", "coinoption")) clip->child("mc2")->gotoAndPlay(2);
       showRewardedVideoAd();
       break;
@@ -124,7 +128,10 @@ void Main::purchase_fun(int offer) {
       else
         showGiftNotGet();
       break;
-    default:  // mc10 grants nothing; other numbers are no offer
+    case 10:  // grants nothing here
+      showNotice(kPageUnavailable);
+      break;
+    default:  // other numbers are no offer
       break;
   }
 }
@@ -208,6 +215,11 @@ void Main::walkthrough_Func() {
   Updatefun();
   rt::Clip* panel = child("walkpanel");
   if (!panel || lev < 1 || lev > kLevelCount) return;
+  if (!walkthroughAvailable()) {  // nothing to open: nothing is offered, nothing is charged
+    panel->visible = false;
+    showNotice(kWalkthroughUnavailable);
+    return;
+  }
   panel->visible = true;
   panel->child("close_bt")->on(rt::PointerType::Release, "walkpanelclose_btfun1",
                                [panel](rt::PointerEvent&) { panel->visible = false; });
@@ -232,6 +244,11 @@ void Main::btnok_btfun1() {
   if (lev < 1 || lev > kLevelCount) return;
   auto& bought = progress.Walkthrough_[static_cast<std::size_t>(lev)];
   if (bought || progress.coinPoint < kWalkthroughPrice) return;  // the balance is tested again
+  if (!walkthroughAvailable()) {
+    if (rt::Clip* panel = child("walkpanel")) panel->visible = false;
+    showNotice(kWalkthroughUnavailable);
+    return;
+  }
   if (rt::Clip* panel = child("walkpanel")) panel->visible = false;
   {
     auto batch = store_.batch();  // the charge and the purchase reach the disk together
@@ -250,7 +267,13 @@ void Main::btnearn_btfun1() {
 
 void Main::walkfuncomman() {
   if (lev < 1 || lev > kLevelCount) return;
-  LinkButton::openAddress(setting(setting::walkthrough(lev).c_str()));
+  if (!LinkButton::openAddress(setting(setting::walkthrough(lev).c_str()))) showNotice(kWalkthroughUnavailable);
+}
+
+bool Main::walkthroughAvailable() const {
+  if (lev < 1 || lev > kLevelCount) return false;
+  const std::string address = setting(setting::walkthrough(lev).c_str());
+  return !address.empty() && rt_.services().urls && rt::UrlOpener::allowed(address);
 }
 
 // ---- rewards

@@ -59,9 +59,16 @@ void Main::refreshAd() {
   if (auto& ads = rt_.services().adverts) ads->refreshBanner();
 }
 
+bool Main::advertsUsable() const {
+  auto& ads = rt_.services().adverts;
+  return ads && ads->supported();
+}
+
+bool Main::socialUsable() const { return usable(rt_.services().social); }
+
 void Main::showRewardedVideoAd() {
   auto& ads = rt_.services().adverts;
-  if (!ads || !ads->supported()) return;  // without the service a request pays nothing
+  if (!advertsUsable()) return;  // without the service a request pays nothing
   try {
     ads->loadRewardedVideo(setting(setting::kVideoUnit));
     ++videoRequests_;
@@ -106,7 +113,7 @@ void Main::soundcontinueFun() {
 
 void Main::sharecomplete(const std::string& text) {
   auto& social = rt_.services().social;
-  if (!usable(social)) return;
+  if (!usable(social)) return showNotice(kShareUnavailable);
   if (!social->signedIn()) {
     social->signIn("public_profile");  // the player taps the offer again once signed in
     return;
@@ -123,7 +130,8 @@ void Main::postFun1(const std::string& text) {
 
 void Main::postFun() {
   auto& social = rt_.services().social;
-  if (usable(social) && !social->signedIn()) social->signIn("public_profile");
+  if (!usable(social)) return showNotice(kShareUnavailable);
+  if (!social->signedIn()) social->signIn("public_profile");
 }
 
 void Main::sharemessage() {

@@ -17,7 +17,10 @@ AnimationClip::AnimationClip(AnimationClipParams params) : rt::Clip("AnimationCl
   setScript(params_.last, [this] {
     stop();
     if (LevelAccess* ctx = findLevel(*this)) ctx->enabletrue();
+    if (params_.restAfterLast) gotoAndStop(1);
   });
+  if (params_.returnFrame > 1 && params_.returnFrame < params_.last)
+    setScript(params_.returnFrame, [this] { gotoAndStop(1); });
 }
 
 void AnimationClip::draw(rt::Canvas& canvas) const {

@@ -31,9 +31,15 @@ rt::ClipPtr makeOutline(const std::string& face, int number, double faint) {
   outline->alpha = faint;
   outline->art = [face, number](const rt::Clip& c, rt::Canvas& canvas) {
     const rt::Rect r = c.localBox();
-    canvas.fillRoundRect(r, 6, rt::Colour::hex(kind_art::pieceColour(number)));
-    canvas.strokeRoundRect(r, 6, rt::Colour::hex(kind_art::kInk), 2);
-    canvas.text(face, r, kind_art::fitSize(r, face.size()), rt::Colour::hex(kind_art::kInk), rt::Align::Centre, true);
+    if (c.alpha >= 1) {  // placed: the outline shows its piece
+      kind_art::key(canvas, r, face, kind_art::pieceColour(number));
+      return;
+    }
+    // Still empty: only a rim in its piece's colour over the board, and a light letter that still
+    // reads on the dark board while the outline is faint.
+    canvas.strokeRoundRect(r, 6, rt::Colour::hex(kind_art::pieceColour(number)), 3);
+    canvas.text(face, r, kind_art::fitSize(r, face.size()), rt::Colour::hex(kind_art::kLightInk), rt::Align::Centre,
+                true);
   };
   return outline;
 }

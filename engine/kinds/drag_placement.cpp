@@ -32,7 +32,7 @@ rt::ClipPtr makeSpot(const std::string& label) {
     const rt::Rect r = c.localBox();
     canvas.fillRoundRect(r, 6, rt::Colour::hex(kind_art::kWell));
     canvas.strokeRoundRect(r, 6, rt::Colour::hex(kind_art::kKeyEdge), 2);
-    kind_art::caption(canvas, {r.x, r.y + r.h - 18, r.w, 16}, label, 12, kind_art::kKeyEdge);
+    kind_art::caption(canvas, {r.x, r.y + r.h - 18, r.w, 16}, label, 12, kind_art::kDimInk);
   };
   return spot;
 }

@@ -14,6 +14,7 @@ namespace engine {
 struct Highlight {
   std::string name;         // `zom5`, `zomhit1`, `zom117`
   std::string unlessFlag;   // played only while this flag is unset (empty: always)
+  std::string orUnless;     // and while this one is unset too (a stand of two sockets)
 };
 
 struct HotspotRevealParams {

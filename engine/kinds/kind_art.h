@@ -15,6 +15,7 @@ constexpr unsigned kKey = 0xE5E9F0;        // dials, keys, tiles
 constexpr unsigned kKeyEdge = 0x4C566A;
 constexpr unsigned kInk = 0x20242C;        // text on light shapes
 constexpr unsigned kLightInk = 0xF0F0F0;   // text on dark shapes
+constexpr unsigned kDimInk = 0xA7B0C0;     // small quiet marks on dark shapes (still readable)
 constexpr unsigned kSolved = 0x2E7D32;     // an opened lock
 constexpr unsigned kWell = 0x262A33;       // holes, empty spots
 constexpr unsigned kAccent = 0xEBCB8B;     // skip buttons, highlights

@@ -1,6 +1,6 @@
 #pragma once
 // What the link kinds share: a tap that may play "but1" through the level and then opens the
-// page whose address is in a setting.
+// page whose address is in a setting; when none can be opened here, a notice says so.
 #include <string>
 
 namespace rt {

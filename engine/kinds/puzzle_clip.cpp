@@ -290,10 +290,7 @@ void PuzzleClip::openSkipOffer() {
       return;
     }
     // Paid for after the puzzle left the view: the win is still recorded.
-    if (LevelAccess* ctx = ref.get()) {
-      for (int item : params.consumes) ctx->visiblefalse(item);
-      ctx->setFlag(params.solvedFlag);
-    }
+    if (LevelAccess* ctx = ref.get()) recordPuzzleWin(params, *ctx);
   };
   level().offerSkip(*this, std::move(win));
 }
@@ -307,11 +304,16 @@ void PuzzleClip::skipWin() {
   showSkipWin();
 }
 
-void PuzzleClip::recordWin() {
-  auto& ctx = level();
-  for (int item : puzzle_.consumes) ctx.visiblefalse(item);
-  ctx.setFlag(puzzle_.solvedFlag);
+void recordPuzzleWin(const PuzzleParams& puzzle, LevelAccess& ctx) {
+  const bool now = puzzle.consumeOnceAll.empty();
+  if (now)
+    for (int item : puzzle.consumes) ctx.visiblefalse(item);
+  ctx.setFlag(puzzle.solvedFlag);
+  if (!now && ctx.all(puzzle.consumeOnceAll))
+    for (int item : puzzle.consumes) ctx.visiblefalse(item);
 }
+
+void PuzzleClip::recordWin() { recordPuzzleWin(puzzle_, level()); }
 
 void PuzzleClip::showSolvedView() {
   if (destroyed()) return;

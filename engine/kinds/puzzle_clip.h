@@ -101,6 +101,9 @@ struct PuzzleParams {
   std::string solvedFlag;   // `puzzlesolvedN`; the clip is named after it
   Flags prerequisites;      // tested with the win
   std::vector<int> consumes;  // item ids taken out of the inventory at the win
+  // Not empty: the items go only once all these flags hold, tested after the solved flag is set
+  // (two locks that share one clue: the second win takes it).
+  Flags consumeOnceAll;
   int page = 1;             // the frame of the playable puzzle
   FirstStage firstStage;
   CoverStage cover;
@@ -184,6 +187,9 @@ class PuzzleClip : public rt::Clip {
 
   PuzzleParams puzzle_;
 };
+
+// The data of a win: the items used up and the solved flag set and saved.
+void recordPuzzleWin(const PuzzleParams& puzzle, LevelAccess& context);
 
 // The skip button and reward pick-up clips, shared by every puzzle kind.
 rt::ClipPtr makeSkipButton();

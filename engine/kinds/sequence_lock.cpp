@@ -21,7 +21,7 @@ SequenceLock::SequenceLock(SequenceLockParams params)
              b->art = [face](const rt::Clip& c, rt::Canvas& canvas) { kind_art::key(canvas, c.localBox(), face); };
              return b;
            },
-           {}, page, page, [this, i](rt::Clip& c) { c.setBox(buttonBox(i)); }});
+           {}, page, page, [this, i](rt::Clip& c) { c.setBox(cellBox(cellOf(i))); }});
   }
   setPageScript([this] { enterPage(); });
 }
@@ -44,7 +44,20 @@ const char* SequenceLock::handlerName() const {
   return params_.form == SequenceLockParams::Index ? "clickFun6" : "clickFun4";
 }
 
-rt::Rect SequenceLock::buttonBox(int index) const {
+int SequenceLock::cellOf(int index) const {
+  if (index >= 0 && index < static_cast<int>(params_.cells.size()) && params_.cells[index] >= 0 &&
+      params_.cells[index] < params_.buttons)
+    return params_.cells[index];
+  return index;
+}
+
+std::vector<int> SequenceLock::answer() const {
+  std::vector<int> out;
+  for (int step = 1; step <= stepCount(); ++step) out.push_back(expected(step));
+  return out;
+}
+
+rt::Rect SequenceLock::cellBox(int index) const {
   const int n = std::max(1, params_.buttons);
   const int cols = params_.columns > 0 ? params_.columns : static_cast<int>(std::ceil(std::sqrt(n * w / h)));
   const int rows = (n + cols - 1) / cols;

@@ -22,6 +22,9 @@ struct SequenceLockParams {
   int winDelayMs = 200;
   std::vector<std::string> faces;    // what each button shows (empty: its number)
   int columns = 0;                   // buttons per row (0: about square)
+  // The grid cell (0-based, row by row) each button stands in (empty: s1 first, in turn), so
+  // that the panel's order on screen need not be the order of the answer.
+  std::vector<int> cells;
   double width = 480, height = 320;
 };
 
@@ -32,6 +35,10 @@ class SequenceLock : public PuzzleClip {
   rt::Clip* button(int number) const { return child("s" + std::to_string(number)); }
   int cont() const { return cont_; }
   int stepCount() const;
+  // The button each step expects, steps 1..stepCount().
+  std::vector<int> answer() const;
+  // Where button `number` (1-based) stands on the panel.
+  rt::Rect buttonBox(int number) const { return cellBox(cellOf(number - 1)); }
   void draw(rt::Canvas& canvas) const override;
 
  private:
@@ -41,7 +48,8 @@ class SequenceLock : public PuzzleClip {
   int expected(int step) const;
   bool testedAt(int step) const;
   const char* handlerName() const;
-  rt::Rect buttonBox(int index) const;
+  rt::Rect cellBox(int cell) const;
+  int cellOf(int index) const;
 
   SequenceLockParams params_;
   int cont_ = 1;

@@ -1,6 +1,7 @@
 #include "engine/kinds/tap_switch.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/kinds/kind_art.h"
 #include "engine/level_access.h"
@@ -27,7 +28,12 @@ TapSwitch::TapSwitch(TapSwitchParams params) : rt::Clip("TapSwitch"), params_(st
              const double knob = r.w - 8;
              const rt::Rect k{r.x + 4, r.y + 4 + (r.h - 8 - knob) * (1 - on), knob, knob};
              canvas.fillEllipse(k, rt::Colour::hex(on > 0 ? kind_art::kSolved : kind_art::kKey));
-             kind_art::caption(canvas, {r.x, r.y + r.h + 4, r.w, 20}, std::to_string(c.currentFrame()), 14);
+             // Its state in words: off at the bottom, on at the top, steps between counted.
+             const int at = std::max(1, c.currentFrame()), last = c.totalFrames();
+             const std::string state = at <= 1      ? "OFF"
+                                       : at >= last ? "ON"
+                                                    : std::to_string(at - 1) + " / " + std::to_string(last - 1);
+             kind_art::caption(canvas, {r.x - 10, r.y + r.h + 4, r.w + 20, 20}, state, 14, kind_art::kLightInk, true);
            };
            return s;
          },

@@ -63,7 +63,8 @@ rt::Placement card(const std::string& name, rt::Rect box, const std::string& hea
               }
               const double lineH = lines.empty() ? 0 : std::min(size * 1.35, (r.y + r.h - 6 - y) / lines.size());
               for (const auto& line : lines) {
-                canvas.text(line, {r.x + 6, y, r.w - 12, lineH}, std::min(size, lineH * 0.8), engine::art::kInk,
+                const rt::Rect row{r.x + 6, y, r.w - 12, lineH};
+                canvas.text(line, row, engine::art::fitSize(line, row, std::min(size, lineH * 0.8)), engine::art::kInk,
                             rt::Align::Centre, true);
                 y += lineH;
               }

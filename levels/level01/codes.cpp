@@ -12,4 +12,15 @@ std::vector<std::string> lampFaces() {
   return faces;
 }
 
+std::vector<std::vector<std::string>> slideGoalRows() {
+  std::vector<std::vector<std::string>> rows(5, std::vector<std::string>(5, " "));
+  for (std::size_t i = 0; i < kSlideGrid.size() && i < kSlideGoal.size(); ++i) {
+    const auto [column, row] = kSlideGrid[i];
+    const int piece = kSlideGoal[i];
+    rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+        piece > 0 ? kSlideFaces[static_cast<std::size_t>(piece - 1)] : "";
+  }
+  return rows;
+}
+
 }  // namespace levels::level01::codes

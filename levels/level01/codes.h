@@ -43,6 +43,9 @@ inline const std::vector<std::pair<int, int>> kSlideGrid{
 // The four pieces are named for where they belong: piece 1 the top arm, 2 the left, 3 the right,
 // 4 the bottom.
 inline const std::vector<std::string> kSlideFaces{"N", "W", "E", "S", ""};
+// The compass card's picture of the solved board: each cell's piece, "" where any piece (or the
+// gap) may stand, " " where the board has no cell.
+std::vector<std::vector<std::string>> slideGoalRows();
 
 // The drag placement tray (zoom12, puzzlesolved5): piece k belongs on spot k (spots 1..8 in two
 // rows of four); the pieces start on the tray spots 9..16.

@@ -84,6 +84,8 @@ rt::Placement lampPanel(rt::Rect box) {
   p.form = engine::SequenceLockParams::Index;
   p.steps = static_cast<int>(codes::kLampOrder.size());
   p.faces = codes::lampFaces();
+  // Each button stands where its number falls in 1..42, so the first row is no answer.
+  for (const std::string& face : p.faces) p.cells.push_back(std::stoi(face) - 1);
   p.columns = 7;
   return flagged<engine::SequenceLock>(box, p);
 }

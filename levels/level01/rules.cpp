@@ -72,15 +72,15 @@ void addRules(engine::LevelSpec& s) {
   s.hints = {
       {"zoom3", "The power switch by the door must be on. Set the dials to the numbers on the note beside it."},
       {"zoom5", "The note from the dustbin shows the safe's four numbers."},
-      {"zoom7", "Four bullets, one in each slot of the gun case."},
+      {"zoom7", "The big lock, the safe and the small box each give a bullet; the fourth lies in the dustbin."},
       {"zoom8", "Drop the Object from the hall shelf onto the pedestal."},
       {"zoom10", "The hall picture shows the workbench code: 3 2 4."},
       {"zoom11", "Put the Object into the press as well."},
       {"zoom14", "Read the calendar on the workshop wall: 5, 9, 4, 12."},
       {"zoom15", "Lay the lens on the lamp note, then press its six numbers in order."},
       {"zoom18", "The code hangs on the wall of the exit hall."},
-      {"zoom20", "Five chess coins fill the board."},
-      {"zoom21", "Five coins open the coin box."},
+      {"zoom20", "Chess coins wait on the chess table, in the vase, in the exit hall's drawer, behind the wall lock and in the full gun case."},
+      {"zoom21", "Coins come from the tray, the cabinet lock, the lamp panel, the compass board and the full chess board."},
       {"zoom23", "Order the tiles as the hall sketch shows: 1 2 3 / 4 9 5 / 6 7 8."},
       {"zoom24", "Use the access card, then type the number on the last note."},
   };

@@ -13,6 +13,7 @@ using engine::SocketGroup;
 void addTables(engine::LevelSpec& s) {
   s.str_name = {"",     "Dustbin", "Object", "Clue",       "Clue", "Clue", "Clue", "Access Card",
                 "Clue", "Bullet",  "Chess coin", "Coin", "Key",  ""};
+  s.itemLooks = {"", "", "statue", "note:Keypad", "lens", "note:Lamps", "note:Safe", "", "note:Tray"};
   s.checkArr.assign(51, 0);
   for (int stacked : {9, 10, 11}) s.checkArr[stacked] = 1;
 

@@ -76,7 +76,7 @@ void addViews(engine::LevelSpec& s) {
                       {"The lamp panel wants six numbers.", "Lay the lens on the lamp note", "to read them."}, 22)};
   v["zoom14"] = {backdrop("Cabinet lock", kWorkshop, "Four dials"), cabinetLock({150, 90, 400, 260})};
   v["zoom16"] = {backdrop("Compass board", kWorkshop, "Slide the pieces home"), compassBoard({60, 88, 400, 340}),
-                 card("compass", {490, 80, 200, 220}, "Compass", {"N  top", "W  left", "E  right", "S  bottom"}, 24)};
+                 gridCard("compass", {480, 80, 216, 250}, "Slide them home:", codes::slideGoalRows(), 40)};
   v["zoom29"] = {backdrop("Toolbox", kWorkshop),
                  engine::itemHolder("holder4", {200, 120, 300, 220}, {pickup(8, {100, 70, 100, 90})},
                                     "Toolbox")};

@@ -19,6 +19,8 @@ inline const std::vector<int> kSunMoon{1, 2, 2, 2, 1, 1};       // zoom7,  puzzl
 inline const std::vector<std::string> kSunMoonFaces{"Sun", "Moon"};
 inline const std::vector<int> kColours{1, 2, 3, 4, 5, 1};       // zoom20, puzzlesolved13
 inline const std::vector<std::string> kColourFaces{"Red", "Blue", "Green", "Yellow", "White"};
+// Where each colour stands on the panel: Blue, Yellow, White, Red, Green, so the row is no answer.
+inline const std::vector<int> kColourCells{3, 0, 4, 1, 2};
 inline const std::vector<int> kLeftRight{1, 1, 2, 1, 2, 1, 2, 2, 1};  // zoom27, puzzlesolved17
 inline const std::vector<std::string> kLeftRightFaces{"Left", "Right"};
 

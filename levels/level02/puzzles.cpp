@@ -32,7 +32,7 @@ rt::Placement dialLock(PuzzleParams p, const std::vector<int>& code, rt::Rect bo
 // The listed sequence locks: the prerequisite is tested at step 1 only; the solved view follows
 // 500 ms after the win.
 rt::Placement listedLock(PuzzleParams p, const std::vector<int>& sequence, const std::vector<std::string>& faces,
-                         rt::Rect box, int columns) {
+                         rt::Rect box, int columns, std::vector<int> cells = {}) {
   engine::SequenceLockParams s;
   s.puzzle = std::move(p);
   s.buttons = static_cast<int>(faces.size());
@@ -42,6 +42,7 @@ rt::Placement listedLock(PuzzleParams p, const std::vector<int>& sequence, const
   s.winDelayMs = 500;
   s.faces = faces;
   s.columns = columns;
+  s.cells = std::move(cells);
   return flagged<engine::SequenceLock>(box, s);
 }
 
@@ -162,7 +163,7 @@ rt::Placement pressPanel(rt::Rect box) {
 
 rt::Placement colourBox(rt::Rect box) {
   return listedLock(puzzle("puzzlesolved13", {"obj_taken10"}, {10}, {reward(2), reward(4)}, 7),
-                    codes::kColours, codes::kColourFaces, box, 5);
+                    codes::kColours, codes::kColourFaces, box, 5, codes::kColourCells);
 }
 
 rt::Placement cornerSlider(rt::Rect box, bool skipCopy) {

@@ -33,6 +33,8 @@ DropRule buttonSocket(int item, int socket) {
 void addTables(engine::LevelSpec& s) {
   s.str_name = {"",       "Wheel",  "Wheel",  "Clue", "Button", "Button", "Button", "Button", "Clue", "Liquid",
                 "Clie",   "Cloth",  "Liquid", "Key",  "Key",    "Object", "Chess piece", "Handcuff", ""};
+  s.itemLooks = {"", "", "", "note:Sun moon", "", "", "", "", "note:Letters", "bottle", "note:Colours", "", "bottle", "",
+                 "", "stone"};
   s.checkArr.assign(51, 0);
   for (int stacked : {15, 16, 17}) s.checkArr[stacked] = 1;
 

@@ -66,7 +66,7 @@ rt::Placement ringBoard(rt::Rect box) {
   auto& socket = p.puzzle.firstStage;
   socket.kind = engine::FirstStage::Gate;  // the level's drop rule fills it and puts the clip on its page
   socket.openFlag = "obj_hit5";
-  socket.caption = "Empty socket: an Object fits";
+  socket.caption = "An Object fits here";
   p.puzzle.skip = {true, {}};
   p.neighbours = codes::kRingNeighbours;
   p.start = codes::kRingStart;

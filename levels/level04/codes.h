@@ -24,6 +24,8 @@ inline const std::vector<std::string> kButtonFaces{"Red", "Blue", "Green", "Yell
 // The ordered press in zoom7 (puzzlesolved2): buttons 1 to 10; 1 to 9 in turn open it.
 inline constexpr int kPressButtons = 10;
 inline constexpr int kPressSteps = 9;
+// Where each button stands on the panel (two rows of five), so the numbers are not in reading order.
+inline const std::vector<int> kPressCells{6, 2, 9, 0, 4, 7, 1, 8, 3, 5};
 
 // The gauge lock in zoom11 (puzzlesolved4): the reading each gauge must show.
 inline const std::vector<int> kGauges{4, 6, 5, 3, 4, 2};

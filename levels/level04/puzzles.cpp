@@ -61,6 +61,7 @@ rt::Placement orderedPress(rt::Rect box) {
   s.buttons = codes::kPressButtons;
   s.form = engine::SequenceLockParams::Index;
   s.steps = codes::kPressSteps;
+  s.cells = codes::kPressCells;
   s.winDelayMs = 200;
   s.columns = 5;
   return place<engine::SequenceLock>("puzzlesolved2", box, s);

@@ -46,5 +46,7 @@ inline const std::vector<std::string> kSliderFaces{"1", "2", "3", "4", "5", "6",
 // The ordered-press lock (zoom23, puzzlesolved15): seventeen buttons, 1 to 11 in order.
 inline constexpr int kOrderButtons = 17;
 inline constexpr int kOrderSteps = 11;
+// Where each button stands on the panel (rows of six), so the numbers are not in reading order.
+inline const std::vector<int> kOrderCells{10, 3, 15, 7, 0, 12, 5, 16, 8, 1, 13, 4, 9, 14, 2, 6, 11};
 
 }  // namespace levels::level05::codes

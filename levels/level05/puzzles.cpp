@@ -63,6 +63,7 @@ rt::Placement jigsaw(rt::Rect box) {
   p.puzzle = puzzle("puzzlesolved4", {}, {}, {reward(8)}, 2);
   p.pieces = 11;
   p.faces = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"};
+  p.faintAlpha = 0.5;  // faint, yet each outline's letter still reads
   return flagged<engine::DragJigsaw>(box, p);
 }
 
@@ -147,6 +148,7 @@ rt::Placement orderLock(rt::Rect box) {
   s.buttons = codes::kOrderButtons;
   s.form = engine::SequenceLockParams::Index;
   s.steps = codes::kOrderSteps;
+  s.cells = codes::kOrderCells;
   s.winDelayMs = 200;
   s.columns = 6;
   return flagged<engine::SequenceLock>(box, s);

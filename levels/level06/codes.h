@@ -19,6 +19,8 @@ inline const std::vector<int> kCardReader{5, 3, 7, 9, 2};   // zoom23, puzzlesol
 
 // The order lock (zoom10, puzzlesolved3): s1 .. s4 in turn; what the buttons and the cards show.
 inline const std::vector<std::string> kOrderFaces{"Moon", "Star", "Sun", "Cloud"};
+// Where each button stands on the panel: Star, Cloud, Moon, Sun, so the row is not the cards' order.
+inline const std::vector<int> kOrderCells{2, 0, 3, 1};
 
 // The press-count lock (zoom3, puzzlesolved1): presses each button needs, s1 first.
 inline const std::vector<int> kPresses{3, 5, 2, 1, 5};

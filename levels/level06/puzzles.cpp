@@ -60,6 +60,7 @@ rt::Placement orderLock(rt::Rect box) {
   s.buttons = static_cast<int>(codes::kOrderFaces.size());
   s.steps = s.buttons;
   s.faces = codes::kOrderFaces;
+  s.cells = codes::kOrderCells;
   s.columns = 4;
   s.winDelayMs = 200;
   return flagged<engine::SequenceLock>(box, s);

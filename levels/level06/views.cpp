@@ -22,7 +22,7 @@ using engine::PropStage;
 constexpr unsigned kCellar = 0xD8CCB4, kHall = 0xCCDDEA, kWorkshop = 0xEBDFC0, kLab = 0xDCD0E6, kExitHall = 0xD3E0C8;
 const rt::Rect kPuzzle{100, 80, 500, 330};
 const rt::Rect kChestBox{170, 80, 360, 320};
-const rt::Rect kHatchBox{540, 80, 160, 210};
+const rt::Rect kHatchBox{540, 80, 180, 210};  // the hatch prop as it stands in the workshop
 
 rt::Placement box(const std::string& flag, int frames, int object, const std::string& caption) {
   return engine::container({200, 90, 300, 280}, {flag, frames, {}, {pickup(object, {100, 110, 100, 90})}, caption});

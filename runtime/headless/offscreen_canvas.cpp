@@ -55,6 +55,27 @@ Colour OffscreenCanvas::pixel(int x, int y) {
   return c;
 }
 
+std::vector<Colour> OffscreenCanvas::pixels(int x, int y, int w, int h) {
+  std::vector<Colour> out(static_cast<std::size_t>(std::max(0, w) * std::max(0, h)), Colour{0, 0, 0, 255});
+  if (out.empty()) return out;
+  SDL_RenderFlush(renderer);
+  SDL_LockSurface(surface);
+  for (int row = 0; row < h; ++row) {
+    const int sy = y + row;
+    if (sy < 0 || sy >= surface->h) continue;
+    const auto* line = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                       sy * surface->pitch);
+    for (int col = 0; col < w; ++col) {
+      const int sx = x + col;
+      if (sx < 0 || sx >= surface->w) continue;
+      Colour& c = out[static_cast<std::size_t>(row * w + col)];
+      SDL_GetRGBA(line[sx], surface->format, &c.r, &c.g, &c.b, &c.a);
+    }
+  }
+  SDL_UnlockSurface(surface);
+  return out;
+}
+
 void OffscreenCanvas::clear(Colour c) {
   fitOutput();
   fillSpans({Span{0, 0, surface->w, surface->h}}, Colour{c.r, c.g, c.b, 255});

@@ -3,6 +3,7 @@
 // video start-up needed). Default size is the stage's, 800 x 480; any other size stretches the
 // stage to it. Writes PNG screenshots and reads single pixels for tests.
 #include <filesystem>
+#include <vector>
 
 #include "runtime/sdl/sdl_canvas.h"
 
@@ -30,6 +31,8 @@ class OffscreenCanvas : private detail::OffscreenTarget, public SdlCanvas {
   int height() const;
   // The colour at a device pixel (alpha is always opaque after a clear); black outside.
   Colour pixel(int x, int y);
+  // The colours of a box of device pixels, row by row (black outside the canvas).
+  std::vector<Colour> pixels(int x, int y, int w, int h);
   // Writes the frame as a PNG; false (with a log line) when it cannot be written.
   bool savePng(const std::filesystem::path& file);
   void clear(Colour c) override;

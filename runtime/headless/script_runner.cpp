@@ -15,6 +15,7 @@
 
 #include "runtime/canvas.h"
 #include "runtime/clip.h"
+#include "runtime/headless/layout_check.h"
 #include "runtime/headless/offscreen_canvas.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
@@ -31,9 +32,9 @@ struct ScriptError {
 };
 
 enum class Verb {
-  Start, Seed, Day, Tap, Press, Release, Hover, Drag, DragFrom, Hold, Wait, Settle, Go, Key, Event,
+  Start, Seed, Day, Setting, Tap, Press, Release, Hover, Drag, DragFrom, Hold, Wait, Settle, Go, Key, Event,
   ExpectLabel, ExpectScreen, ExpectFlag, ExpectFrame, ExpectStoreValue, ExpectStoreMissing,
-  ExpectStoreEmpty, ExpectItem, ExpectVisible, ExpectHidden, ExpectCoins, ExpectLog, ExpectText,
+  ExpectStoreEmpty, ExpectItem, ExpectVisible, ExpectHidden, ExpectCoins, ExpectLog, ExpectText, ExpectLayout,
   Screenshot, Include
 };
 
@@ -201,6 +202,9 @@ Command parseExpect(const Words& w, Command cmd) {
     needWords(w, 3, 3, "expect visible PATH | expect hidden PATH");
     cmd.verb = what == "visible" ? Verb::ExpectVisible : Verb::ExpectHidden;
     cmd.a = w[2];
+  } else if (what == "layout") {
+    needWords(w, 2, 2, "expect layout");
+    cmd.verb = Verb::ExpectLayout;
   } else if (what == "coins") {
     needWords(w, 3, 3, "expect coins N");
     cmd.verb = Verb::ExpectCoins;
@@ -238,6 +242,11 @@ Command parseCommand(const Words& w, Command cmd) {
     cmd.b = w[2];
     needStoreName(cmd.a);
     cmd.value = parseValue(w.rest(3));
+  } else if (verb == "setting") {
+    if (w.size() < 3) throw ScriptError{"usage: setting KEY VALUE"};
+    cmd.verb = Verb::Setting;
+    cmd.a = w[1];
+    cmd.b = w.rest(2);
   } else if (verb == "day") {
     needWords(w, 2, 2, "day N");
     cmd.verb = Verb::Day;
@@ -353,7 +362,7 @@ void parseInto(std::string_view script, const std::string& fileName, Reading& re
     std::filesystem::path path;
     try {
       cmd = parseCommand(w, std::move(cmd));
-      if ((cmd.verb == Verb::Seed || cmd.verb == Verb::Day) && started)
+      if ((cmd.verb == Verb::Seed || cmd.verb == Verb::Day || cmd.verb == Verb::Setting) && started)
         throw ScriptError{w[0] + " must come before start"};
       if (cmd.verb == Verb::Start) {
         if (started) throw ScriptError{"the game is already started"};
@@ -494,6 +503,7 @@ class Session {
       case Verb::Start: start(cmd.boot); break;
       case Verb::Seed: seed(cmd); break;
       case Verb::Day: Runtime::current().setDayOfMonth(static_cast<int>(cmd.number)); break;
+      case Verb::Setting: Runtime::current().settings().set(cmd.a, cmd.b); break;
       case Verb::Tap:
         for (int i = 0; i < cmd.count; ++i) tap(*resolve(cmd.a, true));
         break;
@@ -812,6 +822,12 @@ class Session {
       case Verb::ExpectLog:
         check(Log::contains(cmd.a), "no log line holds it");
         break;
+      case Verb::ExpectLayout: {
+        std::string faults;
+        for (const std::string& f : checkLayout(Runtime::current().stage(), "the stage")) faults += (faults.empty() ? "" : "; ") + f;
+        check(faults.empty(), faults);
+        break;
+      }
       case Verb::ExpectText: {
         Clip* clip = resolve(cmd.a, false);
         auto* field = dynamic_cast<TextField*>(clip);

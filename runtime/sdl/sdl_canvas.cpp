@@ -206,6 +206,15 @@ void SdlCanvas::deviceLine(Point a, Point b, Colour c, double width) {
   fillSpans(impl_->spans, c);
 }
 
+double SdlCanvas::textWidth(const std::string& s, double deviceSize, bool bold) const {
+  const int pixels = std::clamp(static_cast<int>(std::lround(deviceSize)), 1, kLargestFontPixels);
+  TTF_Font* font = impl_->font(bold, pixels);
+  int w = 0, h = 0;
+  if (!font || s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+  const double sy = std::abs(lengthScaleY());
+  return w * (sy > 0 ? std::abs(lengthScaleX()) / sy : 1);
+}
+
 void SdlCanvas::deviceText(const std::string& s, const Rect& box, double size, Colour c, Align align,
                            bool bold) {
   const int pixels = std::clamp(static_cast<int>(std::lround(size)), 1, kLargestFontPixels);

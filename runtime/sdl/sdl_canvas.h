@@ -35,6 +35,9 @@ class SdlCanvas : public Canvas {
   int outputHeight() const { return outputH_; }
   bool hasFont() const;
   std::size_t cachedTexts() const;
+  // The width in device pixels of `s` on one line at a device size, as text() would draw it
+  // (0 without a font). Lines wrap at spaces only when a word fits its box.
+  double textWidth(const std::string& s, double deviceSize, bool bold) const;
 
   void clear(Colour c) override;
   void present() override;

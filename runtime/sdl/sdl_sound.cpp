@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <algorithm>
 #include <climits>
@@ -91,18 +95,52 @@ struct SdlSound::Impl {
   }
 };
 
+namespace {
+
+// While the sound device is opened, the system's sound libraries write their own complaints
+// straight to stderr (a machine without a sound card gives several); the reason reaches our log
+// instead, as one line.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+}  // namespace
+
 SdlSound::SdlSound() : impl_(std::make_unique<Impl>()) {
   static bool said = false;  // one line per run, however many times the device is tried
   auto silent = [&](const std::string& why) {
     if (!said) Log::line("audio unavailable: " + why + " (sounds are silent)");
     said = true;
   };
-  impl_->audioInit = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  bool opened = false;
+  {
+    QuietStderr quiet;
+    impl_->audioInit = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    opened = impl_->audioInit && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  }
   if (!impl_->audioInit) {
     silent(SDL_GetError());
     return;
   }
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (!opened) {
     silent(Mix_GetError());
     return;
   }

@@ -4,8 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <SDL_image.h>
+
 #include <filesystem>
 #include <fstream>
+#include <cstring>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -98,6 +104,10 @@ TEST_F(CommandLineTest, ExitCodesAndMessages) {
       {{"--headless", "--script", passing, "--screenshot", "out.jpg"}, 2, "a .png file"},
       {{"--script", passing}, 2, "--script plays only headless"},
       {{"--headless", "--script", passing, "--day", "32"}, 2, "--day"},
+      {{"--level", "abc"}, 2, "\"abc\" is not a number: give a whole number from 1 to 15"},
+      {{"--level", "3x"}, 2, "\"3x\" is not a number"},
+      {{"--level", "16"}, 2, "16 is not in range 1 to 15"},
+      {{"--headless", "--script", passing, "--day", "soon"}, 2, "\"soon\" is not a number"},
       {{"--random-play", "10"}, 2, "--random-play plays headless"},
       {{"--headless", "--random-play", "10", "--level", "14"}, 1, "cannot start: level 14 is not built"},
       {{"--headless", "--random-play", "40", "--seed", "3"}, 0,
@@ -133,6 +143,37 @@ TEST_F(CommandLineTest, HeadlessRunKeepsNothingUnlessASaveFolderIsGiven) {
   std::string check = script("check.script", "expect store prefs a 1\n");
   Finished again = runEscape({"--headless", "--script", check, "--save-dir", saves.string()}, tmp);
   EXPECT_EQ(again.code, 0) << again.output;
+}
+
+// The README's screenshot example, run as it stands, pictures a real screen (not one colour).
+TEST_F(CommandLineTest, TheReadmesScreenshotExampleShowsARealScreen) {
+  std::stringstream readme;
+  readme << std::ifstream(fs::path(ESCAPE_SOURCE_DIR) / "README.md").rdbuf();
+  std::smatch example;
+  const std::string text = readme.str();
+  ASSERT_TRUE(std::regex_search(text, example,
+                                std::regex(R"(\./run\.sh --headless --script (\S+) --screenshot (\S+\.png))")));
+  fs::path shot = root / "example.png";
+  Finished run = runEscape(
+      {"--headless", "--script", (fs::path(ESCAPE_SOURCE_DIR) / example[1].str()).string(), "--screenshot",
+       shot.string()},
+      tmp);
+  ASSERT_EQ(run.code, 0) << run.output;
+  SDL_Surface* loaded = IMG_Load(shot.c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(image, nullptr);
+  std::set<std::uint32_t> colours;
+  const auto* pixels = static_cast<const std::uint8_t*>(image->pixels);
+  for (int y = 0; y < image->h; y += 4)
+    for (int x = 0; x < image->w; x += 4) {
+      std::uint32_t p;
+      std::memcpy(&p, pixels + y * image->pitch + x * 4, 4);
+      colours.insert(p);
+    }
+  SDL_FreeSurface(image);
+  EXPECT_GT(colours.size(), 8u) << "the example pictures a blank stage";
 }
 
 }  // namespace

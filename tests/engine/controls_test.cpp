@@ -1,6 +1,9 @@
 // The clock, pause, music and effects, the end of play and the level-complete panel.
 #include "engine_fixture.h"
 
+#include <algorithm>
+
+#include "engine/notice.h"
 #include "engine/play_controls.h"
 #include "runtime/sound.h"
 
@@ -48,6 +51,34 @@ TEST_F(Controls, PauseStopsTheCountAndEverySoundAndResumeRestoresTheMusicButton)
   tap("pauseBg.btn");
   EXPECT_EQ(at("mutebtn")->currentFrame(), 2);
   EXPECT_EQ(shell->calls.back(), "music off");
+}
+
+// The shell keeps one music state: its options may switch it while the level is shown, and the
+// level's music button shows it within a frame (but not while the pause overlay is up).
+TEST_F(Controls, TheMusicButtonShowsTheShellsOneMusicState) {
+  start(true);
+  shell->music = false;
+  wait(100);
+  EXPECT_EQ(at("mutebtn")->currentFrame(), 2);
+  tap("pausebtn");
+  tap("pauseBg.btn");
+  EXPECT_EQ(at("mutebtn")->currentFrame(), 2) << "a resume keeps the music off";
+  EXPECT_EQ(std::count(shell->calls.begin(), shell->calls.end(), "music on"), 0);
+  shell->music = true;
+  wait(100);
+  EXPECT_EQ(at("mutebtn")->currentFrame(), 1);
+  tap("pausebtn");
+  shell->music = false;
+  wait(100);
+  EXPECT_EQ(at("mutebtn")->currentFrame(), 2) << "paused, the button shows everything silent";
+}
+
+// The start screen's "More games" with no page set says so instead of staying silent.
+TEST_F(Controls, MoreGamesWithoutAPageSaysSo) {
+  load();
+  tap("more1");
+  ASSERT_NE(at("notice"), nullptr);
+  EXPECT_EQ(dynamic_cast<Notice*>(at("notice"))->message(), Notice::kPageUnavailable);
 }
 
 TEST_F(Controls, EffectsOffSilencesEveryIdAndDrawNeverSounds) {

@@ -48,6 +48,8 @@ class FakeShell : public rt::Clip, public rt::LevelHost {
   int langvar() const override { return 1; }
   rt::Clip* LoaderAnim() override { return child("LoaderAnim"); }
   void levelMusic(bool on) override { calls.push_back(on ? "music on" : "music off"); }
+  std::optional<bool> music;  // the one music state, when the test gives the shell one
+  std::optional<bool> musicOn() const override { return music; }
 };
 
 class EngineTest : public ::testing::Test {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/data.h"
+#include "engine/kinds/sequence_lock.h"
 #include "engine/score.h"
 #include "runtime/text_field.h"
 
@@ -183,6 +185,27 @@ std::vector<std::string> misplacedTargets(const engine::LevelSpec& spec) {
   return out;
 }
 
+std::vector<std::string> answersInReadingOrder(const engine::LevelSpec& spec) {
+  std::vector<std::string> out;
+  for (const PlacedClip& placed : placedClips(spec)) {
+    const auto* lock = dynamic_cast<const engine::SequenceLock*>(placed.clip.get());
+    if (!lock) continue;
+    std::vector<int> distinct;  // the answer's buttons, each at its first press
+    for (int b : lock->answer())
+      if (std::find(distinct.begin(), distinct.end(), b) == distinct.end()) distinct.push_back(b);
+    std::vector<int> reading;
+    for (int b = 1; b <= lock->params().buttons; ++b) reading.push_back(b);
+    std::sort(reading.begin(), reading.end(), [lock](int a, int b) {
+      const rt::Rect p = lock->buttonBox(a), q = lock->buttonBox(b);
+      return p.y + 1 < q.y || (std::abs(p.y - q.y) <= 1 && p.x < q.x);
+    });
+    reading.resize(std::min(reading.size(), distinct.size()));
+    if (distinct.size() >= 3 && reading == distinct)  // two buttons read in some order whatever is done
+      out.push_back(placed.name + " on " + placed.place + ": its first buttons on the panel, read in turn, are its answer");
+  }
+  return out;
+}
+
 std::vector<std::string> tableFaults(const engine::LevelSpec& spec) {
   std::vector<std::string> out;
   add(out, unknownFlags(spec));
@@ -192,6 +215,7 @@ std::vector<std::string> tableFaults(const engine::LevelSpec& spec) {
   add(out, viewsWithoutPlaces(spec));
   add(out, hintsWithoutPages(spec));
   add(out, misplacedTargets(spec));
+  add(out, answersInReadingOrder(spec));
   return out;
 }
 

@@ -44,6 +44,9 @@ std::vector<std::string> viewsWithoutPlaces(const engine::LevelSpec& spec);
 std::vector<std::string> hintsWithoutPages(const engine::LevelSpec& spec);
 // Every drop rule's and socket group's target stands on the place the rule names.
 std::vector<std::string> misplacedTargets(const engine::LevelSpec& spec);
+// No push-button lock of three buttons or more to press shows its answer in its buttons' reading
+// order (the first buttons on the panel, left to right and row by row, pressed in turn).
+std::vector<std::string> answersInReadingOrder(const engine::LevelSpec& spec);
 // All of the above.
 std::vector<std::string> tableFaults(const engine::LevelSpec& spec);
 

@@ -16,6 +16,7 @@
 #include "engine/caption_button.h"
 #include "engine/data.h"
 #include "engine/hints.h"
+#include "engine/kinds/sequence_lock.h"
 #include "engine/level_root.h"
 #include "engine/score.h"
 #include "level01/level01_route.h"
@@ -25,6 +26,7 @@
 #include "level04/level04_route.h"
 #include "level05/level05_route.h"
 #include "level06/level06_route.h"
+#include "level08/level08_route.h"
 #include "level12/level12_route.h"
 #include "runtime/text_field.h"
 
@@ -47,6 +49,7 @@ const LevelRow kLevels[] = {
     {4, level4Module, level4Route, "main4", level4Flags, level4Opened},
     {5, level5Module, level5Route, "zoom27", level5Flags, level5Opened},
     {6, level6Module, level6Route, "main5", level6Flags, level6Opened},
+    {8, level8Module, level8Route, "main4", level8Flags, level8Opened},
     {12, level12Module, level12Route, "zoom22", level12Flags, level12Opened},
 };
 
@@ -128,6 +131,20 @@ TEST_P(Conformance, EveryRoutedClipOnEveryPlaceCanBeTapped) {
     ASSERT_EQ(s->label(), label);
     for (const std::string& path : s->untappableRoutedClips()) ADD_FAILURE() << path << " on " << label << " cannot be tapped";
   }
+}
+
+// ---- text that fits
+
+// Every text of every screen, place, hint page and panel fits its box, breaks between words,
+// overlaps no other and stands out from what is behind it: at the start and with every gate
+// open and every item put in place (done states drawn).
+TEST_P(Conformance, EveryTextFitsStandsAloneAndStandsOut) {
+  s->newGame();
+  for (const std::string& fault : s->layoutFaults(rowName(GetParam()) + " at the start")) ADD_FAILURE() << fault;
+  s->newGame();
+  playRoad(*s, road(), 0, road().size() - 1);
+  ASSERT_FALSE(HasFatalFailure());
+  for (const std::string& fault : s->layoutFaults(rowName(GetParam()) + " played")) ADD_FAILURE() << fault;
 }
 
 struct Cut {
@@ -297,6 +314,18 @@ TEST_F(BrokenTables, AHintRuleWithNoPage) {
   auto spec = copy();
   spec->hints.erase("zoom3");
   EXPECT_TRUE(reports(hintsWithoutPages(*spec), "hint rule of zoom3 has no hint page"));
+}
+
+TEST_F(BrokenTables, ALockWhoseFirstButtonsAreItsAnswer) {
+  auto spec = copy();
+  engine::SequenceLockParams p;
+  p.puzzle.solvedFlag = "puzzlesolved7";
+  p.buttons = 12;
+  p.steps = 4;
+  spec->places["zoom15"].push_back(
+      {"puzzlesolved7", [p] { return std::make_shared<engine::SequenceLock>(p); }, {90, 88, 520, 340}, 1, 1, {}});
+  EXPECT_TRUE(reports(answersInReadingOrder(*spec), "puzzlesolved7 on zoom15: its first buttons on the panel"));
+  EXPECT_TRUE(answersInReadingOrder(*copy()).empty());
 }
 
 TEST_F(BrokenTables, ASceneCutOff) {

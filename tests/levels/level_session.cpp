@@ -1,12 +1,14 @@
 #include "level_session.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <deque>
 #include <random>
 #include <set>
 
 #include "engine/inventory_bar.h"
 #include "engine/inventory_slot.h"
+#include "runtime/headless/layout_check.h"
 #include "runtime/log.h"
 #include "runtime/services.h"
 
@@ -145,6 +147,65 @@ std::vector<std::string> LevelSession::untappableRoutedClips() const {
       if (!child->shownOnStage()) continue;
       if (routedName(child->name()) && !tappable(*child)) out.push_back(child->path());
       todo.push_back(child.get());
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> LevelSession::layoutFaults(const std::string& level) {
+  std::vector<std::string> out;
+  const char* keep = std::getenv("ESCAPE_KEEP_PNG_DIR");  // a picture of each screen checked, when asked
+  auto check = [&](const std::string& place) {
+    std::string png;
+    if (keep) png = (std::filesystem::path(keep) / ("layout " + level + " " + place + ".png")).string();
+    for (std::string& fault : rt::checkLayout(runtime_->stage(), level + " " + place, png)) out.push_back(std::move(fault));
+  };
+  reload();
+  check("start screen");
+  if (shown("continue_btn"))
+    continueGame();
+  else
+    newGame(shell_ != nullptr);
+  const auto& places = game().spec().places;
+  for (const auto& [label, clips] : places) {
+    game().gotoAndStop(label);
+    wait(100);
+    if (this->label() != label) {
+      out.push_back(level + " " + label + ": the place cannot be shown");
+      continue;
+    }
+    check(label);
+    auto hints = game().spec().hints.find(label);
+    rt::Clip* box = game().child("hintbox");
+    if (hints != game().spec().hints.end() && box) {
+      box->visible = true;
+      box->gotoAndStop(label);
+      check(label + " hint page");
+      box->visible = false;
+    }
+  }
+  if (!places.empty()) {
+    game().gotoAndStop(places.begin()->first);
+    wait(100);
+    if (rt::Clip* pause = game().child("pauseBg")) {
+      pause->visible = true;
+      check("pause");
+      pause->visible = false;
+    }
+    // The music and sound buttons switched off.
+    for (const char* name : {"mutebtn", "soundbtn"})
+      if (rt::Clip* b = game().child(name)) b->gotoAndStop(2);
+    check(places.begin()->first + " with music and sound off");
+    for (const char* name : {"mutebtn", "soundbtn"})
+      if (rt::Clip* b = game().child(name)) b->gotoAndStop(1);
+    // Every item in the inventory, page by page (five slots a page).
+    const int items = game().spec().itemCount();
+    for (int item = 1; item <= items; ++item) inventory().clickFunction(item, "");
+    wait(3000);
+    for (int page = 1; page <= std::min(6, (items + 4) / 5); ++page) {
+      check("inventory page " + std::to_string(page));
+      inventory().down_Fun();
+      wait(1000);
     }
   }
   return out;

@@ -78,6 +78,11 @@ class LevelSession {
   // The shown clips the router follows by name (zoomN, mainN, objectN, backbtn, closeBtn1) that a
   // tap at their centre would not reach, as paths.
   std::vector<std::string> untappableRoutedClips() const;
+  // The layout check over every screen of the level: its start screen (after a reload), each of
+  // its places, each hint page over its place and the pause overlay. One line per fault, naming
+  // the level, the place and the texts; empty when every text fits, stands out and stands alone.
+  // The session is left continued on the level's first place.
+  std::vector<std::string> layoutFaults(const std::string& level);
 
   // ---- what the player does
   void tap(const std::string& path, int times = 1);

@@ -2,9 +2,15 @@
 // runs on SDL's dummy audio driver, so no sound card is needed; a driver that cannot open must
 // leave the game silent, never failing.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "runtime/log.h"
@@ -125,6 +131,43 @@ TEST(SdlSoundWithoutDevice, FallsBackToSilence) {
     sound.stopOwner(3);
     EXPECT_EQ(sound.play("nope"), kSilentChannel);
     EXPECT_TRUE(Log::contains("unknown sound: nope"));
+  }
+}
+
+// What the process writes to stderr while `fn` runs.
+template <class Fn>
+std::string stderrOf(Fn&& fn) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("escape-stderr-" + std::to_string(getpid()));
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(out, STDERR_FILENO);
+  close(out);
+  fn();
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::stringstream text;
+  text << std::ifstream(file).rdbuf();
+  std::filesystem::remove(file);
+  return text.str();
+}
+
+// Without a sound card (or with a driver that cannot open) the sound libraries say nothing on the
+// terminal: the reason goes to the log, and the game plays silently.
+TEST(SdlSoundWithoutDevice, SaysNothingOnTheTerminal) {
+  for (const char* name : {"alsa", "pulseaudio", "no-such-driver"}) {
+    SCOPED_TRACE(name);
+    AudioDriver driver(name);
+    bool audible = true;
+    const std::string said = stderrOf([&] {
+      SdlSound sound;
+      audible = sound.audible();
+      sound.play("but1");
+    });
+    if (audible) continue;  // this machine has that device after all
+    EXPECT_EQ(said, "");
   }
 }
 

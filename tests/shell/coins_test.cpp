@@ -1,6 +1,9 @@
 // The coin economy: the earn panel's tabs and offers, the daily spin, the walkthrough offer, and
 // the rewards of videos and shares through the service fakes.
+#include <functional>
+
 #include "shell/earn_panel.h"
+#include "shell/notice_panel.h"
 #include "shell_fixture.h"
 
 namespace shell::test {
@@ -191,6 +194,7 @@ TEST_F(CoinsTest, BuyingAWalkthroughChargesOnceSavesOnceAndOpensItFreeLater) {
 }
 
 TEST_F(CoinsTest, StaleBuyButtonRetestsTheBalance) {
+  setting("walkthrough.1", "https://example.org/walk?title=room-01");
   seed("coinPoint", 30);
   bootToLevelSelect();
   startLevel(1);
@@ -202,6 +206,7 @@ TEST_F(CoinsTest, StaleBuyButtonRetestsTheBalance) {
 }
 
 TEST_F(CoinsTest, ShortOfCoinsTheEarnFaceOpensTheEarnPanel) {
+  setting("walkthrough.1", "https://example.org/walk?title=room-01");
   seed("coinPoint", 24);
   bootToLevelSelect();
   startLevel(1);
@@ -218,6 +223,80 @@ TEST_F(CoinsTest, WalkthroughWithoutAConfiguredAddressOpensNothing) {
   tap("walkthrough_bt");
   EXPECT_TRUE(fakes.urls->opened.empty());
   EXPECT_TRUE(fakes.urls->refused.empty());
+  EXPECT_TRUE(shown("notice"));
+}
+
+// ---- buttons that can do nothing here: a notice says so, and nothing is charged
+
+struct UnavailableCase {
+  const char* name;
+  std::function<void(rt::FakeServices&)> lack;  // takes the service away, after boot
+  std::vector<std::string> taps;               // from level select
+  std::string says;
+};
+
+class UnavailableTest : public CoinsTest, public ::testing::WithParamInterface<UnavailableCase> {};
+
+TEST_P(UnavailableTest, SaysSoAndKeepsTheCoins) {
+  const UnavailableCase& c = GetParam();
+  seed("coinPoint", 30 + 250);  // level 2 costs 250, the walkthrough 25
+  bootToLevelSelect();
+  if (c.lack) c.lack(fakes);
+  for (const std::string& path : c.taps) {
+    if (path == "level2") {
+      startLevel(2);
+      continue;
+    }
+    tap(path);
+    advance(600);
+  }
+  ASSERT_TRUE(shown("notice")) << "silence";
+  EXPECT_EQ(dynamic_cast<NoticePanel*>(at("notice"))->message, c.says);
+  EXPECT_FALSE(shown("walkpanel"));
+  EXPECT_EQ(main->coinPoint(), c.taps.front() == "level2" ? 30 : 280) << "nothing is charged";
+  EXPECT_TRUE(fakes.urls->opened.empty());
+  EXPECT_EQ(calls(fakes.adverts->calls, "loadRewardedVideo"), 0);
+  tap("notice.close_bt");
+  EXPECT_FALSE(shown("notice"));
+}
+
+auto noAdverts = [](rt::FakeServices& f) { f.adverts->isSupported = false; };
+auto noSocial = [](rt::FakeServices& f) { f.social->isSupported = false; };
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, UnavailableTest,
+    ::testing::Values(
+        UnavailableCase{"paid_walkthrough", {}, {"level2", "walkthrough_bt"}, Main::kWalkthroughUnavailable},
+        UnavailableCase{"another_game", {}, {"ratelink.mc"}, Main::kPageUnavailable},
+        UnavailableCase{"rate_this_game", {}, {"storelink"}, Main::kPageUnavailable},
+        UnavailableCase{"video_without_adverts", noAdverts, {"earn_bt", "purchasepanel.coinoption.mc2"},
+                        Main::kVideoUnavailable},
+        UnavailableCase{"share_without_social", noSocial,
+                        {"earn_bt", "purchasepanel.bt2", "purchasepanel.coinoption.mc3"}, Main::kShareUnavailable},
+        UnavailableCase{"sign_in_without_social", noSocial,
+                        {"earn_bt", "purchasepanel.bt2", "purchasepanel.coinoption.mc4"}, Main::kShareUnavailable},
+        UnavailableCase{"follow_us", {}, {"earn_bt", "purchasepanel.bt3", "purchasepanel.coinoption.mc10"},
+                        Main::kPageUnavailable}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CoinsTest, MoreGamesWithoutAnAddressSaysSo) {
+  bootToLevelSelect();
+  main->gotoAndStop(5);
+  tap("more_btn");
+  EXPECT_TRUE(shown("notice"));
+  EXPECT_TRUE(fakes.urls->opened.empty());
+}
+
+TEST_F(CoinsTest, AWalkthroughAddressThatCannotBeOpenedIsNotSold) {
+  setting("walkthrough.1", "file:///etc/passwd");
+  seed("coinPoint", 60);
+  bootToLevelSelect();
+  startLevel(1);
+  tap("walkthrough_bt");
+  EXPECT_FALSE(shown("walkpanel"));
+  EXPECT_TRUE(shown("notice"));
+  EXPECT_EQ(main->coinPoint(), 60);
+  EXPECT_FALSE(main->progress.Walkthrough_[1]);
 }
 
 // ---- rewarded video

@@ -350,6 +350,25 @@ TEST_F(ShellTest, LevelsMusicButtonGovernsTheShellsMusic) {
   EXPECT_EQ(musicPlaying(), 0) << "the shell's mute wins";
 }
 
+// One music state: switched off by the level's own button, the options panel says "off" too, and
+// the level sees the options' choice.
+TEST_F(ShellTest, TheLevelsMusicButtonAndTheOptionsShowOneMusicState) {
+  bootToLevelSelect();
+  startLevel(1);
+  rt::LevelHost* host = rt::findLevelHost(*hosted());
+  ASSERT_EQ(host->musicOn(), std::optional<bool>(true));
+  host->musicSwitched(false);
+  EXPECT_EQ(musicPlaying(), 0);
+  EXPECT_EQ(host->musicOn(), std::optional<bool>(false));
+  EXPECT_EQ(at("optionPanel.mute_mc")->currentFrame(), 2) << "the options say the music is off";
+  tap("Menu_bt");
+  tap("optionPanel.mute_mc");
+  EXPECT_EQ(host->musicOn(), std::optional<bool>(true));
+  EXPECT_EQ(musicPlaying(), 1);
+  host->musicSwitched(true);
+  EXPECT_EQ(musicPlaying(), 1) << "never two copies";
+}
+
 TEST_F(ShellTest, MusicPlaysOnlyOnTheGameScreenAsOneEndlessCopy) {
   bootToLevelSelect();
   EXPECT_EQ(musicPlaying(), 0);

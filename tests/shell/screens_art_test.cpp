@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "runtime/canvas.h"
+#include "runtime/headless/layout_check.h"
 #include "runtime/headless/offscreen_canvas.h"
 #include "shell_fixture.h"
 
@@ -75,6 +76,7 @@ class ScreensArtTest : public ShellTest {
       }
       EXPECT_TRUE(seen) << screen << ": \"" << want << "\" is not readable";
     }
+    for (const std::string& fault : rt::checkLayout(runtime->stage(), screen)) ADD_FAILURE() << fault;
   }
 };
 
@@ -111,6 +113,7 @@ TEST_F(ScreensArtTest, EveryScreenAndPanelIsReadable) {
 
 TEST_F(ScreensArtTest, GameScreenAndItsPanelsAreReadable) {
   seed("coinPoint", 40);
+  setting("walkthrough.1", "https://example.org/walk?title=room-01");
   bootToLevelSelect();
   runtime->modules() = rt::ModuleRegistry();  // no module: the loading screen stays
   startLevel(1);

@@ -172,6 +172,8 @@ TEST_F(StartupTest, ShellRunsWithNoServicesAtAll) {
   EXPECT_EQ(main->screen(), "level");
   tap("earn_bt");
   tap("purchasepanel.coinoption.mc2");
+  EXPECT_TRUE(shown("notice")) << "no adverts: the video offer says so";
+  tap("notice.close_bt");
   tap("purchasepanel.bt3");
   advance(600);
   tap("purchasepanel.coinoption.mc11");

@@ -2,6 +2,10 @@
 // its prerequisite, the end stop holds, a solved lock shows its last frame at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "runtime/headless/layout_check.h"
+
 #include "tests/engine/kinds/kinds_fixture.h"
 #include "tests/engine/kinds/level1_rows.h"
 
@@ -190,6 +194,27 @@ TEST_F(DialLockTest, TapSwitchSetsItsFlagOnTheFirstTapAndMovesWithoutWrap) {
   leave(*sw);
   sw = show<TapSwitch>(level1TapSwitch());
   EXPECT_EQ(sw->button()->currentFrame(), 1);  // position 1 on entry, flag or not
+}
+
+// The switch says its state in words: "OFF" down, "ON" up, never a position number.
+TEST_F(DialLockTest, TapSwitchShowsOffAndOn) {
+  auto sw = show<TapSwitch>(level1TapSwitch());
+  auto said = [&] {
+    rt::LayoutCanvas canvas;
+    canvas.clear(rt::Colour::hex(0x000000));
+    rt::renderTree(stage(), canvas);
+    std::vector<std::string> texts;
+    for (const auto& t : canvas.texts) texts.push_back(t.text);
+    return texts;
+  };
+  auto has = [](const std::vector<std::string>& texts, const std::string& t) {
+    return std::find(texts.begin(), texts.end(), t) != texts.end();
+  };
+  EXPECT_TRUE(has(said(), "OFF"));
+  EXPECT_FALSE(has(said(), "1"));
+  tap(*sw->button());
+  EXPECT_TRUE(has(said(), "ON"));
+  EXPECT_FALSE(has(said(), "2"));
 }
 
 TEST_F(DialLockTest, TapSwitchIsThePrerequisiteOfTheTwelveDialLock) {

@@ -84,6 +84,21 @@ TEST_F(DisplayPropsTest, GuardedHighlightFlashesOnlyWhileItsFlagIsUnset) {
   for (auto& h : highlights) EXPECT_EQ(h->flashing(), h->name() != "zomhit1") << h->name();
 }
 
+// A stand of two sockets flashes only while both are empty, whichever is filled first.
+TEST_F(DisplayPropsTest, HighlightGuardedByTwoFlagsFlashesOnlyWhileBothAreUnset) {
+  for (const char* filled : {"", "obj_hit1", "obj_hit2"}) {
+    SCOPED_TRACE(filled);
+    fresh();
+    HotspotRevealParams params{"open36", {{"zom3"}, {"zomhit1", "obj_hit1", "obj_hit2"}}};
+    auto highlights = placeHighlights(params);
+    auto button = show<HotspotRevealButton>(params);
+    if (*filled) level->set(filled);
+    tap(*button->child("mc"));
+    playFrames(2);
+    for (auto& h : highlights) EXPECT_EQ(h->flashing(), h->name() != "zomhit1" || !*filled) << h->name();
+  }
+}
+
 TEST_F(DisplayPropsTest, TapDuringTheRunChangesNothingAndHiddenHighlightsStayHidden) {
   auto params = level1RevealButtons()[3].params;
   auto highlights = placeHighlights(params);
@@ -127,6 +142,41 @@ TEST_F(DisplayPropsTest, AnimationClipsRunToTheirLastFrameAndUnlock) {
     EXPECT_FALSE(clip->isPlaying());
     EXPECT_FALSE(level->locked);
   }
+}
+
+// Clips that go back to rest after playing: one through a frame before its last (its last frame
+// is reached only by a jump and lifts the lock), one from its last frame once it has lifted it.
+TEST_F(DisplayPropsTest, AnimationClipsThatReturnToRest) {
+  struct Case {
+    const char* name;
+    AnimationClipParams params;
+    int frames;      // played from frame 2 for this many frames
+    bool unlocked;   // the input lock is off afterwards
+  };
+  AnimationClipParams keyhole{28};
+  keyhole.returnFrame = 27;
+  AnimationClipParams lamp{11};
+  lamp.restAfterLast = true;
+  for (const Case& c : {Case{"keyhole", keyhole, 30, false}, Case{"lamp", lamp, 13, true}}) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    auto clip = show<AnimationClip>(c.params);
+    level->enablefalse();
+    clip->gotoAndPlay(2);
+    playFrames(c.frames);
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_FALSE(clip->isPlaying());
+    EXPECT_EQ(level->locked, !c.unlocked);
+    clip->gotoAndPlay(2);
+    playFrames(c.frames);
+    EXPECT_EQ(clip->currentFrame(), 1) << "and again";
+  }
+  fresh();
+  auto clip = show<AnimationClip>(keyhole);
+  level->enablefalse();
+  clip->gotoAndStop(28);
+  EXPECT_EQ(clip->currentFrame(), 28) << "the turned key stays";
+  EXPECT_FALSE(level->locked);
 }
 
 TEST_F(DisplayPropsTest, PlainButtonsShowTheHandAndStopWhenAsked) {

@@ -8,6 +8,7 @@
 #include "engine/kinds/link_button.h"
 #include "engine/kinds/social_link_button.h"
 #include "engine/kinds/walkthrough_button.h"
+#include "engine/notice.h"
 #include "tests/engine/kinds/kinds_fixture.h"
 
 namespace engine::test {
@@ -94,6 +95,34 @@ TEST_F(LinkButtonsTest, EmptySettingOpensNothingAndOtherSchemesAreRefused) {
   tap(*button->child("walkthrough"));
   EXPECT_TRUE(urls().opened.empty());
   EXPECT_EQ(urls().refused, std::vector<std::string>{"file:///etc/passwd"});
+}
+
+// A button that can open nothing here says so for a few seconds, never silence; the notice takes
+// no taps, so the button under it still answers.
+TEST_F(LinkButtonsTest, EachSaysSoWhenItsPageCannotBeOpenedHere) {
+  for (const auto& row : rows()) {
+    for (const char* address : {"", "file:///etc/passwd"}) {
+      SCOPED_TRACE(std::string(row.name) + " with \"" + address + "\"");
+      fresh();
+      runtime->settings().set(row.settingKey, address);
+      auto clip = row.show(*this);
+      rt::Clip& target = row.tapped.empty() ? *clip : *clip->child(row.tapped);
+      tap(target);
+      EXPECT_TRUE(urls().opened.empty());
+      auto* notice = dynamic_cast<Notice*>(stage().descendant(Notice::kName));
+      ASSERT_NE(notice, nullptr) << "no notice shown";
+      EXPECT_EQ(notice->message(), Notice::kPageUnavailable);
+      EXPECT_FALSE(notice->mouseEnabled);
+      tap(target);  // a second tap replaces the notice
+      rt::Clip* again = stage().descendant(Notice::kName);
+      ASSERT_NE(again, nullptr);
+      int shown = 0;
+      for (const auto& c : again->parent()->children()) shown += c && c->name() == Notice::kName;
+      EXPECT_EQ(shown, 1);
+      advance(Notice::kShownMs + 50);
+      EXPECT_EQ(stage().descendant(Notice::kName), nullptr) << "the notice goes by itself";
+    }
+  }
 }
 
 TEST_F(LinkButtonsTest, LinkOnAChildOnPressThatStopsOnFrameOne) {

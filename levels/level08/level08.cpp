@@ -1,0 +1,17 @@
+#include "levels/level08/level08.h"
+
+#include "levels/level08/parts.h"
+
+namespace levels::level08 {
+
+const kit::Level& level() {
+  static const kit::Level declared{{.number = 8,
+                                    .store = "escape08",
+                                    .layout = engine::FrameLayout::B(),
+                                    .restore = engine::RestoreSpec::full(),
+                                    .tables = {addTables, addRules},
+                                    .places = {addScenes, addViews, addInnerViews}}};
+  return declared;
+}
+
+}  // namespace levels::level08

@@ -1,0 +1,13 @@
+#pragma once
+// The pieces level 8's spec is assembled from (one file each).
+#include "engine/level_tables.h"
+
+namespace levels::level08 {
+
+void addTables(engine::LevelSpec& spec);      // items, pick-ups, inner views, drops, `ss`, `ss1`
+void addRules(engine::LevelSpec& spec);       // scene hide rules, view records, hint pages
+void addScenes(engine::LevelSpec& spec);      // main1..main4
+void addViews(engine::LevelSpec& spec);       // zoom1..zoom24
+void addInnerViews(engine::LevelSpec& spec);  // iner1..iner4
+
+}  // namespace levels::level08

@@ -1,0 +1,100 @@
+// Level 8's scene hide rules, view records with their hint rules, and the hint pages.
+#include "levels/kit/kit.h"
+#include "levels/level08/codes.h"
+#include "levels/level08/parts.h"
+
+namespace levels::level08 {
+
+using engine::Condition;
+using engine::HideRule;
+using engine::HintRule;
+using levels::kit::spaced;
+
+namespace {
+
+// A view is done: its button and its highlight go.
+HideRule done(int view, Condition when) {
+  return {std::move(when), {"zoom" + std::to_string(view), "zom" + std::to_string(view)}};
+}
+
+Condition all(std::initializer_list<std::string> flags) { return Condition(flags); }
+
+}  // namespace
+
+void addRules(engine::LevelSpec& s) {
+  s.hideRules["main1"] = {
+      done(3, "puzzlesolved1"), done(5, all({"obj_taken10", "obj_taken11"})), done(9, "obj_taken15"),
+      done(1, "puzzlesolved3"), done(2, "puzzlesolved2"), done(4, all({"obj_taken1", "obj_taken12"})),
+      done(16, "puzzlesolved9"),
+      // The stand's flash goes with its first statue.
+      {"obj_hit1", {"zomhit1"}}, {"obj_hit2", {"zomhit1"}},
+  };
+  s.hideRules["main2"] = {
+      // The light takes no taps; the solved light panel stands in the room once the lock is open.
+      {{}, {"light"}, true},
+      {Condition::unless("puzzlesolved4"), {"puzzlesolved4"}},
+      done(6, "obj_taken13"), done(13, "obj_taken17"), done(19, "obj_taken2"), done(8, "puzzlesolved4"),
+      done(7, "obj_taken14"),
+  };
+  s.hideRules["main3"] = {
+      done(12, "puzzlesolved7"), done(14, "obj_taken18"), done(10, "puzzlesolved6"), done(11, "obj_taken16"),
+      done(18, all({"obj_taken21", "obj_taken22"})), done(15, "obj_taken19"),
+  };
+  s.hideRules["main4"] = {
+      done(21, "puzzlesolved12"), done(17, "obj_taken20"), done(22, "obj_taken4"), done(20, "obj_taken3"),
+      done(23, all({"obj_taken6", "obj_taken7", "obj_taken8", "obj_taken9"})), done(24, "obj_hit13"),
+      // The clue on the floor, once taken, shows no more.
+      {"obj_taken5", {"object5", "zom105"}},
+  };
+
+  auto view = [&s](int n, const char* owner, bool seen, HintRule hint) {
+    s.views["zoom" + std::to_string(n)] = {owner, seen ? "Clue" + std::to_string(n) + "_saw" : "", std::move(hint)};
+  };
+  const auto never = HintRule::never();
+  view(1, "main1", true, never);
+  view(2, "main1", true, never);
+  view(3, "main1", true, never);
+  view(4, "main1", true, HintRule::fromUntil("Clue3_saw", "puzzlesolved1"));
+  view(5, "main1", true, never);
+  view(6, "main2", true, HintRule::fromUntil("obj_taken1", "puzzlesolved2"));
+  view(7, "main2", false, HintRule::fromUntil("obj_taken1", "puzzlesolved3"));
+  view(8, "main2", true, HintRule::until("puzzlesolved4"));
+  view(9, "main1", true, HintRule::fromUntil("open5", "puzzlesolved5"));
+  view(10, "main3", true, never);
+  view(11, "main3", true, HintRule::fromUntil("Clue10_saw", "puzzlesolved6"));
+  view(12, "main3", true, never);
+  view(13, "main2", true, HintRule::fromUntil("Clue12_saw", "puzzlesolved7"));
+  view(14, "main3", true, never);
+  view(15, "main3", true, HintRule::until(Condition::range("obj_hit", 3, 7)));
+  view(16, "main1", true, never);
+  view(17, "main4", true, HintRule::fromUntil("Clue16_saw", "puzzlesolved9"));
+  view(18, "main3", true, HintRule::fromUntil("obj_taken5", "puzzlesolved10"));
+  view(19, "main2", true, HintRule::until(Condition::range("obj_hit", 8, 12)));
+  view(20, "main4", true, HintRule::fromUntil("obj_taken2", "puzzlesolved11"));
+  view(21, "main4", true, never);
+  view(22, "main4", true, HintRule::fromUntil("Clue21_saw", "puzzlesolved12"));
+  view(23, "main4", true, never);
+  view(24, "main4", true, HintRule::until("obj_hit13"));
+
+  // One short hint for each view whose hint rule can show the hint button.
+  s.hints = {
+      {"zoom4", "Each button in one go: 5, 5, 5, 4 and 6 presses, as the note on the shelf says."},
+      {"zoom6", "Carry the note from the button panel; the sketch in the first room gives " +
+                    spaced(codes::kCoveredLeft, " ") + "."},
+      {"zoom7", "Carry the note from the button panel; the first room's poster gives " + spaced(codes::kCoveredRight, " ") +
+                    "."},
+      {"zoom8", "The note from the button panel holds the panel's numbers: " + spaced(codes::kLightPanel, " ") + "."},
+      {"zoom9", "The lamp in the hall lights the numbers on its wall: " + spaced(codes::kLampLock, " ") + "."},
+      {"zoom11", "The drawing in this room gives the four numbers: " + spaced(codes::kCabinet, " ") + "."},
+      {"zoom13", "Press the animals in the order of the list in the study: Owl first, Ram last."},
+      {"zoom15", "Five Stars: the button panel, the two covered locks, the lamp lock and the cabinet give one each."},
+      {"zoom17", "The slip in the first room gives the five numbers: " + spaced(codes::kChest, " ") + "."},
+      {"zoom18", "Carry the note from the last room's floor: " + spaced(codes::kBoxLock, " ") + "."},
+      {"zoom19", "Five Buttons: the star board, the picture board, the animal panel, the chest and the box lock."},
+      {"zoom20", "Carry the note from the button board: " + spaced(codes::kButtonSafe, " ") + "."},
+      {"zoom22", "The card on this room's wall gives the three numbers: " + spaced(codes::kSmallSafe, " ") + "."},
+      {"zoom24", "Four keys fit the hole, but only one turns: try them one by one."},
+  };
+}
+
+}  // namespace levels::level08

@@ -1,0 +1,100 @@
+// The layout check finds each kind of fault a player would meet, names the texts, and keeps quiet
+// about a clean layout and about text hidden under a panel drawn later.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/canvas.h"
+#include "runtime/clip.h"
+#include "runtime/headless/layout_check.h"
+
+namespace rt::test {
+namespace {
+
+struct Text {
+  std::string text;
+  Rect box;
+  double size;
+  unsigned ink;
+};
+
+// A stage-sized clip drawing a dark ground, then its texts, then an opaque panel if given.
+ClipPtr drawing(const std::vector<Text>& texts, Rect panel = {}) {
+  auto clip = std::make_shared<Clip>();
+  clip->setBox({0, 0, 800, 480});
+  clip->art = [texts, panel](const Clip&, Canvas& c) {
+    c.fillRect({0, 0, 800, 480}, Colour::hex(0x202838));
+    for (const Text& t : texts) c.text(t.text, t.box, t.size, Colour::hex(t.ink));
+    if (!panel.empty()) c.fillRect(panel, Colour::hex(0x405060));
+  };
+  return clip;
+}
+
+bool says(const std::vector<std::string>& faults, const std::string& part) {
+  for (const auto& f : faults)
+    if (f.find(part) != std::string::npos) return true;
+  return false;
+}
+
+std::string all(const std::vector<std::string>& faults) {
+  std::string out;
+  for (const auto& f : faults) out += f + "\n";
+  return out;
+}
+
+TEST(LayoutCheck, ACleanLayoutHasNoFaults) {
+  auto clip = drawing({{"Choose a level", {20, 20, 400, 44}, 30, 0xE8C66A},
+                       {"Open the walkthrough for 25 coins?", {200, 200, 400, 60}, 18, 0xFFFFFF}});
+  auto faults = checkLayout(*clip, "clean");
+  EXPECT_TRUE(faults.empty()) << all(faults);
+}
+
+TEST(LayoutCheck, EachFaultIsFoundAndNamed) {
+  struct Case {
+    const char* what;
+    std::vector<Text> texts;
+    std::string says;
+  } cases[] = {
+      {"a word wider than its box", {{"Dustbin", {100, 100, 50, 60}, 18, 0xFFFFFF}},
+       "spot: \"Dustbin\" breaks inside the word \"Dustbin\""},
+      {"lines taller than the box", {{"No music at all here", {100, 100, 90, 24}, 20, 0xFFFFFF}},
+       "spot: \"No music at all here\" runs out of its box"},
+      {"two texts on one spot",
+       {{"Continue", {100, 100, 200, 40}, 22, 0xFFFFFF}, {"1275", {150, 100, 200, 40}, 22, 0xFFFFFF}},
+       "spot: \"Continue\" and \"1275\" overlap"},
+      {"near-black on navy", {{"Quindaris", {100, 100, 400, 80}, 48, 0x1E2430}},
+       "spot: \"Quindaris\" hardly stands out from what is behind it"},
+      {"off the stage", {{"Far right", {760, 100, 200, 40}, 22, 0xFFFFFF}}, "spot: \"Far right\" runs off the stage"},
+      {"half off the stage", {{"Far right", {700, 100, 200, 40}, 22, 0xFFFFFF}},
+       "spot: \"Far right\" runs off the stage"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto faults = checkLayout(*drawing(c.texts), "spot");
+    EXPECT_TRUE(says(faults, c.says)) << all(faults);
+  }
+}
+
+TEST(LayoutCheck, TextUnderAPanelDrawnLaterCountsNeitherAsShownNorAsOverlapping) {
+  auto clip = drawing({{"Dustbin", {100, 100, 50, 60}, 18, 0x202838}}, {60, 60, 200, 200});
+  EXPECT_TRUE(checkLayout(*clip, "covered").empty());
+  auto panel = std::make_shared<Clip>();
+  panel->setBox({0, 0, 800, 480});
+  panel->art = [](const Clip&, Canvas& c) {
+    c.fillRect({80, 80, 300, 100}, Colour::hex(0x405060));
+    c.text("Options", {80, 90, 300, 40}, 24, Colour::hex(0xFFFFFF));
+  };
+  auto under = drawing({{"Level select", {100, 90, 300, 40}, 24, 0xFFFFFF}});
+  under->addChild(panel);
+  auto faults = checkLayout(*under, "panel");
+  EXPECT_TRUE(faults.empty()) << all(faults);
+}
+
+TEST(LayoutCheck, ContrastFollowsTheUsualRatio) {
+  EXPECT_NEAR(contrastRatio(Colour::hex(0x000000), Colour::hex(0xFFFFFF)), 21, 0.01);
+  EXPECT_NEAR(contrastRatio(Colour::hex(0x777777), Colour::hex(0x777777)), 1, 0.01);
+}
+
+}  // namespace
+}  // namespace rt::test
