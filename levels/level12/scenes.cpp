@@ -23,10 +23,10 @@ namespace {
 // The right-hand column: a prop on top, the way back below it.
 const rt::Rect kProp{540, 80, 160, 200};
 const rt::Rect kWayBack{540, 368, 160, 46};
-// Room 2's machine row, under its view buttons.
-const rt::Rect kWinch{90, 300, 130, 120};
-const rt::Rect kChain{230, 300, 70, 120};
-const rt::Rect kBox{310, 300, 130, 120};
+// Room 2's machine row, under its view buttons; the winch is wide enough for "Winch (open)" on one line.
+const rt::Rect kWinch{80, 300, 140, 120};
+const rt::Rect kChain{230, 300, 95, 120};
+const rt::Rect kBox{335, 300, 105, 120};
 const rt::Rect kShelf{450, 300, 80, 120};
 const rt::Rect kDoor{540, 80, 160, 120};
 const rt::Rect kGate{540, 208, 160, 150};
@@ -113,7 +113,12 @@ std::vector<rt::Placement> room2() {
   p.push_back(highlight("zom106", around(kShelf)));
   p.push_back(engine::itemHolder("holder1", kShelf, {pickup(6, {5, 40, kShelf.w - 10, 40})}, "Shelf"));
   p.push_back(engine::multiStepProp(kWinch, winch()));
-  p.push_back(named<engine::FlagGate>("chain", kChain, follower("Chain", 30, kChain)));
+  {
+    // The chain winds up as the box rises; "(up)" keeps its caption on one line of its narrow column.
+    engine::FlagGateParams chain = follower("Chain", 30, kChain);
+    chain.openCaption = "Chain (up)";
+    p.push_back(named<engine::FlagGate>("chain", kChain, chain));
+  }
   {
     // The box rises with the chain; open at the top, it shows the way to the ring grid until the
     // grid's chess coin has been taken.

@@ -88,7 +88,7 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- room 2
   v["zoom4"] = {backdrop("Press clock", kWorkshop, "Five buttons"), clockPresses(kPuzzle)};
-  v["zoom7"] = {backdrop("Inside the box", kWorkshop, "A board of rings"), ringGrid({170, 60, 360, 370})};
+  v["zoom7"] = {backdrop("Inside the box", kWorkshop, "A board of rings"), ringGrid({130, 60, 440, 370})};
   v["zoom12"] = {backdrop("Five dials", kWorkshop), clueDials(kPuzzle)};
   v["zoom14"] = {backdrop("Wheel stand", kWorkshop, "Four empty axles"),
                  engine::socketTarget("zm15", {100, 90, 500, 290},
