@@ -11,6 +11,7 @@
 #include "levels/level08/level08.h"
 #include "levels/level10/level10.h"
 #include "levels/level11/level11.h"
+#include "levels/level12/level12.h"
 #include "levels/level14/level14.h"
 #include "shell/main.h"
 
@@ -30,6 +31,7 @@ void registerBuiltPieces(BootRegistry& registry) {
   registry.registerLevel(levels::level08::level());
   registry.registerLevel(levels::level10::level());
   registry.registerLevel(levels::level11::level());
+  registry.registerLevel(levels::level12::level());
   registry.registerLevel(levels::level14::level());
 }
 

@@ -1,0 +1,18 @@
+#include "levels/level12/level12.h"
+
+#include "levels/level12/parts.h"
+
+namespace levels::level12 {
+
+const kit::Level& level() {
+  static const kit::Level declared{{.number = 12,
+                                    .store = "escape12",
+                                    .layout = engine::FrameLayout::B(),
+                                    .restore = engine::RestoreSpec::full(),
+                                    .data = engine::DataVariant::standard(),
+                                    .tables = {addTables, addRules},
+                                    .places = {addScenes, addViews, addInnerViews}}};
+  return declared;
+}
+
+}  // namespace levels::level12
