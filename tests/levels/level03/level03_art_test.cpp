@@ -7,8 +7,6 @@
 namespace levels::test {
 namespace {
 
-// A spot of bare wall in every place: right under the title, left of everything else.
-constexpr rt::Point kBackdropProbe{4, 100};
 
 // The clue cards and where each is read.
 const std::map<std::string, std::string>& cards() {
@@ -19,7 +17,7 @@ const std::map<std::string, std::string>& cards() {
   return all;
 }
 
-class Level3Art : public ::testing::Test, public Pictures {
+class Level3Art : public ::testing::Test, public PlacePictures {
  protected:
   void SetUp() override {
     s = std::make_unique<LevelSession>(level3Module());
@@ -44,18 +42,7 @@ class Level3Art : public ::testing::Test, public Pictures {
 TEST_F(Level3Art, EveryPlaceShowsWhatItHoldsWhereItCanBeTapped) {
   const auto& places = s->game().spec().places;
   EXPECT_EQ(places.size(), 5u + 27u + 5u);
-  for (const auto& [label, clips] : places) {
-    SCOPED_TRACE(label);
-    show(label);
-    keep("level3-" + label);
-    const rt::Colour wall = at(kBackdropProbe);
-    for (const auto& p : clips) {
-      rt::Clip* c = s->game().child(p.name);
-      if (!c || !c->shownOnStage() || p.name == "backdrop" || c->kind() == "HotspotHighlight") continue;
-      const rt::Rect box = c->stageBounds();
-      EXPECT_GT(drawn(*c, wall), box.w * box.h / 4 / 40) << p.name << " is hardly drawn";
-    }
-  }
+  expectEveryPlaceDrawn(*s, "level3");
 }
 
 TEST_F(Level3Art, EveryClueCardCarriesItsWriting) {
@@ -123,19 +110,7 @@ TEST_F(Level3Art, TheBoardsAsTheyArePlayed) {
 }
 
 TEST_F(Level3Art, EveryHintPageIsWrittenInsideItsBox) {
-  for (const auto& [label, text] : s->game().spec().hints) {
-    SCOPED_TRACE(label);
-    if (label.rfind("iner", 0) == 0) continue;  // close-ups need their item; drawn below
-    show(label);
-    rt::Clip* box = s->game().child("hintbox");
-    ASSERT_NE(box, nullptr);
-    box->visible = true;
-    box->gotoAndStop(label);
-    render(s->runtime().stage());
-    keep("level3-hint-" + label);
-    EXPECT_GT(ink(*box), 150) << "too little writing";
-    box->visible = false;
-  }
+  expectEveryHintPageWritten(*s, "level3");
   s->seedHeld({{3, 1}, {8, 1}});
   s->reload();
   s->continueGame();

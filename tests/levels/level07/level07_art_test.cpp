@@ -7,8 +7,6 @@
 namespace levels::test {
 namespace {
 
-// A spot of bare wall in every place: right under the title, left of everything else.
-constexpr rt::Point kBackdropProbe{4, 100};
 
 // The clue cards and where each is read.
 const std::map<std::string, std::string>& cards() {
@@ -18,7 +16,7 @@ const std::map<std::string, std::string>& cards() {
   return all;
 }
 
-class Level7Art : public ::testing::Test, public Pictures {
+class Level7Art : public ::testing::Test, public PlacePictures {
  protected:
   void SetUp() override {
     s = std::make_unique<LevelSession>(level7Module());
@@ -42,18 +40,7 @@ class Level7Art : public ::testing::Test, public Pictures {
 TEST_F(Level7Art, EveryPlaceShowsWhatItHolds) {
   const auto& places = s->game().spec().places;
   EXPECT_EQ(places.size(), 3u + 26u + 6u);
-  for (const auto& [label, clips] : places) {
-    SCOPED_TRACE(label);
-    show(label);
-    keep("level7-" + label);
-    const rt::Colour wall = at(kBackdropProbe);
-    for (const auto& p : clips) {
-      rt::Clip* c = s->game().child(p.name);
-      if (!c || !c->shownOnStage() || p.name == "backdrop" || c->kind() == "HotspotHighlight") continue;
-      const rt::Rect box = c->stageBounds();
-      EXPECT_GT(drawn(*c, wall), box.w * box.h / 4 / 40) << p.name << " is hardly drawn";
-    }
-  }
+  expectEveryPlaceDrawn(*s, "level7");
 }
 
 TEST_F(Level7Art, EveryClueCardCarriesItsWriting) {
@@ -96,20 +83,7 @@ TEST_F(Level7Art, EveryPuzzleShowsItsControls) {
 }
 
 TEST_F(Level7Art, EveryHintPageIsWrittenInsideItsBox) {
-  for (const auto& [label, text] : s->game().spec().hints) {
-    SCOPED_TRACE(label);
-    if (label.rfind("iner", 0) == 0) s->game().gotoAndStop(label), s->wait(100);
-    else show(label);
-    render(s->runtime().stage());
-    rt::Clip* box = s->game().child("hintbox");
-    ASSERT_NE(box, nullptr);
-    box->visible = true;
-    box->gotoAndStop(label);
-    render(s->runtime().stage());
-    keep("level7-hint-" + label);
-    EXPECT_GT(ink(*box), 150) << "too little writing";
-    box->visible = false;
-  }
+  expectEveryHintPageWritten(*s, "level7");
 }
 
 }  // namespace

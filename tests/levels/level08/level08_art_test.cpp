@@ -8,8 +8,6 @@
 namespace levels::test {
 namespace {
 
-// A spot of bare wall in every place: right under the title, left of everything else.
-constexpr rt::Point kBackdropProbe{4, 100};
 
 // The clue cards and where each is read.
 const std::map<std::string, std::string>& cards() {
@@ -20,7 +18,7 @@ const std::map<std::string, std::string>& cards() {
   return all;
 }
 
-class Level8Art : public ::testing::Test, public Pictures {
+class Level8Art : public ::testing::Test, public PlacePictures {
  protected:
   void SetUp() override {
     s = std::make_unique<LevelSession>(level8Module());
@@ -46,18 +44,7 @@ class Level8Art : public ::testing::Test, public Pictures {
 TEST_F(Level8Art, EveryPlaceShowsWhatItHolds) {
   const auto& places = s->game().spec().places;
   EXPECT_EQ(places.size(), 4u + 24u + 4u);
-  for (const auto& [label, clips] : places) {
-    SCOPED_TRACE(label);
-    show(label);
-    keep("level8-" + label);
-    const rt::Colour wall = at(kBackdropProbe);
-    for (const auto& p : clips) {
-      rt::Clip* c = s->game().child(p.name);
-      if (!c || !c->shownOnStage() || p.name == "backdrop" || c->kind() == "HotspotHighlight") continue;
-      const rt::Rect box = c->stageBounds();
-      EXPECT_GT(drawn(*c, wall), box.w * box.h / 4 / 40) << p.name << " is hardly drawn";
-    }
-  }
+  expectEveryPlaceDrawn(*s, "level8");
 }
 
 TEST_F(Level8Art, EveryClueCardCarriesItsWriting) {
@@ -122,18 +109,7 @@ TEST_F(Level8Art, TheSlideBoardAsItIsPlayed) {
 }
 
 TEST_F(Level8Art, EveryHintPageIsWrittenInsideItsBox) {
-  for (const auto& [label, text] : s->game().spec().hints) {
-    SCOPED_TRACE(label);
-    show(label);
-    rt::Clip* box = s->game().child("hintbox");
-    ASSERT_NE(box, nullptr);
-    box->visible = true;
-    box->gotoAndStop(label);
-    draw();
-    keep("level8-hint-" + label);
-    EXPECT_GT(ink(*box), 150) << "too little writing";
-    box->visible = false;
-  }
+  expectEveryHintPageWritten(*s, "level8");
 }
 
 }  // namespace
