@@ -20,6 +20,7 @@
 #include "app/boot_registry.h"
 #include "app/game_hooks.h"
 #include "app/random_player.h"
+#include "runtime/deferred_sound.h"
 #include "runtime/headless/script_runner.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
@@ -65,6 +66,7 @@ struct Options {
   int randomSteps = 0;        // --random-play N: N random steps instead of a script
   std::string seedText = "1";
   std::uint64_t seed = 1;
+  int quitAfterFrames = 0;    // the window closes once this many frames are shown
 };
 
 // The seed as given: decimal digits only, within 0 .. 2^64-1 (no sign, no wrap, no saturation).
@@ -255,15 +257,20 @@ int runWindowed(const Options& options) {
 
   rt::RuntimeOptions runtimeOptions;
   runtimeOptions.saveDir = saveDir;
-  auto sound = std::make_unique<rt::SdlSound>();
-  const bool audible = sound->audible();
+  // The sound library and device open once the first frame is shown: they are not needed for it,
+  // and loading them first would keep the window waiting. What plays before is held until then.
+  rt::SdlSound* device = nullptr;
+  auto sound = std::make_unique<rt::DeferredSound>([&device] {
+    auto made = std::make_unique<rt::SdlSound>();
+    device = made.get();
+    return made;
+  });
+  rt::DeferredSound& deferredSound = *sound;
   runtimeOptions.sound = std::move(sound);
   runtimeOptions.services = rt::Services::desktop();
   runtimeOptions.dayOfMonth = options.day;
   rt::Runtime runtime(std::move(runtimeOptions));
   if (!loadSettings(runtime.settings(), options, saveDir)) return kUsageError;
-  // The terminal stays quiet: the log is shown with --verbose only; a missing sound card is one line.
-  if (!audible) std::cerr << "escape: no sound device: playing without sound\n";
 
   app::LiveGameHooks hooks;
   rt::BootTarget target{options.level == 0, options.level};
@@ -271,7 +278,14 @@ int runWindowed(const Options& options) {
     std::cerr << "escape: " << why << "\n";
     return kUsageError;
   }
-  int code = rt::runWindow(runtime);
+  rt::WindowOptions window;
+  window.stopAfterFrames = options.quitAfterFrames;
+  // The terminal stays quiet: the log is shown with --verbose only; no sound is one line.
+  window.afterFirstFrame = [&] {
+    deferredSound.open();
+    if (device && !device->audible()) std::cerr << "escape: " << device->silence() << ": playing without sound\n";
+  };
+  int code = rt::runWindow(runtime, window);
   if (!options.screenshot.empty()) {
     if (std::string why = rt::ScriptRunner::saveScreenshot(options.screenshot); !why.empty()) {
       std::cerr << "escape: screenshot " << options.screenshot << ": " << why << "\n";
@@ -301,6 +315,9 @@ int main(int argc, char** argv) {
                  "Headless: play N seeded random steps, checking the game's invariants after each")
       ->check(CLI::Range(1, 100000000));
   cli.add_option("--seed", options.seedText, "The seed of --random-play, 0 to 18446744073709551615 (default 1)");
+  cli.add_option("--quit-after-frames", options.quitAfterFrames,
+                 "Close the window once N frames are shown (to measure start-up)")
+      ->check(CLI::Range(1, 100000000));
   cli.add_flag("--verbose", options.verbose, "Echo the game's diagnostic log to stderr");
   try {
     cli.parse(argc, argv);

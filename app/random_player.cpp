@@ -90,9 +90,15 @@ std::string RandomPlayReport::summary(const RandomPlayOptions& options) const {
       first = false;
     }
     out << "), most units held: " << mostUnits;
-    for (const auto& [level, share] : coverage)
+    for (const auto& [level, share] : coverage) {
       out << "; level " << level << ": " << share.first << " of " << share.second << " places ("
           << (share.second ? 100 * share.first / share.second : 0) << " %)";
+      // What stayed unseen tells where the player gets stuck.
+      auto missed = unseen.find(level);
+      if (missed == unseen.end() || missed->second.empty()) continue;
+      out << ", not seen:";
+      for (const auto& place : missed->second) out << " " << place;
+    }
     out << "\n";
     return out.str();
   }
@@ -174,7 +180,12 @@ void RandomPlayer::note(RandomPlayReport& report) {
   if (places.empty())
     for (const auto& [name, placements] : game->spec().places) places.insert(name);
   int seen = 0;
-  for (const auto& place : places) seen += seen_.count(place) ? 1 : 0;
+  std::vector<std::string>& unseen = report.unseen[level];
+  unseen.clear();
+  for (const auto& place : places) {
+    if (seen_.count(place)) ++seen;
+    else unseen.push_back(place);
+  }
   report.coverage[level] = {seen, static_cast<int>(places.size())};
   int units = 0;
   if (engine::InventoryBar* bar = game->bar())

@@ -38,6 +38,7 @@ struct RandomPlayReport {
   int mostUnits = 0;                   // the most units the inventory held at once
   // By level number: how many of its places were seen, and how many it has.
   std::map<int, std::pair<int, int>> coverage;
+  std::map<int, std::vector<std::string>> unseen;  // by level number: its places not seen yet
   bool started = true;                 // false: the run could not begin (no such level, a prelude failed)
   bool ok() const { return fault.empty(); }
   // One paragraph: what was played, and the fault with the steps that led to it.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "runtime/log.h"
+#include "runtime/shared_library.h"
 #include "runtime/spans.h"
 
 namespace rt {
@@ -120,7 +121,16 @@ void OffscreenCanvas::fillSpans(const std::vector<Span>& spans, Colour c) {
 
 bool OffscreenCanvas::savePng(const std::filesystem::path& file) {
   SDL_RenderFlush(renderer);
-  if (IMG_SavePNG(surface, file.c_str()) != 0) {
+  // The image library is opened on the first screenshot, not when the program starts: a player's
+  // start-up never needs it. Only the function's type comes from the header.
+  static const SharedLibrary images = SharedLibrary::open({kImageLibrary});
+  static const auto save = images.symbol<decltype(IMG_SavePNG)>("IMG_SavePNG");
+  if (!save) {
+    Log::line("cannot write screenshot " + file.string() + ": no image library (" +
+              (images ? std::string("it lacks IMG_SavePNG") : images.why()) + ")");
+    return false;
+  }
+  if (save(surface, file.c_str()) != 0) {
     Log::line("cannot write screenshot " + file.string() + ": " + IMG_GetError());
     return false;
   }

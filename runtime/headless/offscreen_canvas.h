@@ -33,8 +33,10 @@ class OffscreenCanvas : private detail::OffscreenTarget, public SdlCanvas {
   Colour pixel(int x, int y);
   // The colours of a box of device pixels, row by row (black outside the canvas).
   std::vector<Colour> pixels(int x, int y, int w, int h);
-  // Writes the frame as a PNG; false (with a log line) when it cannot be written.
+  // Writes the frame as a PNG; false (with a log line) when it cannot be written, or when the
+  // image library (opened on the first screenshot) is missing.
   bool savePng(const std::filesystem::path& file);
+  static constexpr const char* kImageLibrary = "libSDL2_image-2.0.so.0";
   void clear(Colour c) override;
 
  protected:

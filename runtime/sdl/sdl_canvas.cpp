@@ -13,6 +13,7 @@
 #include "runtime/log.h"
 #include "runtime/spans.h"
 #include "runtime/stage.h"
+#include "runtime/sdl/font_engine.h"
 
 namespace rt {
 namespace {
@@ -46,6 +47,9 @@ struct SdlCanvas::Impl {
   };
 
   bool ttfReady = false;
+  const FontEngine* ttf = nullptr;  // opened with the fonts, on the first text
+  bool fontsTried = false;
+  FontFiles files;
   FontFace faces[2];  // regular, bold
   std::list<CachedText> lru;  // most recently used first
   std::unordered_map<std::string, std::list<CachedText>::iterator> byKey;
@@ -55,20 +59,25 @@ struct SdlCanvas::Impl {
   ~Impl() {
     for (auto& t : lru) SDL_DestroyTexture(t.texture);
     for (auto& face : faces)
-      for (auto& [size, font] : face.bySize) TTF_CloseFont(font);
-    if (ttfReady) TTF_Quit();
+      for (auto& [size, font] : face.bySize) ttf->CloseFont(font);
+    if (ttfReady) ttf->Quit();
   }
 
+  // The font library and the two faces, opened on the first text measured or drawn (the first
+  // frame has none, so the window does not wait for them).
+  void openFonts();
+
   TTF_Font* font(bool bold, int pixels) {
+    openFonts();
     FontFace& face = faces[bold ? 1 : 0];
     if (!face.usable) return nullptr;
     auto it = face.bySize.find(pixels);
     if (it != face.bySize.end()) return it->second;
     if (face.bySize.size() >= kOpenFontLimit) {
-      for (auto& [size, f] : face.bySize) TTF_CloseFont(f);
+      for (auto& [size, f] : face.bySize) ttf->CloseFont(f);
       face.bySize.clear();
     }
-    TTF_Font* f = TTF_OpenFont(face.file.c_str(), pixels);
+    TTF_Font* f = ttf->OpenFont(face.file.c_str(), pixels);
     if (!f) return nullptr;
     face.bySize.emplace(pixels, f);
     return f;
@@ -81,35 +90,42 @@ struct SdlCanvas::Impl {
   }
 };
 
+void SdlCanvas::Impl::openFonts() {
+  if (fontsTried) return;
+  fontsTried = true;
+  std::string why;
+  ttf = FontEngine::get(&why);
+  ttfReady = ttf && ttf->Init() == 0;
+  if (!ttfReady) {
+    logOnce(ttfInitSaid, "font engine unavailable: " + (ttf ? std::string(TTF_GetError()) : why) +
+                             " (text is not drawn)");
+    return;
+  }
+  if (files.regular.empty()) files.regular = kDefaultRegular;
+  if (files.bold.empty()) files.bold = files.regular == kDefaultRegular ? kDefaultBold : files.regular;
+  const std::filesystem::path paths[2] = {files.regular, files.bold};
+  for (int i = 0; i < 2; ++i) {
+    faces[i].file = paths[i];
+    TTF_Font* probe = ttf->OpenFont(paths[i].c_str(), 18);
+    faces[i].usable = probe != nullptr;
+    if (probe) {
+      faces[i].bySize.emplace(18, probe);
+    } else {
+      logOnce(fontMissingSaid, "font not available: " + paths[i].string() + " (text is not drawn)");
+    }
+  }
+  // A bold face that cannot be read falls back on the regular one.
+  if (!faces[1].usable && faces[0].usable) {
+    faces[1].file = faces[0].file;
+    faces[1].usable = true;
+  }
+}
+
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontFiles fonts)
     : renderer_(renderer), impl_(std::make_unique<Impl>()) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   fitOutput();
-
-  impl_->ttfReady = TTF_Init() == 0;
-  if (!impl_->ttfReady) {
-    logOnce(ttfInitSaid, std::string("font engine unavailable: ") + TTF_GetError() +
-                             " (text is not drawn)");
-    return;
-  }
-  if (fonts.regular.empty()) fonts.regular = kDefaultRegular;
-  if (fonts.bold.empty()) fonts.bold = fonts.regular == kDefaultRegular ? kDefaultBold : fonts.regular;
-  const std::filesystem::path files[2] = {fonts.regular, fonts.bold};
-  for (int i = 0; i < 2; ++i) {
-    impl_->faces[i].file = files[i];
-    TTF_Font* probe = TTF_OpenFont(files[i].c_str(), 18);
-    impl_->faces[i].usable = probe != nullptr;
-    if (probe) {
-      impl_->faces[i].bySize.emplace(18, probe);
-    } else {
-      logOnce(fontMissingSaid, "font not available: " + files[i].string() + " (text is not drawn)");
-    }
-  }
-  // A bold face that cannot be read falls back on the regular one.
-  if (!impl_->faces[1].usable && impl_->faces[0].usable) {
-    impl_->faces[1].file = impl_->faces[0].file;
-    impl_->faces[1].usable = true;
-  }
+  impl_->files = std::move(fonts);
 }
 
 SdlCanvas::~SdlCanvas() = default;
@@ -123,7 +139,10 @@ void SdlCanvas::fitOutput() {
   deviceScaleY_ = h / kStageHeight;
 }
 
-bool SdlCanvas::hasFont() const { return impl_->faces[0].usable; }
+bool SdlCanvas::hasFont() const {
+  impl_->openFonts();
+  return impl_->faces[0].usable;
+}
 std::size_t SdlCanvas::cachedTexts() const { return impl_->lru.size(); }
 
 void SdlCanvas::clear(Colour c) {
@@ -210,7 +229,7 @@ double SdlCanvas::textWidth(const std::string& s, double deviceSize, bool bold) 
   const int pixels = std::clamp(static_cast<int>(std::lround(deviceSize)), 1, kLargestFontPixels);
   TTF_Font* font = impl_->font(bold, pixels);
   int w = 0, h = 0;
-  if (!font || s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+  if (!font || s.empty() || impl_->ttf->SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
   const double sy = std::abs(lengthScaleY());
   return w * (sy > 0 ? std::abs(lengthScaleX()) / sy : 1);
 }
@@ -240,12 +259,12 @@ void SdlCanvas::deviceText(const std::string& s, const Rect& box, double size, C
   } else {
     TTF_Font* font = impl.font(bold, pixels);
     if (!font) return;
-    TTF_SetFontWrappedAlign(font, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                  : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                          : TTF_WRAPPED_ALIGN_CENTER);
+    impl.ttf->SetFontWrappedAlign(font, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                        : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                : TTF_WRAPPED_ALIGN_CENTER);
     // Glyphs are made in their own colour: tinting at draw time is the software blitter's slow path.
     SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), SDL_Color{c.r, c.g, c.b, 255}, wrap);
+        impl.ttf->RenderUTF8_Blended_Wrapped(font, s.c_str(), SDL_Color{c.r, c.g, c.b, 255}, wrap);
     if (!surface) return;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     const int w = surface->w, h = surface->h;

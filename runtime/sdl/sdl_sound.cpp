@@ -12,9 +12,11 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "runtime/log.h"
+#include "runtime/shared_library.h"
 #include "runtime/sound_library.h"
 
 namespace rt {
@@ -52,6 +54,36 @@ std::vector<Uint8> wavImage(const std::vector<std::int16_t>& samples, int rate) 
   return out;
 }
 
+// The mixer's functions, looked up in the library opened at run time (the program does not link
+// it, so it starts without loading the mixer and its codecs). Only their types come from the
+// header.
+struct Mixer {
+  decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+  decltype(&Mix_Playing) Playing = nullptr;
+  decltype(&Mix_Volume) Volume = nullptr;
+  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+
+  // Every function found, or why not.
+  std::string load(const SharedLibrary& library) {
+    std::string missing;
+    library.bind(OpenAudio, "Mix_OpenAudio", missing);
+    library.bind(CloseAudio, "Mix_CloseAudio", missing);
+    library.bind(AllocateChannels, "Mix_AllocateChannels", missing);
+    library.bind(LoadWAV_RW, "Mix_LoadWAV_RW", missing);
+    library.bind(FreeChunk, "Mix_FreeChunk", missing);
+    library.bind(PlayChannelTimed, "Mix_PlayChannelTimed", missing);
+    library.bind(Playing, "Mix_Playing", missing);
+    library.bind(Volume, "Mix_Volume", missing);
+    library.bind(HaltChannel, "Mix_HaltChannel", missing);
+    return missing.empty() ? "" : "the sound library lacks " + missing;
+  }
+};
+
 }  // namespace
 
 struct SdlSound::Impl {
@@ -59,8 +91,10 @@ struct SdlSound::Impl {
     Channel id = kSilentChannel;  // the play now on this mixer channel
     OwnerId owner = kNoOwner;
   };
+  Mixer mix;
   bool audioInit = false;
   bool open = false;
+  std::string silence;  // why every play is silent; "" while the device plays
   std::map<std::string, Mix_Chunk*> chunks;
   std::vector<Slot> slots;
   Channel next = 1;
@@ -71,7 +105,7 @@ struct SdlSound::Impl {
     const SoundRecipe* recipe = findRecipe(id);
     if (!recipe) return nullptr;
     const std::vector<Uint8> wav = wavImage(synthesise(*recipe, kSampleRate), kSampleRate);
-    Mix_Chunk* made = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    Mix_Chunk* made = mix.LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (!made) Log::line("cannot make sound " + id + ": " + Mix_GetError());
     chunks.emplace(id, made);
     return made;
@@ -81,16 +115,16 @@ struct SdlSound::Impl {
   int channelOf(Channel id) const {
     if (id == kSilentChannel) return -1;
     for (std::size_t c = 0; c < slots.size(); ++c)
-      if (slots[c].id == id) return Mix_Playing(static_cast<int>(c)) ? static_cast<int>(c) : -1;
+      if (slots[c].id == id) return mix.Playing(static_cast<int>(c)) ? static_cast<int>(c) : -1;
     return -1;
   }
 
   int freeChannel() {
     for (std::size_t c = 0; c < slots.size(); ++c)
-      if (!Mix_Playing(static_cast<int>(c))) return static_cast<int>(c);
+      if (!mix.Playing(static_cast<int>(c))) return static_cast<int>(c);
     if (slots.size() >= kMostChannels) return -1;
     const int first = static_cast<int>(slots.size());
-    slots.resize(static_cast<std::size_t>(Mix_AllocateChannels(first * 2)));
+    slots.resize(static_cast<std::size_t>(mix.AllocateChannels(first * 2)));
     return static_cast<int>(slots.size()) > first ? first : -1;
   }
 };
@@ -124,41 +158,53 @@ class QuietStderr {
 
 }  // namespace
 
-SdlSound::SdlSound() : impl_(std::make_unique<Impl>()) {
+SdlSound::SdlSound(const char* mixerLibrary) : impl_(std::make_unique<Impl>()) {
   static bool said = false;  // one line per run, however many times the device is tried
-  auto silent = [&](const std::string& why) {
+  auto silent = [&](const char* what, const std::string& why) {
+    impl_->silence = what;
     if (!said) Log::line("audio unavailable: " + why + " (sounds are silent)");
     said = true;
   };
+  const SharedLibrary library = SharedLibrary::open({mixerLibrary});
+  if (!library) {
+    silent("no sound library", library.why());
+    return;
+  }
+  if (std::string why = impl_->mix.load(library); !why.empty()) {
+    silent("no sound library", why);
+    return;
+  }
   bool opened = false;
   {
     QuietStderr quiet;
     impl_->audioInit = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    opened = impl_->audioInit && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    opened = impl_->audioInit && impl_->mix.OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
   }
   if (!impl_->audioInit) {
-    silent(SDL_GetError());
+    silent("no sound device", SDL_GetError());
     return;
   }
   if (!opened) {
-    silent(Mix_GetError());
+    silent("no sound device", Mix_GetError());
     return;
   }
   impl_->open = true;
-  impl_->slots.resize(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)));
+  impl_->slots.resize(static_cast<std::size_t>(impl_->mix.AllocateChannels(kFirstChannels)));
 }
 
 SdlSound::~SdlSound() {
   if (impl_->open) {
-    Mix_HaltChannel(-1);
+    impl_->mix.HaltChannel(-1);
     for (auto& [id, chunk] : impl_->chunks)
-      if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
+      if (chunk) impl_->mix.FreeChunk(chunk);
+    impl_->mix.CloseAudio();
   }
   if (impl_->audioInit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlSound::audible() const { return impl_->open; }
+
+const std::string& SdlSound::silence() const { return impl_->silence; }
 
 Channel SdlSound::play(const std::string& id, int loops, double volume, OwnerId owner) {
   if (!known(id)) {
@@ -175,9 +221,9 @@ Channel SdlSound::play(const std::string& id, int loops, double volume, OwnerId 
   }
   // The volume is set before the channel starts, so not one sample plays louder.
   const double level = std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : 1.0;
-  Mix_Volume(channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
+  impl_->mix.Volume(channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
   const int repeats = loops >= kEndless ? -1 : std::max(loops, 0);
-  if (Mix_PlayChannel(channel, chunk, repeats) < 0) {
+  if (impl_->mix.PlayChannelTimed(channel, chunk, repeats, -1) < 0) {
     Log::line("cannot play sound " + id + ": " + Mix_GetError());
     return kSilentChannel;
   }
@@ -187,18 +233,18 @@ Channel SdlSound::play(const std::string& id, int loops, double volume, OwnerId 
 
 void SdlSound::stop(Channel channel) {
   const int c = impl_->channelOf(channel);
-  if (c >= 0) Mix_HaltChannel(c);
+  if (c >= 0) impl_->mix.HaltChannel(c);
 }
 
 void SdlSound::stopAll() {
-  if (impl_->open) Mix_HaltChannel(-1);
+  if (impl_->open) impl_->mix.HaltChannel(-1);
 }
 
 void SdlSound::stopOwner(OwnerId owner) {
   for (std::size_t c = 0; c < impl_->slots.size(); ++c) {
     const auto& slot = impl_->slots[c];
-    if (slot.id != kSilentChannel && slot.owner == owner && Mix_Playing(static_cast<int>(c)))
-      Mix_HaltChannel(static_cast<int>(c));
+    if (slot.id != kSilentChannel && slot.owner == owner && impl_->mix.Playing(static_cast<int>(c)))
+      impl_->mix.HaltChannel(static_cast<int>(c));
   }
 }
 

@@ -49,20 +49,27 @@ class Driver {
     const double frameMs = 1000.0 / (options_.maxFps > 0 ? options_.maxFps : 60);
     while (true) {
       const Uint64 frameStart = SDL_GetTicks64();
-      pollEvents();
-      if (quit_ || runtime_.lifecycle().exitRequested()) break;
+      // The first frame shows the stage as the game was booted, before its first turn: that
+      // turn's work waits until the window shows something. It is the picture the turn leaves.
+      if (framesShown_ > 0) {
+        pollEvents();
+        if (quit_ || runtime_.lifecycle().exitRequested()) break;
 
-      const double elapsed = static_cast<double>(SDL_GetTicks64() - realStart);
-      if (elapsed - lastElapsed > kLongestCatchUpMs) clockBase -= elapsed - lastElapsed - frameMs;
-      lastElapsed = elapsed;
-      runtime_.scheduler().runUntil(clockBase + elapsed);
-      if (runtime_.lifecycle().exitRequested()) break;
-      if (options_.runForMs > 0 && elapsed >= options_.runForMs) break;
+        const double elapsed = static_cast<double>(SDL_GetTicks64() - realStart);
+        if (elapsed - lastElapsed > kLongestCatchUpMs) clockBase -= elapsed - lastElapsed - frameMs;
+        lastElapsed = elapsed;
+        runtime_.scheduler().runUntil(clockBase + elapsed);
+        if (runtime_.lifecycle().exitRequested()) break;
+        if (options_.runForMs > 0 && elapsed >= options_.runForMs) break;
+      }
 
       updateCursor();
       canvas_.clear(Colour::hex(kStageBackground));
       renderTree(runtime_.stage(), canvas_);
       canvas_.present();
+      if (++framesShown_ == 1) Log::line("first frame shown");
+      if (framesShown_ == options_.stopAfterFrames) break;
+      if (framesShown_ == 1 && options_.afterFirstFrame) options_.afterFirstFrame();
 
       const double spent = static_cast<double>(SDL_GetTicks64() - frameStart);
       if (spent < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - spent));
@@ -193,6 +200,7 @@ class Driver {
   SDL_Cursor* hand_;
   SDL_Cursor* arrow_;
   bool quit_ = false;
+  int framesShown_ = 0;
   bool active_ = true;
   bool pointerInside_ = false;
   bool handShown_ = false;

@@ -3,6 +3,7 @@
 // input, Esc / the device back key as the back key, focus changes as activate / deactivate, and
 // the runtime's clock following real time. This header needs no SDL include.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "runtime/runtime.h"
@@ -18,6 +19,11 @@ struct WindowOptions {
   std::filesystem::path boldFont;
   // Stops after this many real milliseconds (0: until quit); for smoke runs.
   double runForMs = 0;
+  // Stops once this many frames are shown (0: until quit); for measuring start-up.
+  int stopAfterFrames = 0;
+  // Runs once, right after the first frame is shown: what the first frame does not need is
+  // loaded here, so the window appears sooner.
+  std::function<void()> afterFirstFrame;
 };
 
 // Runs until the window closes or the game asks to exit. Returns 0, or 2 when no window can be

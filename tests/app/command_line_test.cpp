@@ -180,6 +180,19 @@ TEST_F(CommandLineTest, RandomPlayFailsWhenAStoreCannotBeSaved) {
   EXPECT_NE(run.output.find("store \"room1\" could not be saved"), std::string::npos) << run.output;
 }
 
+// The window shows its first frame before the game's first turn, then opens the sound library and
+// device; the progress the start writes reaches the disk on the turns after that frame.
+TEST_F(CommandLineTest, TheWindowShowsItsFirstFrameThenLoadsTheRest) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const fs::path saves = root / "saves";
+  const Finished run = runEscape({"--save-dir", saves.string(), "--quit-after-frames", "3", "--verbose"}, tmp);
+  EXPECT_EQ(run.code, 0) << run.output;
+  EXPECT_NE(run.output.find("first frame shown"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("playing without sound"), std::string::npos) << run.output;
+  EXPECT_TRUE(fs::is_regular_file(saves / "room1.json")) << run.output;
+}
+
 TEST_F(CommandLineTest, HeadlessRunKeepsNothingUnlessASaveFolderIsGiven) {
   std::string seed = script("seed.script", "seed prefs a 1\n");
   Finished scratch = runEscape({"--headless", "--script", seed}, tmp);

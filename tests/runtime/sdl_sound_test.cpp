@@ -125,6 +125,7 @@ TEST(SdlSoundWithoutDevice, FallsBackToSilence) {
   {
     SdlSound sound;
     EXPECT_FALSE(sound.audible());
+    EXPECT_EQ(sound.silence(), "no sound device");
     EXPECT_EQ(sound.play("but1"), kSilentChannel);
     sound.stop(kSilentChannel);
     sound.stopAll();
@@ -132,6 +133,19 @@ TEST(SdlSoundWithoutDevice, FallsBackToSilence) {
     EXPECT_EQ(sound.play("nope"), kSilentChannel);
     EXPECT_TRUE(Log::contains("unknown sound: nope"));
   }
+}
+
+// The mixer library is opened when the sound is made; a machine without it plays silently.
+TEST(SdlSoundWithoutLibrary, PlaysSilentlyAndSaysWhy) {
+  AudioDriver driver("dummy");
+  SdlSound sound("libSDL2_mixer-that-is-not-there.so.0");
+  EXPECT_FALSE(sound.audible());
+  EXPECT_EQ(sound.silence(), "no sound library");
+  EXPECT_EQ(sound.play("bgSound", 2147483647), kSilentChannel);
+  EXPECT_FALSE(sound.playing(1));
+  sound.stop(1);
+  sound.stopOwner(kShellOwner);
+  sound.stopAll();
 }
 
 // What the process writes to stderr while `fn` runs.
