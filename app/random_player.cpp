@@ -279,9 +279,75 @@ void RandomPlayer::noteWanted() {
   }
 }
 
+std::string RandomPlayer::currentPlace() const {
+  engine::GameClip* game = findGameClip(rt::Runtime::current().stage());
+  if (!game || !game->isPlace(game->currentLabel())) return "";
+  return game->currentLabel();
+}
+
+// A step that moved the player from one place to another shows a way between them; a tap that did
+// it shows where that clip leads.
+void RandomPlayer::noteWays(const std::string& from, const std::string& key) {
+  const std::string to = currentPlace();
+  if (from.empty() || to.empty() || from == to) return;
+  ways_[from].insert(to);
+  if (!key.empty()) leadsTo_[key] = to;
+}
+
+// The place on show has something left to do while an unsolved puzzle or a thing to pick up shows.
+void RandomPlayer::noteUnfinished() {
+  const std::string place = currentPlace();
+  if (place.empty()) return;
+  bool open = false;
+  forEachShown(rt::Runtime::current().stage(), [&](rt::Clip& c) {
+    if (open) return;
+    if (auto* p = dynamic_cast<engine::PuzzleClip*>(&c); p && !p->solved()) open = true;
+    else if (startsWith(c.name(), "object") && c.w > 0 && c.h > 0) open = true;
+  });
+  if (open) unfinished_.insert(place);
+  else unfinished_.erase(place);
+}
+
+// When a flag rises, what was tried here may act otherwise now (a gate's handle turns once its key
+// is in): the tries at this place are forgotten, so its clips and targets are worth a fresh look.
+void RandomPlayer::forgetTriesOnProgress(const std::string& place) {
+  engine::GameClip* game = findGameClip(rt::Runtime::current().stage());
+  if (!game) return;
+  int raised = 0;
+  for (const auto& [name, on] : PlayInvariants::flagsOf(*game)) raised += on ? 1 : 0;
+  if (raised == flagsRaised_) return;
+  flagsRaised_ = raised;
+  if (place.empty()) return;
+  const std::string prefix = place + ">";
+  for (auto it = tried_.lower_bound(prefix); it != tried_.end() && startsWith(it->first, prefix.c_str());)
+    it = tried_.erase(it);
+}
+
+// Steps from each known place to the nearest one with something to do, over the ways seen.
+void RandomPlayer::measureDistances() {
+  distance_.clear();
+  std::map<std::string, std::set<std::string>> back;
+  for (const auto& [from, tos] : ways_)
+    for (const auto& to : tos) back[to].insert(from);
+  std::vector<std::string> frontier;
+  for (const auto* goals : {&wanted_, &unfinished_})
+    for (const auto& place : *goals)
+      if (distance_.emplace(place, 0).second) frontier.push_back(place);
+  for (std::size_t i = 0; i < frontier.size(); ++i) {
+    const std::string place = frontier[i];
+    for (const auto& from : back[place])
+      if (distance_.emplace(from, distance_[place] + 1).second) frontier.push_back(from);
+  }
+}
+
 std::string RandomPlayer::step(Action action) {
   auto& runtime = rt::Runtime::current();
   noteWanted();
+  noteUnfinished();
+  measureDistances();
+  const std::string from = currentPlace();
+  forgetTriesOnProgress(from);
+  lastTap_.clear();
   std::string what;
   switch (action) {
     case Action::TapClip: what = tapClip(); break;
@@ -307,6 +373,7 @@ std::string RandomPlayer::step(Action action) {
   // A little time after most steps, so that taps also land while things move.
   static const double pauses[] = {0, 0, 10, 42, 100, 250};
   runtime.advance(pauses[number(0, 5)]);
+  noteWays(from, lastTap_);
   return what;
 }
 
@@ -373,6 +440,13 @@ std::uint64_t RandomPlayer::novelty(rt::Clip& clip, const std::string& key) cons
         break;
       }
   }
+  // A clip known to lead nearer to something left to do: the nearer, the stronger its pull (which
+  // wears off with tries like any other, so an undoable task cannot hold the player).
+  if (auto led = leadsTo_.find(key); led != leadsTo_.end()) {
+    auto there = distance_.find(led->second), here = distance_.find(currentPlace());
+    if (there != distance_.end() && (here == distance_.end() || there->second < here->second))
+      weight = weight * 8 / (1 + static_cast<std::uint64_t>(there->second));
+  }
   auto it = tried_.find(key);
   const std::uint64_t times = it == tried_.end() ? 0 : static_cast<std::uint64_t>(it->second);
   // The ways out of a view never lose their pull, or the player stays in a close-up for good.
@@ -393,7 +467,8 @@ rt::Clip* RandomPlayer::novelClip() {
   });
   if (clips.empty()) return nullptr;
   rt::Clip* chosen = clips[pickWeighted(weights)];
-  ++tried_[tryKey(*chosen, "tap")];
+  lastTap_ = tryKey(*chosen, "tap");
+  ++tried_[lastTap_];
   return chosen;
 }
 

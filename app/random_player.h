@@ -96,6 +96,21 @@ class RandomPlayer {
   std::set<std::string> seen_;                // labels seen
   std::set<std::string> wanted_;              // places where a held item has a target still open
   void noteWanted();
+  // What the player has learnt of the level's map: where a tap on a clip led (by tryKey), the
+  // places each place leads to, the places last seen with something left to do there (an unsolved
+  // puzzle, a thing to pick up), and each place's number of steps to the nearest place with
+  // something to do (wanted or unfinished), so the player heads back to what it left undone.
+  std::map<std::string, std::string> leadsTo_;
+  std::map<std::string, std::set<std::string>> ways_;
+  std::set<std::string> unfinished_;
+  std::map<std::string, int> distance_;
+  std::string lastTap_;  // the tryKey of this step's chosen tap, if any
+  std::string currentPlace() const;
+  void noteWays(const std::string& from, const std::string& key);
+  void noteUnfinished();
+  void measureDistances();
+  void forgetTriesOnProgress(const std::string& place);
+  int flagsRaised_ = -1;
   std::map<int, std::set<std::string>> levelPlaces_;  // each level's places, once entered
 };
 
