@@ -265,16 +265,23 @@ RandomPlayer::Action RandomPlayer::pick() {
 // The places where an item held now has a drop rule or a socket still open.
 void RandomPlayer::noteWanted() {
   wanted_.clear();
+  wantedItems_.clear();
   engine::GameClip* game = findGameClip(rt::Runtime::current().stage());
   if (!game) return;
   const engine::Data& data = game->data();
   for (const engine::DropEntry& entry : game->spec().drops) {
     if (const auto* rule = std::get_if<engine::DropRule>(&entry)) {
-      if (!data.flag(rule->flag) && game->inventory().holds(rule->item)) wanted_.insert(rule->label);
+      if (!data.flag(rule->flag) && game->inventory().holds(rule->item)) {
+        wanted_.insert(rule->label);
+        wantedItems_[rule->label].insert(rule->item);
+      }
     } else if (const auto* group = std::get_if<engine::SocketGroup>(&entry)) {
       if (!game->inventory().holds(group->item)) continue;
       for (int k = 0; k < group->sockets; ++k)
-        if (!data.flag(engine::Data::compose("obj_hit", group->firstFlag + k))) wanted_.insert(group->label);
+        if (!data.flag(engine::Data::compose("obj_hit", group->firstFlag + k))) {
+          wanted_.insert(group->label);
+          wantedItems_[group->label].insert(group->item);
+        }
     }
   }
 }
@@ -523,10 +530,13 @@ std::string RandomPlayer::drag() {
   engine::InventorySlot* slot = nullptr;
   if (novel) {
     const auto targets = shownTargets();
+    // An item with a drop rule or socket still open here comes first.
+    const auto here = wantedItems_.find(game->currentLabel());
     std::vector<std::uint64_t> weights;
     for (engine::InventorySlot* s : filled) {
       std::uint64_t w = 0;
       for (rt::Clip* t : targets) w += untried(*t, itemKey(*s));
+      if (here != wantedItems_.end() && here->second.count(s->objectId)) w *= 50;
       weights.push_back(w);
     }
     slot = filled[pickWeighted(weights)];

@@ -95,6 +95,7 @@ class RandomPlayer {
   std::map<std::string, int> tried_;          // taps and drops tried, by place and target
   std::set<std::string> seen_;                // labels seen
   std::set<std::string> wanted_;              // places where a held item has a target still open
+  std::map<std::string, std::set<int>> wantedItems_;  // by such place: the items held for it
   void noteWanted();
   // What the player has learnt of the level's map: where a tap on a clip led (by tryKey), the
   // places each place leads to, the places last seen with something left to do there (an unsolved

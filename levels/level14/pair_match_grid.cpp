@@ -161,6 +161,17 @@ void PairMatchGrid::enterfun() {
       params_.keypadDelayMs, [this, next] { gotoAndStop(next); }, owner(), weak_from_this());
 }
 
+bool PairMatchGrid::winAsSkipped() {
+  auto& ctx = level();
+  if (destroyed() || solved() || currentFrame() != 1 || ctx.flag(params_.keypadFlag))
+    return PuzzleClip::winAsSkipped();
+  if (!ctx.all(params_.keypadPrerequisites)) return false;
+  cout_ = 0;
+  for (int k : params_.code) clickfun(k);
+  enterfun();
+  return true;
+}
+
 void PairMatchGrid::enterGrid() {
   stop();
   level().enabletrue();

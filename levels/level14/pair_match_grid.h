@@ -51,6 +51,9 @@ class PairMatchGrid : public engine::PuzzleClip {
   int pairs() const { return countvar_; }  // `countvar`
   int selected() const { return count_ ? st_ : 0; }
   std::vector<ItemUse> itemUses() const override;
+  // On the keypad (its prerequisite held), the code keyed in and entered; on the grid, the grid
+  // won as its skip wins it. No chance finds a word on 26 keys.
+  bool winAsSkipped() override;
   void draw(rt::Canvas& canvas) const override;
 
  private:
