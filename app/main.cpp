@@ -274,11 +274,13 @@ int runWindowed(const Options& options) {
 
   app::LiveGameHooks hooks;
   rt::BootTarget target{options.level == 0, options.level};
-  if (std::string why = hooks.boot(target); !why.empty()) {
-    std::cerr << "escape: " << why << "\n";
-    return kUsageError;
-  }
   rt::WindowOptions window;
+  // The game boots while the window opens.
+  std::string bootError;
+  window.alongsideOpening = [&] {
+    bootError = hooks.boot(target);
+    return bootError.empty();
+  };
   window.stopAfterFrames = options.quitAfterFrames;
   // The terminal stays quiet: the log is shown with --verbose only; no sound is one line.
   window.afterFirstFrame = [&] {
@@ -286,6 +288,10 @@ int runWindowed(const Options& options) {
     if (device && !device->audible()) std::cerr << "escape: " << device->silence() << ": playing without sound\n";
   };
   int code = rt::runWindow(runtime, window);
+  if (!bootError.empty()) {
+    std::cerr << "escape: " << bootError << "\n";
+    return kUsageError;
+  }
   if (!options.screenshot.empty()) {
     if (std::string why = rt::ScriptRunner::saveScreenshot(options.screenshot); !why.empty()) {
       std::cerr << "escape: screenshot " << options.screenshot << ": " << why << "\n";

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "runtime/canvas.h"
 #include "runtime/log.h"
@@ -211,11 +212,24 @@ class Driver {
 }  // namespace
 
 int runWindow(Runtime& runtime, const WindowOptions& options) {
+  // The game boots beside the window's opening; until the two meet below, this thread only talks
+  // to SDL (the log and the runtime are the other thread's).
+  bool alongsideOk = true;
+  std::thread alongside;
+  if (options.alongsideOpening) alongside = std::thread([&] { alongsideOk = options.alongsideOpening(); });
+  auto meet = [&] {
+    if (alongside.joinable()) alongside.join();
+  };
+
   // A touch must not also arrive as a mouse click (it would count twice), nor the reverse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    const std::string why = SDL_GetError();
+    meet();
+    return noDisplay(why);
+  }
 
   SDL_Window* window = SDL_CreateWindow(
       options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -224,6 +238,7 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
   if (!window) {
     const std::string why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    meet();
     return noDisplay(why);
   }
   SDL_Renderer* renderer =
@@ -233,17 +248,19 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
     const std::string why = SDL_GetError();
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    meet();
     return noDisplay(why);
   }
+  meet();
 
-  {
+  if (alongsideOk) {
     Driver driver(runtime, window, renderer, options);
     driver.run();
   }
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  return 0;
+  return alongsideOk ? 0 : 2;
 }
 
 }  // namespace rt

@@ -21,13 +21,18 @@ struct WindowOptions {
   double runForMs = 0;
   // Stops once this many frames are shown (0: until quit); for measuring start-up.
   int stopAfterFrames = 0;
+  // Runs on a second thread while this one opens the window (SDL's video, the window, its
+  // renderer), so the game boots meanwhile; the window waits for it before its first frame.
+  // Nothing else touches the runtime, the log or the stage until it returns. false: the game
+  // cannot run (it has said why), and runWindow returns 2 without showing a frame.
+  std::function<bool()> alongsideOpening;
   // Runs once, right after the first frame is shown: what the first frame does not need is
   // loaded here, so the window appears sooner.
   std::function<void()> afterFirstFrame;
 };
 
 // Runs until the window closes or the game asks to exit. Returns 0, or 2 when no window can be
-// opened (no display), after saying so on stderr and in the log.
+// opened (no display), after saying so on stderr and in the log, or when alongsideOpening failed.
 int runWindow(Runtime& runtime, const WindowOptions& options = {});
 
 // What the driver shows when there is no display.
