@@ -45,14 +45,15 @@ const std::vector<std::pair<int, int>>& level9EightMoves() {
   return moves;
 }
 
-void walkTokens(LevelSession& s) {
+void walkTokens(LevelSession& s, bool waitForWin) {
   s.wait(150);  // the first release
   for (const auto& walk : codes::kTrackWalks) {
     for (std::size_t k = 1; k < walk.size(); ++k) {
       s.tap("puzzlesolved5.mc.q" + std::to_string(walk[k - 1]));
       s.tap("puzzlesolved5.mc.q" + std::to_string(walk[k]));
     }
-    s.wait(1100);  // home: the next token comes a second later
+    // Home: the next token comes a second later; the last one's win 0.8 s later.
+    if (waitForWin || &walk != &codes::kTrackWalks.back()) s.wait(1100);
   }
 }
 

@@ -23,8 +23,9 @@ const std::vector<std::pair<int, int>>& level9GridMoves();   // zoom2,  puzzleso
 const std::vector<std::pair<int, int>>& level9TrackMoves();  // zoom9,  puzzlesolved4, 100 moves
 const std::vector<std::pair<int, int>>& level9EightMoves();  // zoom20, puzzlesolved10, 13 moves
 
-// Plays the token track's shortest walk on the shown track (the releases waited for).
-void walkTokens(LevelSession& s);
+// Plays the token track's shortest walk on the shown track (the releases waited for), and then
+// waits for the win unless `waitForWin` is off.
+void walkTokens(LevelSession& s, bool waitForWin = true);
 // Fills the Latin square's free cells with its completion, cell by cell.
 void fillLatinSquare(LevelSession& s);
 
