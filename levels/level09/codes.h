@@ -42,8 +42,8 @@ inline const std::vector<int> kFiveDials{7, 8, 1, 4, 2};  // zoom23, puzzlesolve
 // The jigsaw (zoom15, puzzlesolved7): nine pieces, each onto the outline of its letter.
 inline const std::vector<std::string> kJigsawFaces{"A", "B", "C", "D", "E", "F", "G", "H", "I"};
 
-// The track board (zoom9, puzzlesolved4): two rings of six joined by a path; frame 1 Blue,
-// frame 2 Red, frame 3 a hole. Red and Blue change rings.
+// The track board (zoom9, puzzlesolved4): two rings of six joined by a path; frame 1 Red,
+// frame 2 Blue, frame 3 a hole. Red and Blue change rings.
 inline constexpr int kTrackHole = 3;
 inline const std::vector<int> kTrackStart{2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 1, 1, 1, 1, 1, 1};
 inline const std::vector<int> kTrackGoal{1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2};
@@ -54,7 +54,7 @@ inline const std::vector<std::vector<int>> kTrackNeighbours{
 inline const std::vector<std::pair<int, int>> kTrackGrid{
     {0, 0}, {0, 1}, {0, 2}, {1, 2}, {1, 1}, {1, 0}, {2, 1}, {3, 0}, {3, 1},
     {3, 2}, {4, 1}, {5, 0}, {5, 1}, {5, 2}, {6, 2}, {6, 1}, {6, 0}};
-inline const std::vector<std::string> kTrackFaces{"Blue", "Red"};
+inline const std::vector<std::string> kTrackFaces{"Red", "Blue"};
 
 // The grid board (zoom2, puzzlesolved1): 5 x 5, tokens 1..5, frame 6 a hole (zoom1 shows the goal).
 inline constexpr int kGridSide = 5, kGridHole = 6;

@@ -22,7 +22,7 @@ constexpr unsigned kRoom1 = 0xE2D6C0, kRoom2 = 0xCCDDEA, kRoom3 = 0xEBDFC0, kRoo
 const rt::Rect kPropBox{180, 90, 340, 280};
 const rt::Rect kPickupBox{120, 100, 100, 90};
 const rt::Rect kCardBox{130, 100, 440, 220};
-const rt::Rect kBoardBox{150, 72, 400, 318};
+const rt::Rect kBoardBox{150, 92, 400, 300};
 
 // A drop target that plays its opening; its last frame holds the contents.
 rt::Placement target(const std::string& name, const std::string& flag, int frames, const std::string& caption,
@@ -101,8 +101,8 @@ void addViews(engine::LevelSpec& s) {
   // ---- room 2
   v["zoom6"] = {backdrop("Note on the wall", kRoom2, "For the four buttons in room 1"),
                 card("pressnote", {150, 80, 400, 300}, "Each button in one go", pressLines(), 30)};
-  v["zoom9"] = {backdrop("Track board", kRoom2, "Red and Blue change rings"), trackBoard({40, 72, 520, 318}),
-                sign("tracksign", {570, 120, 130, 90}, "Red to the right ring, Blue to the left", 14)};
+  v["zoom9"] = {backdrop("Track board", kRoom2, "Red and Blue change rings"), trackBoard({40, 92, 520, 300}),
+                sign("tracksign", {570, 120, 130, 90}, "Red to the left ring, Blue to the right", 14)};
   v["zoom10"] = {backdrop("Device", kRoom2, "It needs a Tool, then a Battery"),
                  engine::multiStepProp(kPropBox, twoStageDevice())};
   engine::SceneSwitchParams power;
@@ -112,18 +112,18 @@ void addViews(engine::LevelSpec& s) {
   power.caption = "Power switch";
   v["zoom11"] = {backdrop("Power switch", kRoom2, "It works once the device has its Battery"),
                  flagged<engine::SceneSwitch>({250, 110, 200, 200}, power)};
-  v["zoom12"] = {backdrop("Token track", kRoom2), tokenTrack({70, 72, 560, 318})};
+  v["zoom12"] = {backdrop("Token track", kRoom2), tokenTrack({70, 88, 560, 304})};
   v["zoom14"] = {backdrop("Tile grid", kRoom2, "Light the right tiles, each once"), tapGrid({150, 90, 400, 260})};
   v["zoom27"] = lying("Corner", kRoom2, 8);
   v["zoom31"] = lying("Window sill", kRoom2, 13);
 
   // ---- room 3
-  v["zoom15"] = {backdrop("Jigsaw", kRoom3, "Each piece onto its letter"), jigsaw({70, 72, 560, 318})};
-  v["zoom16"] = {backdrop("Number square", kRoom3), latinSquare({150, 60, 400, 330})};
+  v["zoom15"] = {backdrop("Jigsaw", kRoom3, "Each piece onto its letter"), jigsaw({70, 92, 560, 300})};
+  v["zoom16"] = {backdrop("Number square", kRoom3), latinSquare({150, 88, 400, 304})};
   v["zoom17"] = {backdrop("Bird stand", kRoom3, "Four Birds"),
                  engine::socketTarget("zm11", {150, 100, 400, 200}, sockets(4, 11, 2, 400, "Bird stand", 13, {}))};
   v["zoom20"] = {backdrop("Eight places", kRoom3, "It works only for the one who carries its Clue"),
-                 eightBoard({170, 72, 360, 318})};
+                 eightBoard({170, 92, 360, 300})};
   v["zoom22"] = {backdrop("Note: five dials", kRoom3, "For the five dials in room 4"),
                  card("fivenote", kCardBox, "Five dials", {spaced(codes::kFiveDials), "(1: leave that dial as it is)"},
                       40)};
@@ -151,7 +151,7 @@ void addInnerViews(engine::LevelSpec& s) {
   v["iner1"] = {backdrop("Close-up: a Clue", kCloseUp, "For the gauges in room 1"),
                 card("gaugecode", {100, 100, 500, 220}, "The notch of each gauge", {gaugeLine()}, 34)};
   // The note: a piece dropped anywhere on it takes its own place; once whole it shows the dial.
-  auto note = sockets(3, 17, 2, 420, "Torn note: three pieces missing", 8,
+  auto note = sockets(3, 17, 2, 420, "Torn note", 8,
                       {card("notecode", {60, 110, 300, 110}, "The second dial",
                             {std::to_string(codes::kNoteDials[1])}, 40)});
   v["iner2"] = {backdrop("Close-up: the torn note", kCloseUp, "Drop the pieces on it"),
