@@ -1,11 +1,18 @@
 #include "levels/level13/new_kinds.h"
 
+#include "engine/kinds/held_arrow_maze.h"
 #include "levels/kit/kit.h"
+#include "levels/level13/kind_codes.h"
 
 namespace levels::level13 {
 
-// Until their kinds are in, each of the four shows a plain sign in its view.
-rt::Placement heldArrowMaze(rt::Rect box) { return kit::sign("mazesign", box, "The maze is not in yet"); }
+// Until their kinds are in, the other three show a plain sign in their views.
+rt::Placement heldArrowMaze(rt::Rect box) {
+  engine::HeldArrowMazeParams p = kind_codes::heldArrowMaze();
+  p.puzzle.rewards = {kit::reward(10, {p.width / 2 - 60, p.height / 2 - 40, 120, 80})};
+  // The board is drawn to its own size; the box only places it.
+  return kit::named<engine::HeldArrowMaze>(p.puzzle.solvedFlag, {box.x, box.y, p.width, p.height}, p);
+}
 rt::Placement stackColumns(rt::Rect box) { return kit::sign("columnsign", box, "The columns are not in yet"); }
 rt::Placement lampTriplePanel(rt::Rect box) { return kit::sign("lampsign", box, "The lamp panel is not in yet"); }
 rt::Placement countGrid(rt::Rect box) { return kit::sign("gridsign", box, "The count grid is not in yet"); }

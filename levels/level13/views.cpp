@@ -97,7 +97,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom3"] = {backdrop("Cabinet", kCell, "Twelve dials behind a door"), twelveDials({60, 80, 580, 320})};
 
   // ---- room 2
-  v["zoom4"] = {backdrop("Maze", kHall, "Hold an arrow to move"), heldArrowMaze(kBoard)};
+  v["zoom4"] = {backdrop("Maze", kHall, "Hold an arrow to move"), heldArrowMaze({52, 40, 0, 0})};
   v["zoom5"] = {backdrop("Left keypad", kHall, "Five digits open the left door"), leftKeypad({200, 50, 300, 380})};
   v["zoom6"] = {backdrop("Right keypad", kHall, "Five digits open the right door"), rightKeypad({200, 50, 300, 380})};
   v["zoom11"] = {backdrop("Locked box", kHall, "It wants a heavy blow"),
