@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/kinds/held_arrow_maze.h"
+#include "levels/level13/stack_columns.h"
 
 namespace levels::level13::kind_codes {
 
@@ -63,6 +64,31 @@ inline engine::HeldArrowMazeParams heldArrowMaze() {
   p.puzzle.solvedFlag = "puzzlesolved4";
   p.puzzle.rewards = {{10, "Clue"}};
   p.puzzle.skip.offered = true;
+  return p;
+}
+
+// ---- the stack columns (puzzlesolved7, no reward)
+// Three columns, pieces from the base up; column 1 must hold 1 to 5 from its base (ten moves at
+// the least).
+inline const std::vector<std::vector<int>> kStackStart{{1, 4}, {2, 5}, {3}};
+inline const std::vector<int> kStackGoal{1, 2, 3, 4, 5};
+inline constexpr int kStackGoalColumn = 1;
+
+// The columns' puzzle: the skip copy, with its four red bars between the columns (a piece must pass
+// through the gap between the upper and the lower bar).
+inline StackColumnsParams stackColumns() {
+  StackColumnsParams p;
+  p.puzzle.solvedFlag = "puzzlesolved7";
+  p.puzzle.skip.offered = true;
+  p.puzzle.solved.last = 3;
+  p.puzzle.solved.label = "STACKED";
+  p.start = kStackStart;
+  p.places = 5;
+  p.goalColumn = kStackGoalColumn;
+  p.goal = kStackGoal;
+  p.obstacles = {{195, 56, 14, 100}, {195, 250, 14, 140}, {391, 56, 14, 100}, {391, 250, 14, 140}};
+  p.captions = {"Stack 1 to 5 on the left pole, 1 at the bottom",
+                "A piece lies only on a smaller number. Avoid the red bars."};
   return p;
 }
 

@@ -3,11 +3,10 @@
 // and a board a person can read (the layout check, unsolved and solved).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
 #include "levels/level13/kind_codes.h"
-#include "runtime/headless/layout_check.h"
+#include "tests/levels/level13/readable.h"
 #include "tests/engine/kinds/maze_search.h"
 
 namespace levels::level13 {
@@ -17,16 +16,7 @@ using engine::HeldArrowMaze;
 using engine::test::KindsTest;
 using engine::test::MazeHold;
 
-class Level13MazeTest : public KindsTest {
- protected:
-  // The layout check over the stage; the picture goes to build/screenshots/level13 for a person.
-  void expectReadable(const std::string& place) {
-    const auto folder = std::filesystem::path(ESCAPE_BINARY).parent_path() / "screenshots" / "level13";
-    std::filesystem::create_directories(folder);
-    const std::string png = (folder / (place + ".png")).string();
-    for (const std::string& fault : rt::checkLayout(stage(), place, png)) ADD_FAILURE() << fault;
-  }
-};
+using Level13MazeTest = KindsTest;
 
 TEST_F(Level13MazeTest, TheBoardHasItsEighteenWallsEightTrapsAndOneGoal) {
   auto maze = show<HeldArrowMaze>(kind_codes::heldArrowMaze());
@@ -90,11 +80,11 @@ TEST_F(Level13MazeTest, EveryTrapLiesWhereTheTokenCanRunIntoIt) {
 TEST_F(Level13MazeTest, ThePlayerCanReadTheBoardAndItsSolvedView) {
   level->shell = true;
   auto maze = show<HeldArrowMaze>(kind_codes::heldArrowMaze(), {100, 40});
-  expectReadable("level13_maze");
+  expectReadable(stage(), "level13_maze");
   leave(*maze);
   level->set("puzzlesolved4");
   show<HeldArrowMaze>(kind_codes::heldArrowMaze(), {100, 40});
-  expectReadable("level13_maze_solved");
+  expectReadable(stage(), "level13_maze_solved");
 }
 
 }  // namespace
