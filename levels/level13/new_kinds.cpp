@@ -3,17 +3,21 @@
 #include "engine/kinds/held_arrow_maze.h"
 #include "levels/kit/kit.h"
 #include "levels/level13/kind_codes.h"
+#include "levels/level13/stack_columns.h"
 
 namespace levels::level13 {
 
-// Until their kinds are in, the other three show a plain sign in their views.
+// Until their kinds are in, the other two show a plain sign in their views.
 rt::Placement heldArrowMaze(rt::Rect box) {
   engine::HeldArrowMazeParams p = kind_codes::heldArrowMaze();
   p.puzzle.rewards = {kit::reward(10, {p.width / 2 - 60, p.height / 2 - 40, 120, 80})};
   // The board is drawn to its own size; the box only places it.
   return kit::named<engine::HeldArrowMaze>(p.puzzle.solvedFlag, {box.x, box.y, p.width, p.height}, p);
 }
-rt::Placement stackColumns(rt::Rect box) { return kit::sign("columnsign", box, "The columns are not in yet"); }
+rt::Placement stackColumns(rt::Rect box) {
+  StackColumnsParams p = kind_codes::stackColumns();
+  return kit::named<StackColumns>(p.puzzle.solvedFlag, {box.x, box.y, p.width, p.height}, p);
+}
 rt::Placement lampTriplePanel(rt::Rect box) { return kit::sign("lampsign", box, "The lamp panel is not in yet"); }
 rt::Placement countGrid(rt::Rect box) { return kit::sign("gridsign", box, "The count grid is not in yet"); }
 

@@ -104,7 +104,7 @@ void addViews(engine::LevelSpec& s) {
                  target("zm4", "obj_hit4", 22, "Locked box", {pickup(9, {120, 110, 100, 90})})};
 
   // ---- room 3
-  v["zoom7"] = {backdrop("Stacking columns", kStudy, "Stack 1 to 5 on the first column"), stackColumns(kBoard)};
+  v["zoom7"] = {backdrop("Stacking columns", kStudy, "Stack 1 to 5 on the first column"), stackColumns({52, 40, 0, 0})};
   v["zoom13"] = {backdrop("Note", kStudy, "For the five dials in room 5"),
                  codeCard("fivecard", "Five dials", codes::kFiveDials)};
   v["zoom27"] = {backdrop("Count grid", kStudy, "Fill cells until every lamp is lit"), countGrid(kBoard)};

@@ -4,6 +4,7 @@
 #include "levels/level13/codes.h"
 #include "levels/level13/kind_codes.h"
 #include "levels/level13/level13.h"
+#include "levels/level13/stack_columns.h"
 #include "tests/engine/kinds/maze_search.h"
 
 namespace levels::test {
@@ -27,6 +28,12 @@ LevelModule level13Module() {
 const std::vector<int>& level13SlideTaps() {
   static const std::vector<int> taps{1, 2, 3, 4, 1, 9, 4, 6, 7, 8, 9, 1, 4, 6, 7, 8, 9, 5, 3, 2, 1, 4, 6, 3, 2, 1, 4, 9};
   return taps;
+}
+
+const std::vector<std::pair<int, int>>& level13StackMoves() {
+  static const std::vector<std::pair<int, int>> moves{{1, 3}, {2, 3}, {2, 1}, {3, 1}, {3, 2},
+                                                      {1, 2}, {3, 1}, {2, 3}, {2, 1}, {3, 1}};
+  return moves;
 }
 
 const std::vector<std::pair<int, int>>& level13Swaps() {
@@ -250,6 +257,19 @@ const Road& level13Route() {
          s.goTo("main7");
          s.take(34);
          s.take(39);
+       }},
+      {"room 3's stacking columns",
+       [](LevelSession& s) {
+         s.goTo("zoom7");
+         for (auto [from, to] : level13StackMoves()) {
+           auto* board = dynamic_cast<levels::level13::StackColumns*>(s.find("puzzlesolved7"));
+           ASSERT_NE(board, nullptr);
+           const int top = static_cast<int>(board->pieces(from).size());
+           s.dragFrom("puzzlesolved7.box" + std::to_string(from) + ".s" + std::to_string(top),
+                      "puzzlesolved7.box" + std::to_string(to));
+         }
+         EXPECT_TRUE(s.flag("puzzlesolved7"));
+         s.wait(300);
        }},
   };
   return steps;

@@ -22,6 +22,8 @@ const Road& level13Route();
 // the swaps that order the swap board.
 const std::vector<int>& level13SlideTaps();
 const std::vector<std::pair<int, int>>& level13Swaps();
+// The ten moves that stack the columns (from column, to column).
+const std::vector<std::pair<int, int>>& level13StackMoves();
 
 // Every flag level 13 sets on its road, played standalone (the hint flags need the shell).
 std::vector<std::string> level13Flags();
