@@ -1,9 +1,11 @@
 #pragma once
 // The data of level 13's own puzzle boards, in one place: the puzzles take their layouts and
 // answers from here, so a clue drawn from these values can never disagree with its puzzle.
+#include <string>
 #include <vector>
 
 #include "engine/kinds/held_arrow_maze.h"
+#include "levels/level13/lamp_triple_panel.h"
 #include "levels/level13/stack_columns.h"
 
 namespace levels::level13::kind_codes {
@@ -89,6 +91,36 @@ inline StackColumnsParams stackColumns() {
   p.obstacles = {{195, 56, 14, 100}, {195, 250, 14, 140}, {391, 56, 14, 100}, {391, 250, 14, 140}};
   p.captions = {"Stack 1 to 5 on the left pole, 1 at the bottom",
                 "A piece lies only on a smaller number. Avoid the red bars."};
+  return p;
+}
+
+// ---- the lamp-triple panel (puzzlesolved8 once puzzlesolved7 is set, reward object27)
+// Nine triples, searched in this order: a row lamp (1 .. 3), a column lamp (4 .. 6) and one of the
+// lamps 7 .. 11, which decides the digit. Row r and column c set display 3(r - 1) + c.
+inline const std::vector<LampTriple> kLampTriples{
+    {{1, 4, 7}, 1, 4}, {{2, 5, 8}, 5, 3},  {{3, 5, 11}, 8, 6}, {{1, 6, 9}, 3, 2}, {{2, 6, 7}, 6, 4},
+    {{3, 4, 8}, 7, 3}, {{1, 5, 10}, 2, 5}, {{2, 4, 10}, 4, 5}, {{3, 6, 9}, 9, 2},
+};
+// The frames s1 .. s9 must show, and what each frame of a display reads (frame 1: not set yet).
+inline const std::vector<int> kLampGoal{4, 5, 2, 5, 3, 4, 3, 6, 2};
+inline const std::vector<std::string> kLampDigits{"-", "1", "2", "3", "4", "5"};
+
+// The panel: the displays as a 3 x 3 grid, the row lamps 1 .. 3 to its left, the column lamps
+// 4 .. 6 above it, the lamps 7 .. 11 in a column to its right.
+inline LampTriplePanelParams lampTriplePanel() {
+  LampTriplePanelParams p;
+  p.puzzle.solvedFlag = "puzzlesolved8";
+  p.puzzle.prerequisites = {"puzzlesolved7"};
+  p.puzzle.rewards = {{27, "Object"}};
+  p.lamps = 11;
+  p.triples = kLampTriples;
+  p.goal = kLampGoal;
+  p.digits = kLampDigits;
+  for (int r = 0; r < 3; ++r) p.lampBoxes.push_back({90, 120.0 + r * 80, 44, 44});
+  for (int c = 0; c < 3; ++c) p.lampBoxes.push_back({180.0 + c * 80, 52, 44, 44});
+  for (int k = 0; k < 5; ++k) p.lampBoxes.push_back({470, 60.0 + k * 64, 44, 44});
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) p.displayBoxes.push_back({170.0 + c * 80, 110.0 + r * 80, 64, 64});
   return p;
 }
 
