@@ -3,11 +3,12 @@
 #include "engine/kinds/held_arrow_maze.h"
 #include "levels/kit/kit.h"
 #include "levels/level13/kind_codes.h"
+#include "levels/level13/lamp_triple_panel.h"
 #include "levels/level13/stack_columns.h"
 
 namespace levels::level13 {
 
-// Until their kinds are in, the other two show a plain sign in their views.
+// Until its kind is in, the count grid shows a plain sign in its view.
 rt::Placement heldArrowMaze(rt::Rect box) {
   engine::HeldArrowMazeParams p = kind_codes::heldArrowMaze();
   p.puzzle.rewards = {kit::reward(10, {p.width / 2 - 60, p.height / 2 - 40, 120, 80})};
@@ -18,7 +19,10 @@ rt::Placement stackColumns(rt::Rect box) {
   StackColumnsParams p = kind_codes::stackColumns();
   return kit::named<StackColumns>(p.puzzle.solvedFlag, {box.x, box.y, p.width, p.height}, p);
 }
-rt::Placement lampTriplePanel(rt::Rect box) { return kit::sign("lampsign", box, "The lamp panel is not in yet"); }
+rt::Placement lampTriplePanel(rt::Rect box) {
+  LampTriplePanelParams p = kind_codes::lampTriplePanel();
+  return kit::named<LampTriplePanel>(p.puzzle.solvedFlag, {box.x, box.y, p.width, p.height}, p);
+}
 rt::Placement countGrid(rt::Rect box) { return kit::sign("gridsign", box, "The count grid is not in yet"); }
 
 }  // namespace levels::level13

@@ -176,7 +176,7 @@ std::vector<rt::Placement> room5() {
   viewButton(p, 30, slot(1, 1), "Note");
   viewButton(p, 31, slot(1, 2), "Four dials");
   viewButton(p, 37, slot(2, 0), "Gate keypad");
-  p.push_back(displayCopy("copy8", "puzzlesolved8", 2, 27, "Lamp picture", {185, 232, 300, 60}));
+  p.push_back(displayCopy("copy8", "puzzlesolved8", 2, 27, "Lamp picture", {185, 232, 300, 124}));
   p.push_back(drawer("open5", 15, prop(0)));
   p.push_back(keypadDoor("door8", "puzzlesolved22", 9, 8, "Iron gate", kDoorTop));
   p.push_back(sceneButton(4, kWayBack, "To room 4"));
@@ -207,7 +207,7 @@ std::vector<rt::Placement> room7() {
   viewButton(p, 36, slot(1, 2), "Handcuff stand");
   loose(p, 34, {20, 240, 120, 50});
   loose(p, 39, {160, 240, 120, 50});
-  p.push_back(displayCopy("copy15", "puzzlesolved15", 2, 33, "Board picture", {300, 232, 200, 60}));
+  p.push_back(displayCopy("copy15", "puzzlesolved15", 2, 33, "Board picture", {300, 232, 200, 124}));
   p.push_back(sceneButton(4, kWayBack, "To room 4"));
   p.push_back(reveal("open37", plus(always({35, 24, 19, 28, 32, 36}), {34, 39})));
   return p;

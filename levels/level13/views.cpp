@@ -126,7 +126,7 @@ void addViews(engine::LevelSpec& s) {
                  codeCard("bulletcard", "Three dials", codes::kBulletDials)};
 
   // ---- room 5
-  v["zoom8"] = {backdrop("Lamp panel", kGallery, "It answers once the columns are stacked"), lampTriplePanel(kBoard)};
+  v["zoom8"] = {backdrop("Lamp panel", kGallery, "It answers once the columns are stacked"), lampTriplePanel({52, 40, 0, 0})};
   v["zoom14"] = {backdrop("Five dials", kGallery), fiveDials(kPuzzle)};
   v["zoom20"] = {backdrop("Four buttons", kGallery, "Press them in the right order"), pressOrder(kPuzzle)};
   v["zoom21"] = {backdrop("Object stand", kGallery, "Five Objects"), stand("zm13", 5, 13, 27, 16, "Object stand")};

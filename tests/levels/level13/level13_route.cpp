@@ -3,6 +3,7 @@
 #include "engine/kinds/held_arrow_maze.h"
 #include "levels/level13/codes.h"
 #include "levels/level13/kind_codes.h"
+#include "levels/level13/lamp_triple_panel.h"
 #include "levels/level13/level13.h"
 #include "levels/level13/stack_columns.h"
 #include "tests/engine/kinds/maze_search.h"
@@ -271,12 +272,88 @@ const Road& level13Route() {
          EXPECT_TRUE(s.flag("puzzlesolved7"));
          s.wait(300);
        }},
+      {"room 5's lamp panel: nine triples once the columns are stacked",
+       [](LevelSession& s) {
+         s.goTo("zoom8");
+         for (const auto& row : levels::level13::kind_codes::kLampTriples) {
+           for (int lamp : row.lamps) s.tap("puzzlesolved8.a" + std::to_string(lamp));
+           s.wait(150);
+         }
+         EXPECT_TRUE(s.flag("puzzlesolved8"));
+         s.take(27);
+       }},
+      {"five Objects fill room 5's stand: its Key opens room 6's small box",
+       [](LevelSession& s) {
+         s.goTo("zoom21");
+         EXPECT_EQ(s.units(27), 5);
+         for (int k = 1; k <= 5; ++k) s.drag(27, "zm13.s" + std::to_string(k));
+         EXPECT_EQ(s.units(27), 0);
+         s.wait(1000);
+         s.take(16);
+         s.goTo("zoom22");
+         s.drag(16, "zm22");
+         s.wait(1200);
+         s.take(19);
+         closeUp(s, 19);
+       }},
+      {"the swap board in room 6",
+       [](LevelSession& s) {
+         s.goTo("zoom23");
+         boardMoves(s, "puzzlesolved14", level13Swaps());
+         s.wait(1400);
+         EXPECT_TRUE(s.flag("puzzlesolved14"));
+         EXPECT_EQ(s.units(19), 0);
+         s.take(32);
+       }},
+      {"four Handcuffs fill room 7's stand: its Clue opens the gate keypad",
+       [](LevelSession& s) {
+         s.goTo("zoom36");
+         EXPECT_EQ(s.units(28), 4);
+         for (int k = 1; k <= 4; ++k) s.drag(28, "zm6.s" + std::to_string(k));
+         s.wait(1000);
+         s.take(20);
+         closeUp(s, 20);
+         s.goTo("zoom37");
+         typeCode(s, "puzzlesolved22", codes::kGateCode);
+         EXPECT_TRUE(s.flag("puzzlesolved22"));
+         EXPECT_EQ(s.units(20), 0);
+         s.wait(400);
+         EXPECT_EQ(s.label(), "main5");
+         s.goTo("main8");
+       }},
+      {"room 8: the Lathi opens the long box and gives the Handle",
+       [](LevelSession& s) {
+         s.goTo("main8");
+         s.take(23);
+         s.goTo("zoom38");
+         s.drag(23, "zm23");
+         s.wait(1600);
+         s.take(22);
+       }},
+      {"the Handle turns the exit lock: the way out",
+       [](LevelSession& s) {
+         s.goTo("zoom39");
+         s.drag(22, "zm24");
+         EXPECT_TRUE(s.flag("obj_hit24"));
+         s.wait(800);
+         EXPECT_EQ(s.label(), "main8");
+         s.wait(3500);
+       }},
   };
   return steps;
 }
 
 std::vector<std::string> level13Flags() {
   std::vector<std::string> f;
+  auto add = [&f](const char* prefix, std::initializer_list<int> numbers, const char* suffix = "") {
+    for (int n : numbers) f.push_back(prefix + std::to_string(n) + suffix);
+  };
+  add("puzzlesolved", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 22});
+  add("obj_taken", {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                    24, 25, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39, 40, 41});
+  add("obj_hit", {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24, 25});
+  add("Clue", {1, 8, 13, 16, 25}, "_saw");
+  add("open", {2, 6, 7, 9, 10, 11, 13});
   return f;
 }
 
