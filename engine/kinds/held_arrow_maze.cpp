@@ -84,11 +84,7 @@ HeldArrowMaze::Step HeldArrowMaze::stepFrom(const HeldArrowMazeParams& p, rt::Po
 }
 
 HeldArrowMaze::HeldArrowMaze(HeldArrowMazeParams params)
-    : PuzzleClip("HeldArrowMaze", [&] {
-        params.puzzle.page = 1;
-        params.puzzle.solved.last = 2;
-        return params.puzzle;
-      }(), params.width, params.height),
+    : PuzzleClip("HeldArrowMaze", withFrames(params.puzzle, 1, 2), params.width, params.height),
       params_(std::move(params)) {
   place({"mc",
          [this] {

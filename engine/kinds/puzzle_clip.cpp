@@ -325,6 +325,13 @@ void recordPuzzleWin(const PuzzleParams& puzzle, LevelAccess& ctx) {
     for (int item : puzzle.consumes) ctx.visiblefalse(item);
 }
 
+PuzzleParams withFrames(PuzzleParams params, int page, int last, int first) {
+  params.page = page;
+  params.solved.last = last;
+  if (first > 0) params.solved.first = first;
+  return params;
+}
+
 void PuzzleClip::recordWin() { recordPuzzleWin(puzzle_, level()); }
 
 void PuzzleClip::showSolvedView() {

@@ -200,6 +200,10 @@ class PuzzleClip : public rt::Clip {
   PuzzleParams puzzle_;
 };
 
+// The params with the frames a kind's own timeline fixes: its page, the last frame and (not 0) the
+// frame a win goes to.
+PuzzleParams withFrames(PuzzleParams params, int page, int last, int first = 0);
+
 // The data of a win: the items used up and the solved flag set and saved.
 void recordPuzzleWin(const PuzzleParams& puzzle, LevelAccess& context);
 

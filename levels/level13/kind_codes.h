@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/kinds/held_arrow_maze.h"
+#include "levels/level13/count_grid.h"
 #include "levels/level13/lamp_triple_panel.h"
 #include "levels/level13/stack_columns.h"
 
@@ -121,6 +122,25 @@ inline LampTriplePanelParams lampTriplePanel() {
   for (int k = 0; k < 5; ++k) p.lampBoxes.push_back({470, 60.0 + k * 64, 44, 44});
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) p.displayBoxes.push_back({170.0 + c * 80, 110.0 + r * 80, 64, 64});
+  return p;
+}
+
+// ---- the count grid (puzzlesolved17, reward object12)
+// Filled cells wanted per row (top first) and per column (left first); each line has as many
+// lamps. Any filling that meets all ten counts wins (85 do); this is one of them, cells numbered
+// row by row from 1.
+inline const std::vector<int> kCountRows{1, 1, 2, 4, 1};
+inline const std::vector<int> kCountColumns{3, 2, 1, 2, 1};
+inline const std::vector<int> kCountFilling{1, 9, 11, 12, 16, 17, 18, 19, 25};
+
+// The grid: the plain twin, or the skip copy (`skipCopy`).
+inline CountGridParams countGrid(bool skipCopy) {
+  CountGridParams p;
+  p.puzzle.solvedFlag = "puzzlesolved17";
+  p.puzzle.rewards = {{12, "Clue"}};
+  p.puzzle.skip.offered = skipCopy;
+  p.rowTargets = kCountRows;
+  p.columnTargets = kCountColumns;
   return p;
 }
 

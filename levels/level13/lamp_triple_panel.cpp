@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/kinds/kind_art.h"
+#include "levels/level13/lamp_art.h"
 #include "runtime/canvas.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
@@ -12,17 +13,10 @@ namespace {
 
 namespace art = engine::kind_art;
 
-constexpr unsigned kLampLit = 0xFFD54F;
-constexpr unsigned kLampDark = 0x5A6272;
-
 }  // namespace
 
 LampTriplePanel::LampTriplePanel(LampTriplePanelParams params)
-    : PuzzleClip("LampTriplePanel", [&] {
-        params.puzzle.page = 1;
-        params.puzzle.solved.last = 2;
-        return params.puzzle;
-      }(), params.width, params.height),
+    : PuzzleClip("LampTriplePanel", engine::withFrames(params.puzzle, 1, 2), params.width, params.height),
       params_(std::move(params)) {
   for (int k = 1; k <= params_.lamps; ++k) {
     const rt::Rect box = k - 1 < static_cast<int>(params_.lampBoxes.size()) ? params_.lampBoxes[k - 1]
@@ -33,12 +27,7 @@ LampTriplePanel::LampTriplePanel(LampTriplePanelParams params)
              lamp->setFrames(2);
              lamp->autoPlay = false;
              lamp->art = [k](const rt::Clip& self, rt::Canvas& canvas) {
-               const rt::Rect r = self.localBox();
-               const bool on = self.currentFrame() == kLit;
-               canvas.fillEllipse(r, rt::Colour::hex(on ? kLampLit : kLampDark));
-               canvas.strokeEllipse(r, rt::Colour::hex(on ? 0xFFFFFF : art::kPanelEdge), on ? 3 : 2);
-               canvas.text(std::to_string(k), r, std::min(20.0, r.h * 0.45), rt::Colour::hex(on ? art::kInk : art::kLightInk),
-                           rt::Align::Centre, true);
+               drawLamp(canvas, self.localBox(), self.currentFrame() == kLit, std::to_string(k));
              };
              return lamp;
            },

@@ -29,12 +29,8 @@ void drawPiece(rt::Canvas& canvas, const rt::Rect& r, int number, int places) {
 }  // namespace
 
 StackColumns::StackColumns(StackColumnsParams params)
-    : PuzzleClip("StackColumns", [&] {
-        params.puzzle.page = 1;
-        if (params.puzzle.solved.last < 3) params.puzzle.solved.last = 3;
-        params.puzzle.solved.first = 2;
-        return params.puzzle;
-      }(), params.width, params.height),
+    : PuzzleClip("StackColumns", engine::withFrames(params.puzzle, 1, std::max(3, params.puzzle.solved.last), 2),
+                 params.width, params.height),
       params_(std::move(params)) {
   const int places = params_.places;
   for (int c = 1; c <= columns(); ++c) {
