@@ -2,13 +2,13 @@
 
 #include "engine/kinds/held_arrow_maze.h"
 #include "levels/kit/kit.h"
+#include "levels/level13/count_grid.h"
 #include "levels/level13/kind_codes.h"
 #include "levels/level13/lamp_triple_panel.h"
 #include "levels/level13/stack_columns.h"
 
 namespace levels::level13 {
 
-// Until its kind is in, the count grid shows a plain sign in its view.
 rt::Placement heldArrowMaze(rt::Rect box) {
   engine::HeldArrowMazeParams p = kind_codes::heldArrowMaze();
   p.puzzle.rewards = {kit::reward(10, {p.width / 2 - 60, p.height / 2 - 40, 120, 80})};
@@ -23,6 +23,10 @@ rt::Placement lampTriplePanel(rt::Rect box) {
   LampTriplePanelParams p = kind_codes::lampTriplePanel();
   return kit::named<LampTriplePanel>(p.puzzle.solvedFlag, {box.x, box.y, p.width, p.height}, p);
 }
-rt::Placement countGrid(rt::Rect box) { return kit::sign("gridsign", box, "The count grid is not in yet"); }
+rt::Placement countGrid(rt::Rect box) {
+  // The view shows the skip copy of its two twins.
+  CountGridParams p = kind_codes::countGrid(true);
+  return kit::named<CountGrid>(p.puzzle.solvedFlag, {box.x, box.y, p.width, p.height}, p);
+}
 
 }  // namespace levels::level13

@@ -107,7 +107,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom7"] = {backdrop("Stacking columns", kStudy, "Stack 1 to 5 on the first column"), stackColumns({52, 40, 0, 0})};
   v["zoom13"] = {backdrop("Note", kStudy, "For the five dials in room 5"),
                  codeCard("fivecard", "Five dials", codes::kFiveDials)};
-  v["zoom27"] = {backdrop("Count grid", kStudy, "Fill cells until every lamp is lit"), countGrid(kBoard)};
+  v["zoom27"] = {backdrop("Count grid", kStudy, "Fill cells until every lamp is lit"), countGrid({52, 40, 0, 0})};
   {
     engine::SocketTargetParams cups = sockets(5, 18, 2, 500, "Cup holder", 29, {pickup(11, {190, 160, 120, 90})});
     for (int f : cupFlags()) cups.flags.push_back("obj_hit" + std::to_string(f));

@@ -305,6 +305,41 @@ const Road& level13Route() {
          EXPECT_EQ(s.units(19), 0);
          s.take(32);
        }},
+      {"room 3's count grid, the laid-together Clues and room 7's sixteen dials",
+       [](LevelSession& s) {
+         s.goTo("zoom27");
+         for (int cell : levels::level13::kind_codes::kCountFilling) s.tap("puzzlesolved17.s" + std::to_string(cell));
+         EXPECT_TRUE(s.flag("puzzlesolved17"));
+         s.wait(600);
+         s.take(12);
+         s.open(13);
+         s.drag(12, "zm29");
+         EXPECT_TRUE(s.flag("obj_hit29"));
+         s.tap("closeBtn1");
+         s.goTo("zoom28");
+         std::vector<int> positions(levels::level13::codes::kSixteenDialCount, 1);
+         for (auto [dial, position] : codes::kSixteenDials) positions[dial - 1] = position;
+         s.setDials("puzzlesolved18", positions);
+         EXPECT_TRUE(s.flag("puzzlesolved18"));
+         EXPECT_EQ(s.units(13), 0);
+         s.wait(300);
+         s.take(38);
+       }},
+      {"five Cups fill room 3's holder: the Pistol, loaded with the bullet",
+       [](LevelSession& s) {
+         s.goTo("zoom33");
+         EXPECT_EQ(s.units(29), 5);
+         for (int k = 1; k <= 5; ++k) s.drag(29, "zm18.s" + std::to_string(k));
+         EXPECT_EQ(s.units(29), 0);
+         s.wait(1000);
+         s.take(11);
+         s.open(11);
+         s.drag(21, "zm26");
+         s.wait(700);
+         s.take(26);
+         s.tap("closeBtn1");
+         EXPECT_EQ(s.units(11), 0);
+       }},
       {"four Handcuffs fill room 7's stand: its Clue opens the gate keypad",
        [](LevelSession& s) {
          s.goTo("zoom36");
@@ -329,6 +364,10 @@ const Road& level13Route() {
          s.drag(23, "zm23");
          s.wait(1600);
          s.take(22);
+         s.goTo("main8");
+         s.drag(26, "zm2");  // the loaded Pistol on the barred door: it leads nowhere
+         EXPECT_TRUE(s.flag("obj_hit2"));
+         s.wait(100);
        }},
       {"the Handle turns the exit lock: the way out",
        [](LevelSession& s) {
@@ -348,10 +387,9 @@ std::vector<std::string> level13Flags() {
   auto add = [&f](const char* prefix, std::initializer_list<int> numbers, const char* suffix = "") {
     for (int n : numbers) f.push_back(prefix + std::to_string(n) + suffix);
   };
-  add("puzzlesolved", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 22});
-  add("obj_taken", {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
-                    24, 25, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39, 40, 41});
-  add("obj_hit", {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24, 25});
+  for (int n = 1; n <= 22; ++n) f.push_back("puzzlesolved" + std::to_string(n));
+  for (int n = 1; n <= 41; ++n) f.push_back("obj_taken" + std::to_string(n));
+  for (int n = 1; n <= 29; ++n) f.push_back("obj_hit" + std::to_string(n));
   add("Clue", {1, 8, 13, 16, 25}, "_saw");
   add("open", {2, 6, 7, 9, 10, 11, 13});
   return f;
