@@ -62,15 +62,14 @@ std::vector<std::string> colourLines() {
   return lines;
 }
 
+// The sixteen dials as they stand, two rows of eight: a dial's position, or "-" for any.
 std::vector<std::string> sixteenLines() {
-  std::vector<std::string> lines{"", ""};
-  int n = 0;
-  for (const auto& [dial, position] : codes::kSixteenDials) {
-    std::string& line = lines[n++ < 5 ? 0 : 1];
-    if (!line.empty()) line += "  ";
-    line += std::to_string(dial) + ":" + std::to_string(position);
+  std::vector<std::string> lines{"top:", "bottom:"};
+  for (int dial = 1; dial <= codes::kSixteenDialCount; ++dial) {
+    auto it = codes::kSixteenDials.find(dial);
+    lines[(dial - 1) / 8] += " " + (it == codes::kSixteenDials.end() ? std::string("-") : std::to_string(it->second));
   }
-  lines.push_back("every other dial: any");
+  lines.push_back("(-: any position)");
   return lines;
 }
 
@@ -97,17 +96,17 @@ void addViews(engine::LevelSpec& s) {
   v["zoom3"] = {backdrop("Cabinet", kCell, "Twelve dials behind a door"), twelveDials({60, 80, 580, 320})};
 
   // ---- room 2
-  v["zoom4"] = {backdrop("Maze", kHall, "Hold an arrow to move"), heldArrowMaze({52, 40, 0, 0})};
+  v["zoom4"] = {backdrop("Maze", kHall), heldArrowMaze({100, 40, 0, 0})};
   v["zoom5"] = {backdrop("Left keypad", kHall, "Five digits open the left door"), leftKeypad({200, 50, 300, 380})};
   v["zoom6"] = {backdrop("Right keypad", kHall, "Five digits open the right door"), rightKeypad({200, 50, 300, 380})};
   v["zoom11"] = {backdrop("Locked box", kHall, "It wants a heavy blow"),
                  target("zm4", "obj_hit4", 22, "Locked box", {pickup(9, {120, 110, 100, 90})})};
 
   // ---- room 3
-  v["zoom7"] = {backdrop("Stacking columns", kStudy, "Stack 1 to 5 on the first column"), stackColumns({52, 40, 0, 0})};
+  v["zoom7"] = {backdrop("Columns", kStudy), stackColumns({100, 40, 0, 0})};
   v["zoom13"] = {backdrop("Note", kStudy, "For the five dials in room 5"),
                  codeCard("fivecard", "Five dials", codes::kFiveDials)};
-  v["zoom27"] = {backdrop("Count grid", kStudy, "Fill cells until every lamp is lit"), countGrid({52, 40, 0, 0})};
+  v["zoom27"] = {backdrop("Grid", kStudy), countGrid({100, 40, 0, 0})};
   {
     engine::SocketTargetParams cups = sockets(5, 18, 2, 500, "Cup holder", 29, {pickup(11, {190, 160, 120, 90})});
     for (int f : cupFlags()) cups.flags.push_back("obj_hit" + std::to_string(f));
@@ -126,7 +125,7 @@ void addViews(engine::LevelSpec& s) {
                  codeCard("bulletcard", "Three dials", codes::kBulletDials)};
 
   // ---- room 5
-  v["zoom8"] = {backdrop("Lamp panel", kGallery, "It answers once the columns are stacked"), lampTriplePanel({52, 40, 0, 0})};
+  v["zoom8"] = {backdrop("Lamps", kGallery), lampTriplePanel({100, 40, 0, 0})};
   v["zoom14"] = {backdrop("Five dials", kGallery), fiveDials(kPuzzle)};
   v["zoom20"] = {backdrop("Four buttons", kGallery, "Press them in the right order"), pressOrder(kPuzzle)};
   v["zoom21"] = {backdrop("Object stand", kGallery, "Five Objects"), stand("zm13", 5, 13, 27, 16, "Object stand")};
@@ -194,7 +193,7 @@ void addInnerViews(engine::LevelSpec& s) {
     join.flag = "obj_hit29";
     join.frames = 2;
     join.caption = "A Clue with holes: another Clue fits on it";
-    join.contents = {card("sixteencode", {10, 10, 460, 220}, "Sixteen dials in room 7", sixteenLines(), 28)};
+    join.contents = {card("sixteencode", {10, 34, 460, 206}, "Sixteen dials in room 7", sixteenLines(), 28)};
     v["iner7"] = {backdrop("Close-up: a Clue", kCloseUp), engine::dropTarget("zm29", {110, 90, 480, 250}, join)};
   }
   v["iner8"] = {backdrop("Close-up: a Clue", kCloseUp),
