@@ -223,5 +223,19 @@ TEST_F(Level13Rules, AContinueAfterTheHandlePlaysTheEscapeAgain) {
   EXPECT_FALSE(s->shown("zoom39"));
 }
 
+// A close-up writes a resume label of no place (zoom45 .. zoom55; the twelfth writes none), so a
+// level left in one continues in room 1, or where it was left before the twelfth.
+TEST_F(Level13Rules, ALevelLeftInACloseUpContinuesInRoom1OrWhereTheLastPlaceWas) {
+  continueIn(*s, {"zoom9", {}, {{6, 1}, {30, 1}}});
+  s->open(30);
+  EXPECT_EQ(s->store().getText("currentlabel"), "zoom9") << "the twelfth close-up writes nothing";
+  s->tap("closeBtn1");
+  s->open(6);
+  EXPECT_EQ(s->store().getText("currentlabel"), "zoom46");
+  s->reload();
+  s->continueGame();
+  EXPECT_EQ(s->label(), "main1");
+}
+
 }  // namespace
 }  // namespace levels::test
