@@ -192,6 +192,7 @@ std::vector<rt::Placement> room6() {
   viewButton(p, 25, slot(1, 0), "Note");
   viewButton(p, 29, slot(1, 1), "Shelf");
   p.push_back(drawer("open3", 12, prop(0)));
+  p.push_back(displayCopy("copy14", "puzzlesolved14", 2, 32, "Swap picture", {185, 232, 300, 124}));
   p.push_back(sceneButton(3, kWayBack, "To room 3"));
   p.push_back(reveal("open36", always({22, 25, 29, 23, 17})));
   return p;
