@@ -13,6 +13,7 @@
 #include "levels/level10/level10.h"
 #include "levels/level11/level11.h"
 #include "levels/level12/level12.h"
+#include "levels/level13/level13.h"
 #include "levels/level14/level14.h"
 #include "shell/main.h"
 
@@ -34,6 +35,7 @@ void registerBuiltPieces(BootRegistry& registry) {
   registry.registerLevel(levels::level10::level());
   registry.registerLevel(levels::level11::level());
   registry.registerLevel(levels::level12::level());
+  registry.registerLevel(levels::level13::level());
   registry.registerLevel(levels::level14::level());
 }
 

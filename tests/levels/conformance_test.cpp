@@ -32,6 +32,7 @@
 #include "level10/level10_route.h"
 #include "level11/level11_route.h"
 #include "level12/level12_route.h"
+#include "level13/level13_route.h"
 #include "level14/level14_route.h"
 #include "runtime/text_field.h"
 
@@ -60,6 +61,7 @@ const LevelRow kLevels[] = {
     {10, level10Module, level10Route, "main3", level10Flags, level10Opened},
     {11, level11Module, level11Route, "zoom26", level11Flags, level11Opened},
     {12, level12Module, level12Route, "zoom22", level12Flags, level12Opened},
+    {13, level13Module, level13Route, "main8", level13Flags, level13Opened},
     {14, level14Module, level14Route, "zoom27", level14Flags, level14Opened},
 };
 
