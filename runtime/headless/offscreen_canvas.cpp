@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +17,13 @@ namespace {
 inline Uint32 div255(Uint32 t) {
   t += 128;
   return (t + (t >> 8)) >> 8;
+}
+
+// A row of one opaque colour. The C library's wide-character fill is the vectorised store of
+// 32-bit words the compiler does not make of a plain loop at -O2.
+static_assert(sizeof(wchar_t) == sizeof(Uint32));
+inline void fillRow(Uint32* row, int count, Uint32 pixel) {
+  std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(pixel), static_cast<std::size_t>(count));
 }
 }  // namespace
 
@@ -103,7 +111,7 @@ void OffscreenCanvas::fillSpans(const std::vector<Span>& spans, Colour c) {
     for (int y = y0; y < y1; ++y) {
       auto* row = reinterpret_cast<Uint32*>(base + y * surface->pitch) + x0;
       if (c.a == 255) {
-        std::fill_n(row, x1 - x0, solid);
+        fillRow(row, x1 - x0, solid);
         continue;
       }
       for (int x = x0; x < x1; ++x, ++row) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runtime/log.h"
+#include "runtime/shape_cache.h"
 #include "runtime/spans.h"
 #include "runtime/stage.h"
 
@@ -51,6 +52,7 @@ struct SdlCanvas::Impl {
   std::unordered_map<std::string, std::list<CachedText>::iterator> byKey;
   std::vector<Span> spans;
   std::vector<SDL_Rect> rects;
+  ShapeCache shapes;
 
   ~Impl() {
     for (auto& t : lru) SDL_DestroyTexture(t.texture);
@@ -167,43 +169,51 @@ Rect grown(const Rect& r, double by) { return {r.x - by, r.y - by, r.w + 2 * by,
 }  // namespace
 
 void SdlCanvas::deviceFillRoundRect(const Rect& r, double radius, Colour c) {
-  shapeSpans(r, roundRectExtent(r, radius), impl_->spans);
-  fillSpans(impl_->spans, c);
+  fillSpans(impl_->shapes.spans({ShapeCache::Shape::RoundRect, {r.x, r.y, r.w, r.h, radius}},
+                                [&](std::vector<Span>& out) { shapeSpans(r, roundRectExtent(r, radius), out); }),
+            c);
 }
 
 void SdlCanvas::deviceFillEllipse(const Rect& r, Colour c) {
-  shapeSpans(r, ellipseExtent(r), impl_->spans);
-  fillSpans(impl_->spans, c);
+  fillSpans(impl_->shapes.spans({ShapeCache::Shape::Ellipse, {r.x, r.y, r.w, r.h}},
+                                [&](std::vector<Span>& out) { shapeSpans(r, ellipseExtent(r), out); }),
+            c);
 }
 
 void SdlCanvas::deviceStrokeRoundRect(const Rect& r, double radius, Colour c, double width) {
   width = std::max(width, 1.0);
-  const Rect outer = grown(r, width / 2), inner = grown(r, -width / 2);
-  ringSpans(outer, roundRectExtent(outer, radius + width / 2),
-            roundRectExtent(inner, std::max(0.0, radius - width / 2)), impl_->spans);
-  fillSpans(impl_->spans, c);
+  auto build = [&](std::vector<Span>& out) {
+    const Rect outer = grown(r, width / 2), inner = grown(r, -width / 2);
+    ringSpans(outer, roundRectExtent(outer, radius + width / 2),
+              roundRectExtent(inner, std::max(0.0, radius - width / 2)), out);
+  };
+  fillSpans(impl_->shapes.spans({ShapeCache::Shape::RoundRing, {r.x, r.y, r.w, r.h, radius, width}}, build), c);
 }
 
 void SdlCanvas::deviceStrokeEllipse(const Rect& r, Colour c, double width) {
   width = std::max(width, 1.0);
-  const Rect outer = grown(r, width / 2), inner = grown(r, -width / 2);
-  ringSpans(outer, ellipseExtent(outer), ellipseExtent(inner), impl_->spans);
-  fillSpans(impl_->spans, c);
+  auto build = [&](std::vector<Span>& out) {
+    const Rect outer = grown(r, width / 2), inner = grown(r, -width / 2);
+    ringSpans(outer, ellipseExtent(outer), ellipseExtent(inner), out);
+  };
+  fillSpans(impl_->shapes.spans({ShapeCache::Shape::EllipseRing, {r.x, r.y, r.w, r.h, width}}, build), c);
 }
 
 void SdlCanvas::deviceLine(Point a, Point b, Colour c, double width) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double length = std::hypot(dx, dy);
   if (length <= 0) return;
-  // The segment widened by half the width on each side: a thin quad, filled row by row.
-  const double half = std::max(width, 1.0) / 2;
-  const double nx = -dy / length * half, ny = dx / length * half;
-  std::vector<Point> quad = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny},
-                             {a.x - nx, a.y - ny}};
-  const double top = std::min(a.y, b.y) - std::abs(ny), bottom = std::max(a.y, b.y) + std::abs(ny);
-  const double left = std::min(a.x, b.x) - std::abs(nx), right = std::max(a.x, b.x) + std::abs(nx);
-  shapeSpans({left, top, right - left, bottom - top}, convexExtent(std::move(quad)), impl_->spans);
-  fillSpans(impl_->spans, c);
+  auto build = [&](std::vector<Span>& out) {
+    // The segment widened by half the width on each side: a thin quad, filled row by row.
+    const double half = std::max(width, 1.0) / 2;
+    const double nx = -dy / length * half, ny = dx / length * half;
+    std::vector<Point> quad = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny},
+                               {a.x - nx, a.y - ny}};
+    const double top = std::min(a.y, b.y) - std::abs(ny), bottom = std::max(a.y, b.y) + std::abs(ny);
+    const double left = std::min(a.x, b.x) - std::abs(nx), right = std::max(a.x, b.x) + std::abs(nx);
+    shapeSpans({left, top, right - left, bottom - top}, convexExtent(std::move(quad)), out);
+  };
+  fillSpans(impl_->shapes.spans({ShapeCache::Shape::Line, {a.x, a.y, b.x, b.y, width}}, build), c);
 }
 
 double SdlCanvas::textWidth(const std::string& s, double deviceSize, bool bold) const {
