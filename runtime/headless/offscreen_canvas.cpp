@@ -22,7 +22,13 @@ inline Uint32 div255(Uint32 t) {
 // A row of one opaque colour. The C library's wide-character fill is the vectorised store of
 // 32-bit words the compiler does not make of a plain loop at -O2.
 static_assert(sizeof(wchar_t) == sizeof(Uint32));
+// A short row (the side of a ring, a line) is cheaper stored pixel by pixel than through a call.
+constexpr int kShortRow = 16;
 inline void fillRow(Uint32* row, int count, Uint32 pixel) {
+  if (count < kShortRow) {
+    for (int i = 0; i < count; ++i) row[i] = pixel;
+    return;
+  }
   std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(pixel), static_cast<std::size_t>(count));
 }
 }  // namespace
@@ -89,14 +95,18 @@ void OffscreenCanvas::clear(Colour c) {
   fillSpans({Span{0, 0, surface->w, surface->h}}, Colour{c.r, c.g, c.b, 255});
 }
 
-void OffscreenCanvas::fillSpans(const std::vector<Span>& spans, Colour c) {
-  if (spans.empty() || c.a == 0) return;
-  SDL_RenderFlush(renderer);  // what is queued (text) goes first, keeping the drawing order
+OffscreenCanvas::Bounds OffscreenCanvas::drawable() const {
   SDL_Rect clip{0, 0, surface->w, surface->h};
   SDL_RenderGetClipRect(renderer, &clip);
   if (SDL_RectEmpty(&clip)) clip = {0, 0, surface->w, surface->h};
-  const int left = std::max(clip.x, 0), top = std::max(clip.y, 0);
-  const int right = std::min(clip.x + clip.w, surface->w), bottom = std::min(clip.y + clip.h, surface->h);
+  return {std::max(clip.x, 0), std::max(clip.y, 0), std::min(clip.x + clip.w, surface->w),
+          std::min(clip.y + clip.h, surface->h)};
+}
+
+void OffscreenCanvas::fillSpans(const std::vector<Span>& spans, Colour c) {
+  if (spans.empty() || c.a == 0) return;
+  SDL_RenderFlush(renderer);  // what is queued goes first, keeping the drawing order
+  const Bounds at = drawable();
 
   SDL_LockSurface(surface);
   auto* base = static_cast<std::uint8_t*>(surface->pixels);
@@ -104,9 +114,12 @@ void OffscreenCanvas::fillSpans(const std::vector<Span>& spans, Colour c) {
   // Source-over blending in 8 bits, the same rule the renderer's blend mode uses.
   const Uint32 a = c.a, keep = 255 - c.a;
   const Uint32 sr = c.r * a, sg = c.g * a, sb = c.b * a;
+  // A translucent shape mostly lies over runs of one colour: each new colour under it is
+  // blended once.
+  Uint32 under = 0, blended = 0xFF000000u | (div255(sr) << 16) | (div255(sg) << 8) | div255(sb);
   for (const Span& s : spans) {
-    const int x0 = std::max(s.x, left), x1 = std::min(s.x + s.w, right);
-    const int y0 = std::max(s.y, top), y1 = std::min(s.y + s.h, bottom);
+    const int x0 = std::max(s.x, at.left), x1 = std::min(s.x + s.w, at.right);
+    const int y0 = std::max(s.y, at.top), y1 = std::min(s.y + s.h, at.bottom);
     if (x0 >= x1) continue;
     for (int y = y0; y < y1; ++y) {
       auto* row = reinterpret_cast<Uint32*>(base + y * surface->pitch) + x0;
@@ -114,16 +127,69 @@ void OffscreenCanvas::fillSpans(const std::vector<Span>& spans, Colour c) {
         fillRow(row, x1 - x0, solid);
         continue;
       }
-      for (int x = x0; x < x1; ++x, ++row) {
-        const Uint32 d = *row;
-        const Uint32 r = div255(sr + ((d >> 16) & 0xFF) * keep);
-        const Uint32 g = div255(sg + ((d >> 8) & 0xFF) * keep);
-        const Uint32 b = div255(sb + (d & 0xFF) * keep);
-        *row = 0xFF000000u | (r << 16) | (g << 8) | b;
+      for (int x = x0; x < x1;) {
+        const Uint32 d = row[x - x0];
+        if (d != under) {
+          under = d;
+          const Uint32 r = div255(sr + ((d >> 16) & 0xFF) * keep);
+          const Uint32 g = div255(sg + ((d >> 8) & 0xFF) * keep);
+          const Uint32 b = div255(sb + (d & 0xFF) * keep);
+          blended = 0xFF000000u | (r << 16) | (g << 8) | b;
+        }
+        const int from = x;
+        while (x < x1 && row[x - x0] == under) ++x;
+        fillRow(row + (from - x0), x - from, blended);
       }
     }
   }
   SDL_UnlockSurface(surface);
+}
+
+namespace {
+// The four channels of a pixel in the four 16-bit lanes of a word, and back.
+inline std::uint64_t lanes(Uint32 p) {
+  std::uint64_t x = p;
+  x = (x | x << 16) & 0x0000FFFF0000FFFFull;
+  return (x | x << 8) & 0x00FF00FF00FF00FFull;
+}
+inline Uint32 packed(std::uint64_t x) {
+  x = (x | x >> 8) & 0x0000FFFF0000FFFFull;
+  return static_cast<Uint32>(x | x >> 16);
+}
+
+// A text pixel over a target pixel as the renderer's copy blends them, alpha included: each
+// channel is (source * alpha >> 8) + (target * (255 - alpha) >> 8), the alpha channel's source
+// weighed by 255. No lane overflows: a product is below 2^16 and a sum below 255.
+inline Uint32 overText(Uint32 s, Uint32 d) {
+  constexpr std::uint64_t kLow = 0x00FF00FF00FF00FFull, kColours = 0x0000FFFFFFFFFFFFull;
+  const Uint32 a = s >> 24, keep = 255 - a;
+  std::uint64_t from = (lanes(s) * a >> 8) & kLow;
+  from = (from & kColours) | static_cast<std::uint64_t>((a * 255) >> 8) << 48;
+  return packed(from + ((lanes(d) * keep >> 8) & kLow));
+}
+}  // namespace
+
+bool OffscreenCanvas::copyText(const TextPixels& text, int x, int y) {
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  SDL_RenderFlush(renderer);
+  const Bounds at = drawable();
+  SDL_LockSurface(surface);
+  auto* base = static_cast<std::uint8_t*>(surface->pixels);
+  for (const TextPixels::Run& run : text.runs) {
+    const int ty = y + run.y;
+    if (ty < at.top || ty >= at.bottom) continue;
+    const int x0 = std::max(x + run.x, at.left), x1 = std::min(x + run.x + run.n, at.right);
+    if (x0 >= x1) continue;
+    const Uint32* from = text.pixels.data() + run.first + (x0 - x - run.x);
+    auto* row = reinterpret_cast<Uint32*>(base + ty * surface->pitch) + x0;
+    if (run.opaque) {
+      std::copy(from, from + (x1 - x0), row);
+      continue;
+    }
+    for (int k = 0; k < x1 - x0; ++k) row[k] = overText(from[k], row[k]);
+  }
+  SDL_UnlockSurface(surface);
+  return true;
 }
 
 bool OffscreenCanvas::savePng(const std::filesystem::path& file) {

@@ -40,6 +40,17 @@ class OffscreenCanvas : private detail::OffscreenTarget, public SdlCanvas {
  protected:
   // Fills straight into the surface: SDL's own fill of narrow, unaligned boxes is slow.
   void fillSpans(const std::vector<Span>& spans, Colour c) override;
+  // Copies text straight into the surface too, blending as the renderer's copy does, but only
+  // over the pixels the text covers.
+  bool keepsTextPixels() const override { return true; }
+  bool copyText(const TextPixels& text, int x, int y) override;
+
+ private:
+  struct Bounds {
+    int left, top, right, bottom;
+  };
+  // The pixels drawing may touch: the renderer's clip inside the surface.
+  Bounds drawable() const;
 };
 
 }  // namespace rt

@@ -44,6 +44,7 @@ struct SdlCanvas::Impl {
     std::string key;
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    std::unique_ptr<TextPixels> pixels;  // kept only for a back end that copies text itself
   };
 
   bool ttfReady = false;
@@ -166,6 +167,36 @@ void SdlCanvas::fillSpans(const std::vector<Span>& spans, Colour c) {
 
 namespace {
 Rect grown(const Rect& r, double by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
+
+// The covered pixels of an ARGB8888 surface as runs; nullptr for another format.
+std::unique_ptr<TextPixels> textPixelsOf(SDL_Surface* surface) {
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+  auto out = std::make_unique<TextPixels>();
+  out->w = surface->w;
+  out->h = surface->h;
+  if (SDL_LockSurface(surface) != 0) return nullptr;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w;) {
+      const Uint32 alpha = row[x] >> 24;
+      if (alpha == 0) {
+        ++x;
+        continue;
+      }
+      const bool opaque = alpha == 255;
+      TextPixels::Run run{x, y, 0, opaque, out->pixels.size()};
+      for (; x < surface->w; ++x) {
+        const Uint32 a = row[x] >> 24;
+        if (a == 0 || (a == 255) != opaque) break;
+        out->pixels.push_back(row[x]);
+        ++run.n;
+      }
+      out->runs.push_back(run);
+    }
+  }
+  SDL_UnlockSurface(surface);
+  return out;
+}
 }  // namespace
 
 void SdlCanvas::deviceFillRoundRect(const Rect& r, double radius, Colour c) {
@@ -259,10 +290,11 @@ void SdlCanvas::deviceText(const std::string& s, const Rect& box, double size, C
     if (!surface) return;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     const int w = surface->w, h = surface->h;
+    std::unique_ptr<TextPixels> pixels = texture && keepsTextPixels() ? textPixelsOf(surface) : nullptr;
     SDL_FreeSurface(surface);
     if (!texture) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    impl.lru.push_front({key, texture, w, h});
+    impl.lru.push_front({key, texture, w, h, std::move(pixels)});
     entry = impl.lru.begin();
     impl.byKey.emplace(key, entry);
     while (impl.lru.size() > kTextCacheLimit) impl.drop(std::prev(impl.lru.end()));
@@ -273,9 +305,14 @@ void SdlCanvas::deviceText(const std::string& s, const Rect& box, double size, C
   if (align == Align::Centre) x = box.x + (box.w - w) / 2;
   if (align == Align::Right) x = box.x + box.w - w;
   const double y = box.y + (box.h - h) / 2;  // vertically centred in its box
-  SDL_SetTextureAlphaMod(entry->texture, c.a);
   const SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
                       static_cast<float>(h)};
+  // The renderer places a copy at whole pixels by dropping the fraction (toward zero); an
+  // unscaled, opaque copy may be made by the back end itself, to the same pixels.
+  if (entry->pixels && c.a == 255 && static_cast<int>(dst.w) == entry->w && static_cast<int>(dst.h) == entry->h &&
+      copyText(*entry->pixels, static_cast<int>(dst.x), static_cast<int>(dst.y)))
+    return;
+  SDL_SetTextureAlphaMod(entry->texture, c.a);
   SDL_RenderCopyF(renderer_, entry->texture, nullptr, &dst);
 }
 

@@ -330,5 +330,48 @@ TEST(CanvasParity, DirectFillsMatchTheRenderersFills) {
   SDL_FreeSurface(surface);
 }
 
+// The offscreen canvas also copies text into its pixels itself; it must give exactly the pixels,
+// alpha included, that the renderer's own copy of the text's texture gives: on opaque stripes of
+// many colours, at fractional places, over other text, cut by the canvas's edges.
+TEST(CanvasParity, DirectTextMatchesTheRenderersCopyExactly) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  auto paint = [](Canvas& c) {
+    c.clear(Colour::hex(0xF0E8D8));
+    for (int i = 0; i < 40; ++i) c.fillRect({i * 20.0, 0, 20, 480}, Colour::hex(0x9E3779B9u * (i + 1) & 0xFFFFFF));
+    const char* words[] = {"Press in order", "42", "Lamp panel", "g y j Q @ & %", "Walkthrough"};
+    for (int i = 0; i < 30; ++i) {
+      const Rect box{-40.0 + i * 29.3, -10.0 + i * 16.7, 180.6, 40.2};
+      c.text(words[i % 5], box, 10 + i % 19, Colour::hex(0x5BD1E995u * (i + 3) & 0xFFFFFF), Align(i % 3), i % 2 == 0);
+      c.text(words[(i + 2) % 5], {box.x + 7.5, box.y + 3.25, box.w, box.h}, 12 + i % 7, kBlack, Align::Left);
+    }
+  };
+  {
+    SdlCanvas generic(renderer);
+    ASSERT_TRUE(generic.hasFont());
+    paint(generic);
+    generic.flush();
+  }
+  OffscreenCanvas direct;
+  paint(direct);
+  const std::vector<Colour> mine = direct.pixels(0, 0, 800, 480);
+  SDL_LockSurface(surface);
+  int differing = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 800; ++x) {
+      Colour a;
+      const Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                       y * surface->pitch)[x];
+      SDL_GetRGBA(v, surface->format, &a.r, &a.g, &a.b, &a.a);
+      const Colour& b = mine[static_cast<std::size_t>(y * 800 + x)];
+      differing += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+    }
+  SDL_UnlockSurface(surface);
+  EXPECT_EQ(differing, 0);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
 }  // namespace rt::test
