@@ -289,6 +289,25 @@ TEST_F(RenderTest, MissingFontDrawsNoTextAndSaysSoOnce) {
   EXPECT_LE(said, 1);
 }
 
+// How many of the 800 x 480 pixels of a renderer's surface and of the offscreen canvas are not
+// `same`.
+template <class Same>
+int differingPixels(SDL_Surface* surface, OffscreenCanvas& direct, Same same) {
+  const std::vector<Colour> mine = direct.pixels(0, 0, 800, 480);
+  SDL_LockSurface(surface);
+  int differing = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 800; ++x) {
+      Colour a;
+      const Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                       y * surface->pitch)[x];
+      SDL_GetRGBA(v, surface->format, &a.r, &a.g, &a.b, &a.a);
+      differing += !same(a, mine[static_cast<std::size_t>(y * 800 + x)]);
+    }
+  SDL_UnlockSurface(surface);
+  return differing;
+}
+
 // The offscreen canvas fills shapes into its pixels itself; a window's canvas has SDL fill the
 // same spans. Both must give the same picture.
 TEST(CanvasParity, DirectFillsMatchTheRenderersFills) {
@@ -314,18 +333,7 @@ TEST(CanvasParity, DirectFillsMatchTheRenderersFills) {
   OffscreenCanvas direct;
   paint(direct);
 
-  SDL_LockSurface(surface);
-  int differing = 0;
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 800; ++x) {
-      Colour a;
-      const Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                       y * surface->pitch)[x];
-      SDL_GetRGBA(v, surface->format, &a.r, &a.g, &a.b, &a.a);
-      if (!near(a, direct.pixel(x, y), 2)) ++differing;
-    }
-  SDL_UnlockSurface(surface);
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(differingPixels(surface, direct, [](Colour a, Colour b) { return bool(near(a, b, 2)); }), 0);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
 }
@@ -355,20 +363,10 @@ TEST(CanvasParity, DirectTextMatchesTheRenderersCopyExactly) {
   }
   OffscreenCanvas direct;
   paint(direct);
-  const std::vector<Colour> mine = direct.pixels(0, 0, 800, 480);
-  SDL_LockSurface(surface);
-  int differing = 0;
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 800; ++x) {
-      Colour a;
-      const Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                       y * surface->pitch)[x];
-      SDL_GetRGBA(v, surface->format, &a.r, &a.g, &a.b, &a.a);
-      const Colour& b = mine[static_cast<std::size_t>(y * 800 + x)];
-      differing += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
-    }
-  SDL_UnlockSurface(surface);
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(differingPixels(surface, direct, [](Colour a, Colour b) {
+              return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+            }),
+            0);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
 }
