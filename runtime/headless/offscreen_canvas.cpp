@@ -59,6 +59,7 @@ int OffscreenCanvas::height() const { return surface->h; }
 
 Colour OffscreenCanvas::pixel(int x, int y) {
   if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return {0, 0, 0, 255};
+  drawHeldBack();
   SDL_RenderFlush(renderer);  // drawing is batched: finish it before reading
   SDL_LockSurface(surface);
   const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
@@ -72,6 +73,7 @@ Colour OffscreenCanvas::pixel(int x, int y) {
 std::vector<Colour> OffscreenCanvas::pixels(int x, int y, int w, int h) {
   std::vector<Colour> out(static_cast<std::size_t>(std::max(0, w) * std::max(0, h)), Colour{0, 0, 0, 255});
   if (out.empty()) return out;
+  drawHeldBack();
   SDL_RenderFlush(renderer);
   SDL_LockSurface(surface);
   for (int row = 0; row < h; ++row) {
@@ -103,10 +105,53 @@ OffscreenCanvas::Bounds OffscreenCanvas::drawable() const {
           std::min(clip.y + clip.h, surface->h)};
 }
 
+namespace {
+// The part of `box` inside `at` (empty: w or h of 0 or less).
+Span clipped(const Span& box, int left, int top, int right, int bottom) {
+  const int x0 = std::max(box.x, left), x1 = std::min(box.x + box.w, right);
+  const int y0 = std::max(box.y, top), y1 = std::min(box.y + box.h, bottom);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+bool isEmpty(const Span& s) { return s.w <= 0 || s.h <= 0; }
+}  // namespace
+
+void OffscreenCanvas::fillOpaque(const Span& box, Uint32 pixel) {
+  if (isEmpty(box)) return;
+  SDL_LockSurface(surface);
+  auto* base = static_cast<std::uint8_t*>(surface->pixels);
+  for (int y = box.y; y < box.y + box.h; ++y)
+    fillRow(reinterpret_cast<Uint32*>(base + y * surface->pitch) + box.x, box.w, pixel);
+  SDL_UnlockSurface(surface);
+}
+
+void OffscreenCanvas::drawHeldBack() {
+  if (!held_) return;
+  const HeldBox held = *held_;
+  held_.reset();
+  fillOpaque(held.box, held.pixel);
+}
+
 void OffscreenCanvas::fillSpans(const std::vector<Span>& spans, Colour c) {
   if (spans.empty() || c.a == 0) return;
   SDL_RenderFlush(renderer);  // what is queued goes first, keeping the drawing order
   const Bounds at = drawable();
+  if (c.a == 255 && spans.size() == 1) {
+    const Span box = clipped(spans.front(), at.left, at.top, at.right, at.bottom);
+    if (isEmpty(box)) return;
+    if (held_) {
+      // Only what the new box leaves of the held one is filled: the bands above and below it,
+      // and the pieces beside it.
+      const Span& h = held_->box;
+      const int bottom = box.y + box.h, right = box.x + box.w;
+      fillOpaque(clipped(h, h.x, h.y, h.x + h.w, box.y), held_->pixel);
+      fillOpaque(clipped(h, h.x, bottom, h.x + h.w, h.y + h.h), held_->pixel);
+      fillOpaque(clipped(h, h.x, box.y, box.x, bottom), held_->pixel);
+      fillOpaque(clipped(h, right, box.y, h.x + h.w, bottom), held_->pixel);
+    }
+    held_ = HeldBox{box, SDL_MapRGBA(surface->format, c.r, c.g, c.b, 255)};
+    return;
+  }
+  drawHeldBack();
 
   SDL_LockSurface(surface);
   auto* base = static_cast<std::uint8_t*>(surface->pixels);
@@ -169,30 +214,63 @@ inline Uint32 overText(Uint32 s, Uint32 d) {
 }
 }  // namespace
 
-bool OffscreenCanvas::copyText(const TextPixels& text, int x, int y) {
+namespace {
+// A text pixel over a target pixel: a covered pixel blends, an uncovered one leaves the target.
+inline Uint32 textOver(Uint32 s, Uint32 d) {
+  const Uint32 a = s >> 24;
+  return a == 0 ? d : a == 255 ? s : overText(s, d);
+}
+}  // namespace
+
+bool OffscreenCanvas::copyText(TextPixels& text, int x, int y) {
   if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  drawHeldBack();
   SDL_RenderFlush(renderer);
   const Bounds at = drawable();
   SDL_LockSurface(surface);
   auto* base = static_cast<std::uint8_t*>(surface->pixels);
+  auto rowAt = [&](const TextPixels::Run& run, int x0) {
+    return reinterpret_cast<Uint32*>(base + (y + run.y) * surface->pitch) + x0;
+  };
+  const bool whole = x >= at.left && y >= at.top && x + text.w <= at.right && y + text.h <= at.bottom;
+  // Does the whole text stand on the colour it was last blended over? Then that blend is copied.
+  bool onUnder = whole && !text.over.empty();
+  for (std::size_t i = 0; onUnder && i < text.runs.size(); ++i) {
+    const Uint32* row = rowAt(text.runs[i], x + text.runs[i].x);
+    onUnder = std::all_of(row, row + text.runs[i].n, [&](Uint32 d) { return d == text.under; });
+  }
+  // Else it is blended pixel by pixel, and over a plain colour seen for the first time its blend
+  // is kept.
+  bool plain = whole && !onUnder && !text.runs.empty();
+  const Uint32 colour = plain ? *rowAt(text.runs.front(), x + text.runs.front().x) : 0;
   for (const TextPixels::Run& run : text.runs) {
     const int ty = y + run.y;
     if (ty < at.top || ty >= at.bottom) continue;
     const int x0 = std::max(x + run.x, at.left), x1 = std::min(x + run.x + run.n, at.right);
     if (x0 >= x1) continue;
-    const Uint32* from = text.pixels.data() + run.first + (x0 - x - run.x);
-    auto* row = reinterpret_cast<Uint32*>(base + ty * surface->pitch) + x0;
-    if (run.opaque) {
-      std::copy(from, from + (x1 - x0), row);
+    const std::size_t first = run.first + static_cast<std::size_t>(x0 - x - run.x);
+    Uint32* row = rowAt(run, x0);
+    if (onUnder) {
+      std::copy(text.over.data() + first, text.over.data() + first + (x1 - x0), row);
       continue;
     }
-    for (int k = 0; k < x1 - x0; ++k) row[k] = overText(from[k], row[k]);
+    const Uint32* from = text.pixels.data() + first;
+    for (int k = 0; k < x1 - x0; ++k) {
+      plain = plain && row[k] == colour;
+      row[k] = textOver(from[k], row[k]);
+    }
   }
   SDL_UnlockSurface(surface);
+  if (plain) {
+    text.under = colour;
+    text.over.resize(text.pixels.size());
+    for (std::size_t k = 0; k < text.pixels.size(); ++k) text.over[k] = textOver(text.pixels[k], colour);
+  }
   return true;
 }
 
 bool OffscreenCanvas::savePng(const std::filesystem::path& file) {
+  drawHeldBack();
   SDL_RenderFlush(renderer);
   if (IMG_SavePNG(surface, file.c_str()) != 0) {
     Log::line("cannot write screenshot " + file.string() + ": " + IMG_GetError());

@@ -135,9 +135,15 @@ void SdlCanvas::clear(Colour c) {
   SDL_RenderClear(renderer_);
 }
 
-void SdlCanvas::present() { SDL_RenderPresent(renderer_); }
+void SdlCanvas::present() {
+  drawHeldBack();
+  SDL_RenderPresent(renderer_);
+}
 
-void SdlCanvas::flush() { SDL_RenderFlush(renderer_); }
+void SdlCanvas::flush() {
+  drawHeldBack();
+  SDL_RenderFlush(renderer_);
+}
 
 // Opaque fills skip blending: the software renderer's plain fill is many times faster.
 void SdlCanvas::useColour(Colour c) {
@@ -158,6 +164,7 @@ void SdlCanvas::deviceFillRect(const Rect& r, Colour c) {
 
 void SdlCanvas::fillSpans(const std::vector<Span>& spans, Colour c) {
   if (spans.empty()) return;
+  drawHeldBack();
   useColour(c);
   std::vector<SDL_Rect>& rects = impl_->rects;
   rects.clear();
@@ -168,7 +175,7 @@ void SdlCanvas::fillSpans(const std::vector<Span>& spans, Colour c) {
 namespace {
 Rect grown(const Rect& r, double by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
 
-// The covered pixels of an ARGB8888 surface as runs; nullptr for another format.
+// The covered rows of an ARGB8888 surface as runs; nullptr for another format.
 std::unique_ptr<TextPixels> textPixelsOf(SDL_Surface* surface) {
   if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
   auto out = std::make_unique<TextPixels>();
@@ -177,22 +184,12 @@ std::unique_ptr<TextPixels> textPixelsOf(SDL_Surface* surface) {
   if (SDL_LockSurface(surface) != 0) return nullptr;
   for (int y = 0; y < surface->h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w;) {
-      const Uint32 alpha = row[x] >> 24;
-      if (alpha == 0) {
-        ++x;
-        continue;
-      }
-      const bool opaque = alpha == 255;
-      TextPixels::Run run{x, y, 0, opaque, out->pixels.size()};
-      for (; x < surface->w; ++x) {
-        const Uint32 a = row[x] >> 24;
-        if (a == 0 || (a == 255) != opaque) break;
-        out->pixels.push_back(row[x]);
-        ++run.n;
-      }
-      out->runs.push_back(run);
-    }
+    int first = 0, last = surface->w - 1;
+    while (first <= last && (row[first] >> 24) == 0) ++first;
+    while (last >= first && (row[last] >> 24) == 0) --last;
+    if (first > last) continue;
+    out->runs.push_back({first, y, last - first + 1, out->pixels.size()});
+    out->pixels.insert(out->pixels.end(), row + first, row + last + 1);
   }
   SDL_UnlockSurface(surface);
   return out;
@@ -312,6 +309,7 @@ void SdlCanvas::deviceText(const std::string& s, const Rect& box, double size, C
   if (entry->pixels && c.a == 255 && static_cast<int>(dst.w) == entry->w && static_cast<int>(dst.h) == entry->h &&
       copyText(*entry->pixels, static_cast<int>(dst.x), static_cast<int>(dst.y)))
     return;
+  drawHeldBack();
   SDL_SetTextureAlphaMod(entry->texture, c.a);
   SDL_RenderCopyF(renderer_, entry->texture, nullptr, &dst);
 }

@@ -340,7 +340,9 @@ TEST(CanvasParity, DirectFillsMatchTheRenderersFills) {
 
 // The offscreen canvas also copies text into its pixels itself; it must give exactly the pixels,
 // alpha included, that the renderer's own copy of the text's texture gives: on opaque stripes of
-// many colours, at fractional places, over other text, cut by the canvas's edges.
+// many colours and on plain faces, at fractional places, over other text, cut by the canvas's
+// edges, and drawn again in a second frame (where a text on the face it stood on before reuses
+// its blend).
 TEST(CanvasParity, DirectTextMatchesTheRenderersCopyExactly) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -354,14 +356,21 @@ TEST(CanvasParity, DirectTextMatchesTheRenderersCopyExactly) {
       c.text(words[i % 5], box, 10 + i % 19, Colour::hex(0x5BD1E995u * (i + 3) & 0xFFFFFF), Align(i % 3), i % 2 == 0);
       c.text(words[(i + 2) % 5], {box.x + 7.5, box.y + 3.25, box.w, box.h}, 12 + i % 7, kBlack, Align::Left);
     }
+    for (int i = 0; i < 6; ++i) {
+      const Rect face{100.0 + i * 90, 380, 80, 40};
+      c.fillRoundRect(face, 6, i % 2 ? kWhite : Colour::hex(0xE5E9F0));
+      c.text(std::to_string(i + 1), face, 22, Colour::hex(0x202020), Align::Centre, true);
+    }
   };
   {
     SdlCanvas generic(renderer);
     ASSERT_TRUE(generic.hasFont());
     paint(generic);
+    paint(generic);
     generic.flush();
   }
   OffscreenCanvas direct;
+  paint(direct);
   paint(direct);
   EXPECT_EQ(differingPixels(surface, direct, [](Colour a, Colour b) {
               return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
