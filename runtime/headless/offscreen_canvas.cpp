@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cwchar>
 #include <stdexcept>
 #include <string>
@@ -30,6 +31,19 @@ inline void fillRow(Uint32* row, int count, Uint32 pixel) {
     return;
   }
   std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(pixel), static_cast<std::size_t>(count));
+}
+
+// How many of the `count` pixels from `row` on are `pixel`, eight at a time while they all are.
+inline int leadingRun(const Uint32* row, int count, Uint32 pixel) {
+  const std::uint64_t two = pixel | static_cast<std::uint64_t>(pixel) << 32;
+  int n = 0;
+  for (; n + 8 <= count; n += 8) {
+    std::uint64_t w[4];
+    std::memcpy(w, row + n, sizeof w);
+    if (((w[0] ^ two) | (w[1] ^ two) | (w[2] ^ two) | (w[3] ^ two)) != 0) break;
+  }
+  while (n < count && row[n] == pixel) ++n;
+  return n;
 }
 }  // namespace
 
@@ -181,9 +195,9 @@ void OffscreenCanvas::fillSpans(const std::vector<Span>& spans, Colour c) {
           const Uint32 b = div255(sb + (d & 0xFF) * keep);
           blended = 0xFF000000u | (r << 16) | (g << 8) | b;
         }
-        const int from = x;
-        while (x < x1 && row[x - x0] == under) ++x;
-        fillRow(row + (from - x0), x - from, blended);
+        const int run = leadingRun(row + (x - x0), x1 - x, under);
+        fillRow(row + (x - x0), run, blended);
+        x += run;
       }
     }
   }
