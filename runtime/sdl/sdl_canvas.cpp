@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <list>
 #include <map>
@@ -54,6 +55,7 @@ struct SdlCanvas::Impl {
   std::vector<Span> spans;
   std::vector<SDL_Rect> rects;
   ShapeCache shapes;
+  std::string textKey;
 
   ~Impl() {
     for (auto& t : lru) SDL_DestroyTexture(t.texture);
@@ -264,12 +266,23 @@ void SdlCanvas::deviceText(const std::string& s, const Rect& box, double size, C
   // Lines wrap at the box's width (and at newlines).
   const int wrap = box.w >= 8 ? static_cast<int>(box.w / stretch) : 0;
 
-  std::string key = s;
-  key += '\x1f';
-  key += std::to_string(pixels) + (bold ? "b" : "r") + std::to_string(static_cast<int>(align)) + "/" +
-         std::to_string(wrap) + "/" + std::to_string((c.r << 16) | (c.g << 8) | c.b);
-
+  // The cache key, built in one buffer kept from call to call: a frame looks up every text it shows.
   Impl& impl = *impl_;
+  std::string& key = impl.textKey;
+  key.assign(s);
+  key += '\x1f';
+  auto number = [&key](int n) {
+    char digits[16];
+    key.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+  };
+  number(pixels);
+  key += bold ? 'b' : 'r';
+  number(static_cast<int>(align));
+  key += '/';
+  number(wrap);
+  key += '/';
+  number((c.r << 16) | (c.g << 8) | c.b);
+
   auto found = impl.byKey.find(key);
   std::list<Impl::CachedText>::iterator entry;
   if (found != impl.byKey.end()) {
