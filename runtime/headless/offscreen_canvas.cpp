@@ -127,14 +127,26 @@ Span clipped(const Span& box, int left, int top, int right, int bottom) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 bool isEmpty(const Span& s) { return s.w <= 0 || s.h <= 0; }
+
+// A box of one opaque colour; a narrow one (the side of a ring, a line) row by row inline.
+void fillBox(SDL_Surface* surface, const Span& box, Uint32 pixel) {
+  const int pitch = surface->pitch;
+  auto* at = static_cast<std::uint8_t*>(surface->pixels) + box.y * pitch + box.x * 4;
+  for (int y = 0; y < box.h; ++y, at += pitch) {
+    auto* row = reinterpret_cast<Uint32*>(at);
+    if (box.w < kShortRow) {
+      for (int i = 0; i < box.w; ++i) row[i] = pixel;
+    } else {
+      fillRow(row, box.w, pixel);
+    }
+  }
+}
 }  // namespace
 
 void OffscreenCanvas::fillOpaque(const Span& box, Uint32 pixel) {
   if (isEmpty(box)) return;
   SDL_LockSurface(surface);
-  auto* base = static_cast<std::uint8_t*>(surface->pixels);
-  for (int y = box.y; y < box.y + box.h; ++y)
-    fillRow(reinterpret_cast<Uint32*>(base + y * surface->pitch) + box.x, box.w, pixel);
+  fillBox(surface, box, pixel);
   SDL_UnlockSurface(surface);
 }
 
@@ -168,8 +180,16 @@ void OffscreenCanvas::fillSpans(const std::vector<Span>& spans, Colour c) {
   drawHeldBack();
 
   SDL_LockSurface(surface);
+  if (c.a == 255) {
+    const Uint32 solid = SDL_MapRGBA(surface->format, c.r, c.g, c.b, 255);
+    for (const Span& s : spans) {
+      const Span box = clipped(s, at.left, at.top, at.right, at.bottom);
+      if (!isEmpty(box)) fillBox(surface, box, solid);
+    }
+    SDL_UnlockSurface(surface);
+    return;
+  }
   auto* base = static_cast<std::uint8_t*>(surface->pixels);
-  const Uint32 solid = SDL_MapRGBA(surface->format, c.r, c.g, c.b, 255);
   // Source-over blending in 8 bits, the same rule the renderer's blend mode uses.
   const Uint32 a = c.a, keep = 255 - c.a;
   const Uint32 sr = c.r * a, sg = c.g * a, sb = c.b * a;
@@ -182,10 +202,6 @@ void OffscreenCanvas::fillSpans(const std::vector<Span>& spans, Colour c) {
     if (x0 >= x1) continue;
     for (int y = y0; y < y1; ++y) {
       auto* row = reinterpret_cast<Uint32*>(base + y * surface->pitch) + x0;
-      if (c.a == 255) {
-        fillRow(row, x1 - x0, solid);
-        continue;
-      }
       for (int x = x0; x < x1;) {
         const Uint32 d = row[x - x0];
         if (d != under) {
