@@ -21,9 +21,9 @@ inline Uint32 div255(Uint32 t) {
 }
 
 // A row of one opaque colour. The C library's wide-character fill is the vectorised store of
-// 32-bit words the compiler does not make of a plain loop at -O2.
+// 32-bit words the compiler does not make of a plain loop at -O2; a short row (the side of a
+// ring, a line) is cheaper stored pixel by pixel than through a call.
 static_assert(sizeof(wchar_t) == sizeof(Uint32));
-// A short row (the side of a ring, a line) is cheaper stored pixel by pixel than through a call.
 constexpr int kShortRow = 16;
 inline void fillRow(Uint32* row, int count, Uint32 pixel) {
   if (count < kShortRow) {
@@ -128,18 +128,11 @@ Span clipped(const Span& box, int left, int top, int right, int bottom) {
 }
 bool isEmpty(const Span& s) { return s.w <= 0 || s.h <= 0; }
 
-// A box of one opaque colour; a narrow one (the side of a ring, a line) row by row inline.
+// A box of one opaque colour, inside the surface.
 void fillBox(SDL_Surface* surface, const Span& box, Uint32 pixel) {
   const int pitch = surface->pitch;
   auto* at = static_cast<std::uint8_t*>(surface->pixels) + box.y * pitch + box.x * 4;
-  for (int y = 0; y < box.h; ++y, at += pitch) {
-    auto* row = reinterpret_cast<Uint32*>(at);
-    if (box.w < kShortRow) {
-      for (int i = 0; i < box.w; ++i) row[i] = pixel;
-    } else {
-      fillRow(row, box.w, pixel);
-    }
-  }
+  for (int y = 0; y < box.h; ++y, at += pitch) fillRow(reinterpret_cast<Uint32*>(at), box.w, pixel);
 }
 }  // namespace
 
