@@ -13,6 +13,7 @@
 #include "levels/level11/level11.h"
 #include "levels/level12/level12.h"
 #include "levels/level14/level14.h"
+#include "levels/level15/level15.h"
 #include "shell/main.h"
 
 namespace app {
@@ -33,6 +34,7 @@ void registerBuiltPieces(BootRegistry& registry) {
   registry.registerLevel(levels::level11::level());
   registry.registerLevel(levels::level12::level());
   registry.registerLevel(levels::level14::level());
+  registry.registerLevel(levels::level15::level());
 }
 
 }  // namespace app

@@ -32,6 +32,7 @@
 #include "level11/level11_route.h"
 #include "level12/level12_route.h"
 #include "level14/level14_route.h"
+#include "level15/level15_route.h"
 #include "runtime/text_field.h"
 
 namespace levels::test {
@@ -59,6 +60,7 @@ const LevelRow kLevels[] = {
     {11, level11Module, level11Route, "zoom26", level11Flags, level11Opened},
     {12, level12Module, level12Route, "zoom22", level12Flags, level12Opened},
     {14, level14Module, level14Route, "zoom27", level14Flags, level14Opened},
+    {15, level15Module, level15Route, "main8", level15Flags, level15Opened},
 };
 
 std::string rowName(const LevelRow& row) { return "level" + std::to_string(row.number); }
