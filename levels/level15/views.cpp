@@ -246,7 +246,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom21"] = {backdrop("Gauge", kWorkshop, "The note for it hangs in the yard"), gauge(kLock)};
 
   // ---- the study
-  v["zoom13"] = {backdrop("Arrow maze", kStudy, "Hold an arrow to steer the token to the goal"), arrowMaze({110, 76, 480, 350})};
+  v["zoom13"] = {backdrop("Arrow maze", kStudy, "Hold an arrow to steer the token to the goal"), arrowMaze({100, 76, 500, 350})};
   v["zoom14"] = {backdrop("Five dials", kStudy, "They open only for their Clue"),
                  dialLock(puzzle("puzzlesolved6", {"obj_taken11"}, {11}, {reward(10)}, 2), codes::kZoom14Dials, kLock)};
   v["zoom17"] = {backdrop("Sixteen buttons", kStudy), sixteenButtons({150, 76, 400, 340})};
