@@ -1,7 +1,7 @@
 // Level 15's eight rooms. The cell (main1) opens on the corridor once the Blade has cut its wall
 // (`passage2`); the corridor leads to the workshop; the workshop's hatch (`passage4`) to the
 // study; the study's trapdoor (`passage6`) to the yard; the Hammer's hole in zoom11 of the
-// workshop to the pump room; the two-colour board of the yard opens its gate (`passage7`) to the
+// workshop to the pump room (the workshop shows that way too once the wall is broken); the two-colour board of the yard opens its gate (`passage7`) to the
 // vault; the keypad behind the vault's key door opens its lid (`keypadlid`) on the last room.
 // Every room but the cell has a button back to the room it is reached from.
 #include "engine/caption_button.h"
