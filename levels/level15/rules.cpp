@@ -100,7 +100,7 @@ void addRules(engine::LevelSpec& s) {
       {"zoom3", "The note in the view beside it tells how often to press each button."},
       {"zoom4", "Both Handcuff pieces go in: cut the Handcuff from the board with the Cutter plier."},
       {"zoom5", "The Clue from this room marks the tiles: first the five 1s, then the four 2s."},
-      {"zoom6", "The wall gives way to the Blade under the three layers of this room."},
+      {"zoom6", "Lift the three layers beside the wall: the Blade under them cuts it."},
       {"zoom8", "The note in the workshop reads " + spaced(codes::kZoom8Dials) + "."},
       {"zoom9", "The Knife from the number board cuts the rope."},
       {"zoom14", "The Clue from the pump room's box reads " + spaced(codes::kZoom14Dials) + "."},

@@ -1,14 +1,14 @@
 // Level 15's eight rooms. The cell (main1) opens on the corridor once the Blade has cut its wall
 // (`passage2`); the corridor leads to the workshop; the workshop's hatch (`passage4`) to the
 // study; the study's trapdoor (`passage6`) to the yard; the Hammer's hole in zoom11 of the
-// workshop to the pump room (the workshop shows that way too once the wall is broken); the two-colour board of the yard opens its gate (`passage7`) to the
-// vault; the keypad behind the vault's key door opens its lid (`keypadlid`) on the last room.
+// workshop to the pump room (the workshop shows that way too once the wall is broken); the
+// two-colour board of the yard opens its gate (`passage7`) to the vault; the keypad behind the
+// vault's key door opens its lid (`keypadlid`) on the last room.
 // Every room but the cell has a button back to the room it is reached from.
 #include "engine/caption_button.h"
 #include "engine/container.h"
 #include "engine/exit_clip.h"
 #include "engine/kinds/flag_gate.h"
-#include "engine/kinds/multi_step_prop.h"
 #include "engine/kinds/one_time_panel.h"
 #include "engine/kinds/walkthrough_button.h"
 #include "levels/kit/kit.h"
@@ -51,20 +51,6 @@ rt::Placement hatch(const std::string& name, const std::string& flag, int frames
   return p;
 }
 
-// The three layers over the Blade: each tap lifts one, the last leaves the Blade to take.
-rt::Placement layers(rt::Rect box) {
-  engine::MultiStepParams p;
-  p.name = "layerview";
-  p.caption = "Layers";
-  p.stages = {engine::PropStage::tap("open22", 2, "Lift the first"), engine::PropStage::tap("open23", 3, "Lift the second"),
-              engine::PropStage::tap("open21", 8, "Lift the last")};
-  p.contents = {pickup(41, {20, box.h - 62, box.w - 40, 52})};
-  p.unlocksAtStops = false;
-  p.width = box.w;
-  p.height = box.h;
-  return engine::multiStepProp(box, p);
-}
-
 std::vector<rt::Placement> cell() {
   std::vector<rt::Placement> p{backdrop("The cell", 0xB9A98C, "Room 1")};
   viewButton(p, 1, slot(0, 0), "Number board");
@@ -76,7 +62,6 @@ std::vector<rt::Placement> cell() {
   viewButton(p, 41, slot(2, 0), "Shelf");
   viewButton(p, 42, slot(2, 1), "Bed");
   viewButton(p, 43, slot(2, 2), "Floor");
-  p.push_back(layers(kTop));
   p.push_back(gate("passage2", "obj_hit3", 46, 2, "To the corridor", {540, 228, 160, 126}, "Wall"));
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(15);
   walkthrough.width = 170;

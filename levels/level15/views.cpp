@@ -9,6 +9,7 @@
 #include "engine/kinds/dial_lock.h"
 #include "engine/kinds/flag_gate.h"
 #include "engine/kinds/gauge_lock.h"
+#include "engine/kinds/multi_step_prop.h"
 #include "engine/kinds/plain_button.h"
 #include "engine/kinds/sequence_lock.h"
 #include "engine/kinds/slide_board.h"
@@ -183,6 +184,21 @@ rt::Placement cardLock(rt::Rect box) {
   return named<engine::DialLock>("zm33", box, fitted(d, box));
 }
 
+// The three layers over the Blade: each tap lifts one, the last leaves the Blade to take.
+rt::Placement layers(rt::Rect box) {
+  engine::MultiStepParams p;
+  p.name = "layerview";
+  p.caption = "Layers";
+  p.stages = {engine::PropStage::tap("open22", 2, "Lift the first"), engine::PropStage::tap("open23", 3, "Lift the second"),
+              engine::PropStage::tap("open21", 8, "Lift the last")};
+  p.contents = {pickup(41, {20, box.h - 62, box.w - 40, 52})};
+  p.unlocksAtStops = false;
+  p.marksSeen = "Clue12_saw";  // seen once, like the painted sign with the two dials' numbers
+  p.width = box.w;
+  p.height = box.h;
+  return engine::multiStepProp(box, p);
+}
+
 rt::Placement board(engine::BoardParams p, rt::Rect box) { return flagged<engine::SlideBoard>(box, p); }
 
 }  // namespace
@@ -198,7 +214,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom4"] = {backdrop("Two sockets", kCell), sockets("zm17", 2, 17, 2, 26, {pickup(24, {190, 160, 120, 90})}, "Handcuff sockets")};
   v["zoom5"] = {backdrop("Tile grid", kCell, "Thirty-six tiles; the Clue of this room marks the right ones"),
                 tapGrid({170, 76, 360, 350})};
-  v["zoom6"] = {backdrop("Cracked wall", kCell, "Something sharp could cut through"), [] {
+  v["zoom6"] = {backdrop("Cracked wall", kCell, "Three layers beside it; something sharp could cut through"), [] {
                   engine::DropTargetParams wall;
                   wall.flag = "obj_hit3";
                   wall.frames = 92;
@@ -206,8 +222,9 @@ void addViews(engine::LevelSpec& s) {
                   // The opening sends the game clip back to the cell just before its end.
                   wall.jumpFrame = 91;
                   wall.jumpLabel = "main1";
-                  return engine::dropTarget("zm3", kProp, wall);
-                }()};
+                  return engine::dropTarget("zm3", {260, 90, 420, 280}, wall);
+                }(),
+                layers({20, 90, 220, 280})};
   v["zoom41"] = {backdrop("Shelf", kCell), engine::itemHolder("holder1", {200, 120, 300, 220}, {pickup(1, {100, 80, 100, 80})}, "Shelf")};
   v["zoom42"] = {backdrop("Bed", kCell), lying("bed", 2, "Under the pillow")};
   v["zoom43"] = {backdrop("Floor", kCell), lying("floor", 3, "A loose tile")};

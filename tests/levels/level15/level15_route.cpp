@@ -137,13 +137,12 @@ const Road& level15Route() {
        }},
       {"the three layers give the Blade; it cuts the wall open",
        [](LevelSession& s) {
-         s.goTo("main1");
+         s.goTo("zoom6");
          for (int k = 0; k < 3; ++k) {
            s.tap("layerview.mc");
            s.wait(400);
          }
          s.take(41);
-         s.goTo("zoom6");
          s.drag(29, "zm3");
          s.wait(4500);
          EXPECT_EQ(s.label(), "main1");

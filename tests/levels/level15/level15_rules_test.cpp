@@ -172,6 +172,23 @@ TEST_F(Level15Rules, ABoardMovedAndLeftIsContinuedWithItsLayout) {
   EXPECT_EQ(boardCells(*s, "puzzlesolved12", 15), moved);
 }
 
+TEST_F(Level15Rules, AMoveLeftBeforeItEndsIsSavedWholeInTheStateAndTheStore) {
+  continueIn(*s, {"zoom28", {"open7"}, {}});
+  s->tap("puzzlesolved12.mc.a4");
+  s->tap("puzzlesolved12.mc.a7");
+  s->tap("backbtn");  // the move's tween is still running
+  s->wait(1000);
+  const auto stored = s->store().get("storearr12");
+  ASSERT_TRUE(stored && stored->isList());
+  const rt::List& saved = stored->asList();
+  const rt::List& data = s->data().layout("storearr12");
+  for (int cell = 1; cell <= 15; ++cell) {
+    const int want = cell == 4 ? 3 : cell == 7 ? 1 : cell <= 6 ? 1 : cell <= 9 ? 3 : 2;
+    EXPECT_EQ(saved.at(static_cast<std::size_t>(cell)).asNumber(), want) << "stored cell " << cell;
+    EXPECT_EQ(data.at(static_cast<std::size_t>(cell)).asNumber(), want) << "state cell " << cell;
+  }
+}
+
 TEST_F(Level15Rules, RESETWithASelectionPendingClearsIt) {
   continueIn(*s, {"zoom28", {"open7"}, {}});
   s->tap("puzzlesolved12.mc.a4");
