@@ -208,12 +208,12 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- the cell
   v["zoom1"] = {backdrop("Number board", kCell, "Slide the numbers into the middle row, 1 to 7 from the left"),
-                board(graphBoard(), {100, 76, 500, 330})};
+                board(graphBoard(), {100, 88, 500, 330})};
   v["zoom2"] = {backdrop("Scratches", kCell), card("scratches", {150, 90, 400, 260}, "For the lidded box", runs(codes::kLidLock), 26)};
   v["zoom3"] = {backdrop("Lidded box", kCell), lidLock({150, 90, 400, 300})};
   v["zoom4"] = {backdrop("Two sockets", kCell), sockets("zm17", 2, 17, 2, 26, {pickup(24, {190, 160, 120, 90})}, "Handcuff sockets")};
   v["zoom5"] = {backdrop("Tile grid", kCell, "Thirty-six tiles; the Clue of this room marks the right ones"),
-                tapGrid({170, 76, 360, 350})};
+                tapGrid({170, 88, 360, 340})};
   v["zoom6"] = {backdrop("Cracked wall", kCell, "Three layers beside it; something sharp could cut through"), [] {
                   engine::DropTargetParams wall;
                   wall.flag = "obj_hit3";
@@ -263,10 +263,10 @@ void addViews(engine::LevelSpec& s) {
   v["zoom21"] = {backdrop("Gauge", kWorkshop, "The note for it hangs in the yard"), gauge(kLock)};
 
   // ---- the study
-  v["zoom13"] = {backdrop("Arrow maze", kStudy, "Hold an arrow to steer the token to the goal"), arrowMaze({100, 76, 500, 350})};
+  v["zoom13"] = {backdrop("Arrow maze", kStudy, "Hold an arrow to steer the token to the goal"), arrowMaze({100, 88, 500, 340})};
   v["zoom14"] = {backdrop("Five dials", kStudy, "They open only for their Clue"),
                  dialLock(puzzle("puzzlesolved6", {"obj_taken11"}, {11}, {reward(10)}, 2), codes::kZoom14Dials, kLock)};
-  v["zoom17"] = {backdrop("Sixteen buttons", kStudy), sixteenButtons({150, 76, 400, 340})};
+  v["zoom17"] = {backdrop("Sixteen buttons", kStudy), sixteenButtons({150, 88, 400, 336})};
   v["zoom29"] = {backdrop("Plank", kStudy, "Nailed fast: a hammer would break it"),
                  target("zm27", "obj_hit27", 30, "Plank", {pickup(34, {110, 150, 120, 70})})};
   v["zoom33"] = {backdrop("Lever", kStudy),
@@ -287,7 +287,7 @@ void addViews(engine::LevelSpec& s) {
                       {"Press until it reads " + std::to_string(codes::kGaugeTarget)}, 30)};
   v["zoom23"] = {backdrop("Five sockets", kYard), sockets("zm6", 5, 6, 2, 24, {pickup(29, {190, 160, 120, 90})}, "Button sockets")};
   v["zoom24"] = {backdrop("Notice", kYard), codeCard("note24", "For the three dials in the corridor", codes::kZoom25Dials), cover(5)};
-  v["zoom28"] = {backdrop("Two-colour board", kYard, "Slide the reds down and the blues up"), board(colourBoard(), {150, 72, 400, 360})};
+  v["zoom28"] = {backdrop("Two-colour board", kYard, "Slide the reds down and the blues up"), board(colourBoard(), {150, 88, 400, 340})};
   v["zoom30"] = {backdrop("Six sockets", kYard),
                  sockets("zm11", 6, 11, 2, 25, {pickup(14, {190, 160, 120, 90})}, "Handcuffs sockets")};
   v["zoom31"] = {backdrop("Six dials", kYard, "They open only for their Clue"),
@@ -305,7 +305,7 @@ void addViews(engine::LevelSpec& s) {
                  target("zm29", "obj_hit29", 71, "Bolt", {pickup(32, {110, 150, 120, 70})})};
   v["zoom34"] = {backdrop("Two dials", kVault, "The numbers are painted on a sign in the yard"),
                  dialLock(puzzle("puzzlesolved14", {"Clue12_saw"}, {}, {reward(37)}, 2), codes::kZoom34Dials, kLock)};
-  v["zoom35"] = {backdrop("Keypad", kVault, "Open the lid"), keypad({200, 60, 300, 370})};
+  v["zoom35"] = {backdrop("Keypad", kVault, "Open the lid"), keypad({200, 88, 300, 340})};
 
   // ---- the last room
   v["zoom36"] = {backdrop("Bolt", kLast, "A tool would turn it"),
