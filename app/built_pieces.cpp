@@ -9,6 +9,7 @@
 #include "levels/level06/level06.h"
 #include "levels/level07/level07.h"
 #include "levels/level08/level08.h"
+#include "levels/level09/level09.h"
 #include "levels/level10/level10.h"
 #include "levels/level11/level11.h"
 #include "levels/level12/level12.h"
@@ -30,6 +31,7 @@ void registerBuiltPieces(BootRegistry& registry) {
   registry.registerLevel(levels::level06::level());
   registry.registerLevel(levels::level07::level());
   registry.registerLevel(levels::level08::level());
+  registry.registerLevel(levels::level09::level());
   registry.registerLevel(levels::level10::level());
   registry.registerLevel(levels::level11::level());
   registry.registerLevel(levels::level12::level());

@@ -48,6 +48,7 @@ void SocketTarget::opened() {
   if (!level) return;
   level->enabletrue();
   hideTakenPickups(*this, *level);
+  if (params_.endsPlay) level->levelComplete();
 }
 
 void SocketTarget::draw(rt::Canvas& canvas) const {
