@@ -15,6 +15,7 @@
 #include "levels/level12/level12.h"
 #include "levels/level13/level13.h"
 #include "levels/level14/level14.h"
+#include "levels/level15/level15.h"
 #include "shell/main.h"
 
 namespace app {
@@ -37,6 +38,7 @@ void registerBuiltPieces(BootRegistry& registry) {
   registry.registerLevel(levels::level12::level());
   registry.registerLevel(levels::level13::level());
   registry.registerLevel(levels::level14::level());
+  registry.registerLevel(levels::level15::level());
 }
 
 }  // namespace app

@@ -34,6 +34,7 @@
 #include "level12/level12_route.h"
 #include "level13/level13_route.h"
 #include "level14/level14_route.h"
+#include "level15/level15_route.h"
 #include "runtime/text_field.h"
 
 namespace levels::test {
@@ -63,6 +64,7 @@ const LevelRow kLevels[] = {
     {12, level12Module, level12Route, "zoom22", level12Flags, level12Opened},
     {13, level13Module, level13Route, "main8", level13Flags, level13Opened},
     {14, level14Module, level14Route, "zoom27", level14Flags, level14Opened},
+    {15, level15Module, level15Route, "main8", level15Flags, level15Opened},
 };
 
 std::string rowName(const LevelRow& row) { return "level" + std::to_string(row.number); }
