@@ -9,10 +9,13 @@
 #include "levels/level06/level06.h"
 #include "levels/level07/level07.h"
 #include "levels/level08/level08.h"
+#include "levels/level09/level09.h"
 #include "levels/level10/level10.h"
 #include "levels/level11/level11.h"
 #include "levels/level12/level12.h"
+#include "levels/level13/level13.h"
 #include "levels/level14/level14.h"
+#include "levels/level15/level15.h"
 #include "shell/main.h"
 
 namespace app {
@@ -29,10 +32,13 @@ void registerBuiltPieces(BootRegistry& registry) {
   registry.registerLevel(levels::level06::level());
   registry.registerLevel(levels::level07::level());
   registry.registerLevel(levels::level08::level());
+  registry.registerLevel(levels::level09::level());
   registry.registerLevel(levels::level10::level());
   registry.registerLevel(levels::level11::level());
   registry.registerLevel(levels::level12::level());
+  registry.registerLevel(levels::level13::level());
   registry.registerLevel(levels::level14::level());
+  registry.registerLevel(levels::level15::level());
 }
 
 }  // namespace app

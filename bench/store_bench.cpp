@@ -1,6 +1,8 @@
 // Store flush cost: the whole of a level-sized store, and the end-of-turn write of one change.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -70,6 +72,29 @@ void BM_SetOneKeyThenFlushDirty(benchmark::State& state) {
   if (store->dirty()) state.SkipWithError("flush failed");
 }
 BENCHMARK(BM_SetOneKeyThenFlushDirty)->Unit(benchmark::kMicrosecond);
+
+// Beside it, the same file put in place with nothing made durable: the bytes a flush writes (kept
+// by the store's test hook), by temp file and rename, never synced. The difference from the flush
+// is the price of its two fsyncs (the file's, the folder's), which the stores keep.
+void BM_WriteAndRenameUnsynced(benchmark::State& state) {
+  BenchDir dir;
+  rt::Store store("bench", dir.path() / "bench.json");
+  fillMixed(store);
+  std::string bytes;
+  rt::Store::onFlushed = [&](const rt::Store&, const std::string& written) { bytes = written; };
+  if (!store.flush()) state.SkipWithError("flush failed");
+  rt::Store::onFlushed = nullptr;
+  const fs::path file = dir.path() / "plain.json", temp = dir.path() / "plain.json.tmp";
+  for (auto _ : state) {
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ::close(fd) != 0 || ::rename(temp.c_str(), file.c_str()) != 0) {
+      state.SkipWithError("write failed");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_WriteAndRenameUnsynced)->Unit(benchmark::kMicrosecond);
 
 // The same store's encoding alone, to separate the JSON work from the disk.
 void BM_Encode300Keys(benchmark::State& state) {

@@ -26,7 +26,7 @@ void ExitClip::enter() {
   bool played = !params_.played.empty() && level->flag(params_.played);
   if (!params_.trigger.empty() && level->flag(params_.trigger)) {
     if (!played) {
-      level->setFlag(params_.played);
+      if (!params_.played.empty()) level->setFlag(params_.played);  // without one it plays on every entry
       gotoAndPlay(2);
     } else {
       gotoAndStop(totalFrames());

@@ -34,12 +34,17 @@ void SocketTarget::enter() {
   if (!level) return;
   bool all = true;
   for (int k = 1; k <= params_.sockets; ++k) {
-    bool set = level->flag(Data::compose("obj_hit", params_.firstFlag + k - 1));
+    bool set = level->flag(socketFlag(k));
     rt::Clip* s = child("s" + std::to_string(k));
     if (set && s) s->gotoAndStop(s->totalFrames());
     all &= set;
   }
   if (all) gotoAndStop(totalFrames());
+}
+
+std::string SocketTarget::socketFlag(int k) const {
+  if (k >= 1 && k <= static_cast<int>(params_.flags.size())) return params_.flags[k - 1];
+  return Data::compose("obj_hit", params_.firstFlag + k - 1);
 }
 
 void SocketTarget::opened() {
@@ -48,6 +53,7 @@ void SocketTarget::opened() {
   if (!level) return;
   level->enabletrue();
   hideTakenPickups(*this, *level);
+  if (params_.endsPlay) level->levelComplete();
 }
 
 void SocketTarget::draw(rt::Canvas& canvas) const {

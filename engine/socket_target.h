@@ -17,12 +17,18 @@ struct SocketTargetParams {
   std::vector<rt::Placement> contents;  // on the last frame
   std::string caption;
   std::string socketCaption;            // what a filled socket holds
+  // The level's exit: its last frame ends play and shows the level-complete panel (reached by the
+  // drop that fills the last socket, or at once on an entry with every socket filled).
+  bool endsPlay = false;
+  // Socket k's flag when the flags do not run in a row (entry k-1); empty: obj_hit(firstFlag+k-1).
+  std::vector<std::string> flags;
 };
 
 class SocketTarget : public rt::Clip {
  public:
   explicit SocketTarget(SocketTargetParams params);
   const SocketTargetParams& params() const { return params_; }
+  std::string socketFlag(int k) const;  // 1-based
   void draw(rt::Canvas& canvas) const override;
 
  private:

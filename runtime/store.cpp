@@ -393,24 +393,28 @@ bool Store::flush() {
     Log::line("store \"" + name_ + "\": a text is not valid UTF-8; its bad bytes are saved as U+FFFD");
 
   const auto folder = file_.parent_path();
-  if (!folder.empty()) {
+  std::filesystem::path temp = file_;
+  temp += ".tmp";
+  // The temp file is made afresh. One left by a run that died mid-write is stale: it goes (a link
+  // is removed itself, never followed) and the temp is made again; a missing save folder is made.
+  // Both are rare, so neither costs a call on an ordinary turn.
+  auto createTemp = [&] { return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644); };
+  int fd = createTemp();
+  if (fd < 0 && errno == EEXIST) {
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+      reportFailure(prefix + " (cannot remove the stale " + temp.string() + ": " + errnoText() + ")");
+      return false;
+    }
+    fd = createTemp();
+  } else if (fd < 0 && errno == ENOENT && !folder.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
       reportFailure(prefix + " (cannot create folder " + folder.string() + ": " + ec.message() + ")");
       return false;
     }
+    fd = createTemp();
   }
-
-  std::filesystem::path temp = file_;
-  temp += ".tmp";
-  // A temp file left by a run that died mid-write is stale: it goes (a link is removed itself,
-  // never followed) and the new one is made afresh.
-  if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
-    reportFailure(prefix + " (cannot remove the stale " + temp.string() + ": " + errnoText() + ")");
-    return false;
-  }
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
     reportFailure(prefix + " (cannot create " + temp.string() + ": " + errnoText() + ")");
     return false;

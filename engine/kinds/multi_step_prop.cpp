@@ -93,8 +93,9 @@ void MultiStepProp::enter() {
   stop();
   if (params_.stages.empty()) return;
   if (params_.stages.front().opener == PropStage::Tap) hookTap(1);
-  // Each stage whose flag is set sends the clip on to its stop frame, so the last one set wins.
   auto& ctx = levelOf(*this);
+  if (!params_.marksSeen.empty() && !ctx.flag(params_.marksSeen)) ctx.setFlag(params_.marksSeen);
+  // Each stage whose flag is set sends the clip on to its stop frame, so the last one set wins.
   for (int k = 1; k <= stageCount(); ++k) {
     if (destroyed()) return;
     if (ctx.flag(params_.stages[k - 1].flag)) gotoAndStop(stopFrame(k));

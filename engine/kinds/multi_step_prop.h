@@ -51,6 +51,8 @@ struct MultiStepParams {
   std::vector<FrameCue> cues;
   rt::Rect tapBox;                      // the tap child `mc` (empty: the middle of the clip)
   bool unlocksAtStops = true;           // every stop frame switches the input lock off
+  // A flag set and saved on the prop's first showing (the prop shows a clue: it is seen).
+  std::string marksSeen;
   std::string caption;                  // what it is ("Gate")
   double width = 300, height = 220;
 };

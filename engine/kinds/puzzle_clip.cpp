@@ -80,6 +80,7 @@ bool PuzzleClip::solved() const { return level().flag(puzzle_.solvedFlag); }
 
 std::vector<PuzzleClip::ItemUse> PuzzleClip::itemUses() const {
   std::vector<ItemUse> uses;
+  for (int item : puzzle_.consumesFirst) uses.push_back({puzzle_.solvedFlag, item});
   for (int item : puzzle_.consumes) uses.push_back({puzzle_.solvedFlag, item});
   return uses;
 }
@@ -199,6 +200,10 @@ void PuzzleClip::enterCover() {
     gotoAndStop(lastFrame());
     return;
   }
+  if (puzzle_.cover.remembered && ctx.flag(puzzle_.cover.flag)) {
+    gotoAndStop(pageFrame());
+    return;
+  }
   rt::Clip* mc = child("mc");
   if (!mc) return;
   mc->buttonMode = true;
@@ -311,12 +316,20 @@ void PuzzleClip::skipWin() {
 }
 
 void recordPuzzleWin(const PuzzleParams& puzzle, LevelAccess& ctx) {
+  for (int item : puzzle.consumesFirst) ctx.visiblefalse(item);
   const bool now = puzzle.consumeOnceAll.empty();
   if (now)
     for (int item : puzzle.consumes) ctx.visiblefalse(item);
   ctx.setFlag(puzzle.solvedFlag);
   if (!now && ctx.all(puzzle.consumeOnceAll))
     for (int item : puzzle.consumes) ctx.visiblefalse(item);
+}
+
+PuzzleParams withFrames(PuzzleParams params, int page, int last, int first) {
+  params.page = page;
+  params.solved.last = last;
+  if (first > 0) params.solved.first = first;
+  return params;
 }
 
 void PuzzleClip::recordWin() { recordPuzzleWin(puzzle_, level()); }
@@ -354,6 +367,7 @@ void PuzzleClip::winAfterWait(rt::ClipWeak clip, LevelRef ref, const PuzzleParam
     PuzzleClip* self = alive(clip);
     if (self)
       if (rt::Clip* b = self->child("hide_mc1")) b->visible = false;
+    for (int item : params.consumesFirst) ctx->visiblefalse(item);
     for (int item : params.consumes) ctx->visiblefalse(item);
     ctx->setFlag(params.solvedFlag);
     if (self) shown(*self);

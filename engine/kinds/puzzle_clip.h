@@ -88,6 +88,8 @@ struct CoverStage {
   std::string handler;      // empty: "movefun" + N
   int frame = 1;            // the frame the lid rests on (2 behind a socket stage on frame 1)
   std::string caption;      // what the lid says ("Lid")
+  // A remembered lid: its flag is read back, so a visit with it set shows the page at once.
+  bool remembered = false;
   bool present() const { return !flag.empty(); }
   std::string handlerName() const;
 };
@@ -104,6 +106,9 @@ struct PuzzleParams {
   // Not empty: the items go only once all these flags hold, tested after the solved flag is set
   // (two locks that share one clue: the second win takes it).
   Flags consumeOnceAll;
+  // Items the win always takes, before the solved flag is set, beside a shared item that waits
+  // for `consumeOnceAll` (a lock that uses up its own clue and shares another).
+  std::vector<int> consumesFirst;
   int page = 1;             // the frame of the playable puzzle
   FirstStage firstStage;
   CoverStage cover;
@@ -194,6 +199,10 @@ class PuzzleClip : public rt::Clip {
 
   PuzzleParams puzzle_;
 };
+
+// The params with the frames a kind's own timeline fixes: its page, the last frame and (not 0) the
+// frame a win goes to.
+PuzzleParams withFrames(PuzzleParams params, int page, int last, int first = 0);
 
 // The data of a win: the items used up and the solved flag set and saved.
 void recordPuzzleWin(const PuzzleParams& puzzle, LevelAccess& context);

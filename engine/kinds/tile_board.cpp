@@ -226,6 +226,17 @@ void TileBoard::click_fun(rt::Clip& tapped) {
   const int k = numberInName(tapped.name());
   const int frame = tapped.currentFrame();
   rt::Log::line(std::to_string(k));
+  if (params_.oneTap && slides()) {
+    if (frame >= params_.holeFrame || k < 1 || k > static_cast<int>(params_.neighbours.size())) return;
+    for (int n : params_.neighbours[k - 1]) {
+      rt::Clip* next = cell(n);
+      if (next && next->currentFrame() >= params_.holeFrame) {
+        startMove(k, n);
+        return;
+      }
+    }
+    return;
+  }
   if (!count_) {
     st_ = k;
     count_ = true;

@@ -52,6 +52,10 @@ struct BoardParams {
   // Entry k-1 lists the cells that cell k may exchange with (the neighbour table).
   std::vector<std::vector<int>> neighbours;
   bool freeExchange = false;                // any two cells exchange, a cell with itself too
+  // Slide boards: one tap moves a piece into the first hole among its neighbours, in table
+  // order; nothing is ever selected, and a tap on a hole or a piece with no hole beside it does
+  // nothing.
+  bool oneTap = false;
   // Swap boards: the two cells flip instead of the copies sliding (both shrink to no width in
   // moveMs, take each other's content and grow back in moveMs; the copies stay hidden).
   bool flip = false;

@@ -116,6 +116,27 @@ rt::Placement gridCard(const std::string& name, rt::Rect box, const std::string&
           box, 1, 1, {}};
 }
 
+std::vector<std::vector<std::string>> goalRows(const std::vector<std::pair<int, int>>& grid,
+                                               const std::vector<int>& goal) {
+  int columns = 0, rows = 0;
+  for (auto [c, r] : grid) {
+    columns = std::max(columns, c + 1);
+    rows = std::max(rows, r + 1);
+  }
+  std::vector<std::vector<std::string>> picture(rows, std::vector<std::string>(columns, " "));
+  for (std::size_t k = 0; k < grid.size(); ++k) {
+    const int want = k < goal.size() ? goal[k] : 0;
+    picture[grid[k].second][grid[k].first] = want > 0 ? std::to_string(want) : "";
+  }
+  return picture;
+}
+
+std::vector<rt::Point> gridPoints(const std::vector<std::pair<int, int>>& grid) {
+  std::vector<rt::Point> out;
+  for (auto [column, row] : grid) out.push_back({static_cast<double>(column), static_cast<double>(row)});
+  return out;
+}
+
 rt::Rect slot(int row, int column) { return {20.0 + column * 165, 96.0 + row * 68, 150, 48}; }
 
 rt::Placement highlight(const std::string& name, rt::Rect box) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/kinds/puzzle_clip.h"
@@ -31,6 +32,14 @@ rt::Placement sign(const std::string& name, rt::Rect box, const std::string& tex
 // A grid picture: `rows` strings of cells split by '|' (an empty cell is drawn as a hole).
 rt::Placement gridCard(const std::string& name, rt::Rect box, const std::string& heading,
                        std::vector<std::vector<std::string>> rows, double cell = 46);
+
+// The rows of a gridCard showing a board's goal: cell k stands at grid[k-1] (column, row) and shows
+// goal[k-1]; a 0 in the goal is an open place (""), a spot without a cell is " ".
+std::vector<std::vector<std::string>> goalRows(const std::vector<std::pair<int, int>>& grid,
+                                               const std::vector<int>& goal);
+
+// A board's places from (column, row) pairs, for a board's `grid`.
+std::vector<rt::Point> gridPoints(const std::vector<std::pair<int, int>>& grid);
 
 // Where the view buttons of a room stand: three to a row.
 rt::Rect slot(int row, int column);

@@ -29,3 +29,36 @@ const std::vector<std::vector<int>> kTrackWalks{
 };
 
 }  // namespace levels::level09::codes
+
+namespace levels::level09::codes {
+
+int gaugeFrame(int notch) { return notch > 0 ? notch * kGaugeNotchFrames : 1; }
+
+std::vector<int> pressTargets() {
+  std::vector<int> targets;
+  for (int p : kPresses) targets.push_back(p + 1);
+  return targets;
+}
+
+std::vector<std::vector<std::string>> gridPicture() {
+  const int rows = (kGridTiles + kGridColumns - 1) / kGridColumns;
+  std::vector<std::vector<std::string>> picture(rows, std::vector<std::string>(kGridColumns, ""));
+  for (int k = 0; k < kGridRight; ++k) picture[kGridSpots[k] / kGridColumns][kGridSpots[k] % kGridColumns] = "X";
+  return picture;
+}
+
+std::vector<std::vector<int>> gridNeighbours() {
+  std::vector<std::vector<int>> out;
+  for (int cell = 1; cell <= kGridSide * kGridSide; ++cell) {
+    const int row = (cell - 1) / kGridSide, column = (cell - 1) % kGridSide;
+    std::vector<int> near;
+    if (row > 0) near.push_back(cell - kGridSide);
+    if (row < kGridSide - 1) near.push_back(cell + kGridSide);
+    if (column > 0) near.push_back(cell - 1);
+    if (column < kGridSide - 1) near.push_back(cell + 1);
+    out.push_back(near);
+  }
+  return out;
+}
+
+}  // namespace levels::level09::codes

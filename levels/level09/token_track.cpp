@@ -33,7 +33,7 @@ rt::ClipPtr makeNode() {
     if (frame >= 2 && frame <= 6) {
       // A token carries the number of the node it belongs on.
       canvas.fillEllipse(r, rt::Colour::hex(engine::kind_art::pieceColour(frame - 1)));
-      canvas.text(std::to_string(frame - 1), r, kind_art::fitSize(r, 1), rt::Colour::hex(kind_art::kLightInk),
+      canvas.text(std::to_string(frame - 1), r, kind_art::fitSize(r, 1), rt::Colour::hex(kind_art::kInk),
                   rt::Align::Centre, true);
     } else {
       canvas.fillEllipse(r, rt::Colour::hex(frame == TokenTrack::kHome ? kind_art::kAccent : kind_art::kWell));

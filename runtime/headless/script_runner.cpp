@@ -32,7 +32,7 @@ struct ScriptError {
 };
 
 enum class Verb {
-  Start, Seed, Day, Setting, Tap, Press, Release, Hover, Drag, DragFrom, Hold, Wait, Settle, Go, Key, Event,
+  Start, Seed, Day, Setting, FailLoads, Tap, Press, Release, Hover, Drag, DragFrom, Hold, Wait, Settle, Go, Key, Event,
   ExpectLabel, ExpectScreen, ExpectFlag, ExpectFrame, ExpectStoreValue, ExpectStoreMissing,
   ExpectStoreEmpty, ExpectItem, ExpectVisible, ExpectHidden, ExpectCoins, ExpectLog, ExpectText, ExpectLayout,
   Screenshot, Include
@@ -247,6 +247,10 @@ Command parseCommand(const Words& w, Command cmd) {
     cmd.verb = Verb::Setting;
     cmd.a = w[1];
     cmd.b = w.rest(2);
+  } else if (verb == "fail-loads") {
+    needWords(w, 2, 2, "fail-loads MODULE");
+    cmd.verb = Verb::FailLoads;
+    cmd.a = w[1];
   } else if (verb == "day") {
     needWords(w, 2, 2, "day N");
     cmd.verb = Verb::Day;
@@ -504,6 +508,7 @@ class Session {
       case Verb::Seed: seed(cmd); break;
       case Verb::Day: Runtime::current().setDayOfMonth(static_cast<int>(cmd.number)); break;
       case Verb::Setting: Runtime::current().settings().set(cmd.a, cmd.b); break;
+      case Verb::FailLoads: Runtime::current().modules().failLoads(cmd.a); break;
       case Verb::Tap:
         for (int i = 0; i < cmd.count; ++i) tap(*resolve(cmd.a, true));
         break;

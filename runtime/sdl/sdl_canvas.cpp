@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <list>
 #include <map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "runtime/log.h"
+#include "runtime/shape_cache.h"
 #include "runtime/spans.h"
 #include "runtime/stage.h"
 #include "runtime/sdl/font_engine.h"
@@ -44,6 +46,7 @@ struct SdlCanvas::Impl {
     std::string key;
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    std::unique_ptr<TextPixels> pixels;  // kept only for a back end that copies text itself
   };
 
   bool ttfReady = false;
@@ -55,6 +58,8 @@ struct SdlCanvas::Impl {
   std::unordered_map<std::string, std::list<CachedText>::iterator> byKey;
   std::vector<Span> spans;
   std::vector<SDL_Rect> rects;
+  ShapeCache shapes;
+  std::string textKey;
 
   ~Impl() {
     for (auto& t : lru) SDL_DestroyTexture(t.texture);
@@ -151,9 +156,15 @@ void SdlCanvas::clear(Colour c) {
   SDL_RenderClear(renderer_);
 }
 
-void SdlCanvas::present() { SDL_RenderPresent(renderer_); }
+void SdlCanvas::present() {
+  drawHeldBack();
+  SDL_RenderPresent(renderer_);
+}
 
-void SdlCanvas::flush() { SDL_RenderFlush(renderer_); }
+void SdlCanvas::flush() {
+  drawHeldBack();
+  SDL_RenderFlush(renderer_);
+}
 
 // Opaque fills skip blending: the software renderer's plain fill is many times faster.
 void SdlCanvas::useColour(Colour c) {
@@ -174,6 +185,7 @@ void SdlCanvas::deviceFillRect(const Rect& r, Colour c) {
 
 void SdlCanvas::fillSpans(const std::vector<Span>& spans, Colour c) {
   if (spans.empty()) return;
+  drawHeldBack();
   useColour(c);
   std::vector<SDL_Rect>& rects = impl_->rects;
   rects.clear();
@@ -183,46 +195,74 @@ void SdlCanvas::fillSpans(const std::vector<Span>& spans, Colour c) {
 
 namespace {
 Rect grown(const Rect& r, double by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
+
+// The covered rows of an ARGB8888 surface as runs; nullptr for another format.
+std::unique_ptr<TextPixels> textPixelsOf(SDL_Surface* surface) {
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+  auto out = std::make_unique<TextPixels>();
+  out->w = surface->w;
+  out->h = surface->h;
+  if (SDL_LockSurface(surface) != 0) return nullptr;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    int first = 0, last = surface->w - 1;
+    while (first <= last && (row[first] >> 24) == 0) ++first;
+    while (last >= first && (row[last] >> 24) == 0) --last;
+    if (first > last) continue;
+    out->runs.push_back({first, y, last - first + 1, out->pixels.size()});
+    out->pixels.insert(out->pixels.end(), row + first, row + last + 1);
+  }
+  SDL_UnlockSurface(surface);
+  return out;
+}
 }  // namespace
 
 void SdlCanvas::deviceFillRoundRect(const Rect& r, double radius, Colour c) {
-  shapeSpans(r, roundRectExtent(r, radius), impl_->spans);
-  fillSpans(impl_->spans, c);
+  fillSpans(impl_->shapes.spans({ShapeCache::Shape::RoundRect, {r.x, r.y, r.w, r.h, radius}},
+                                [&](std::vector<Span>& out) { shapeSpans(r, roundRectExtent(r, radius), out); }),
+            c);
 }
 
 void SdlCanvas::deviceFillEllipse(const Rect& r, Colour c) {
-  shapeSpans(r, ellipseExtent(r), impl_->spans);
-  fillSpans(impl_->spans, c);
+  fillSpans(impl_->shapes.spans({ShapeCache::Shape::Ellipse, {r.x, r.y, r.w, r.h}},
+                                [&](std::vector<Span>& out) { shapeSpans(r, ellipseExtent(r), out); }),
+            c);
 }
 
 void SdlCanvas::deviceStrokeRoundRect(const Rect& r, double radius, Colour c, double width) {
   width = std::max(width, 1.0);
-  const Rect outer = grown(r, width / 2), inner = grown(r, -width / 2);
-  ringSpans(outer, roundRectExtent(outer, radius + width / 2),
-            roundRectExtent(inner, std::max(0.0, radius - width / 2)), impl_->spans);
-  fillSpans(impl_->spans, c);
+  auto build = [&](std::vector<Span>& out) {
+    const Rect outer = grown(r, width / 2), inner = grown(r, -width / 2);
+    ringSpans(outer, roundRectExtent(outer, radius + width / 2),
+              roundRectExtent(inner, std::max(0.0, radius - width / 2)), out);
+  };
+  fillSpans(impl_->shapes.spans({ShapeCache::Shape::RoundRing, {r.x, r.y, r.w, r.h, radius, width}}, build), c);
 }
 
 void SdlCanvas::deviceStrokeEllipse(const Rect& r, Colour c, double width) {
   width = std::max(width, 1.0);
-  const Rect outer = grown(r, width / 2), inner = grown(r, -width / 2);
-  ringSpans(outer, ellipseExtent(outer), ellipseExtent(inner), impl_->spans);
-  fillSpans(impl_->spans, c);
+  auto build = [&](std::vector<Span>& out) {
+    const Rect outer = grown(r, width / 2), inner = grown(r, -width / 2);
+    ringSpans(outer, ellipseExtent(outer), ellipseExtent(inner), out);
+  };
+  fillSpans(impl_->shapes.spans({ShapeCache::Shape::EllipseRing, {r.x, r.y, r.w, r.h, width}}, build), c);
 }
 
 void SdlCanvas::deviceLine(Point a, Point b, Colour c, double width) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double length = std::hypot(dx, dy);
   if (length <= 0) return;
-  // The segment widened by half the width on each side: a thin quad, filled row by row.
-  const double half = std::max(width, 1.0) / 2;
-  const double nx = -dy / length * half, ny = dx / length * half;
-  std::vector<Point> quad = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny},
-                             {a.x - nx, a.y - ny}};
-  const double top = std::min(a.y, b.y) - std::abs(ny), bottom = std::max(a.y, b.y) + std::abs(ny);
-  const double left = std::min(a.x, b.x) - std::abs(nx), right = std::max(a.x, b.x) + std::abs(nx);
-  shapeSpans({left, top, right - left, bottom - top}, convexExtent(std::move(quad)), impl_->spans);
-  fillSpans(impl_->spans, c);
+  auto build = [&](std::vector<Span>& out) {
+    // The segment widened by half the width on each side: a thin quad, filled row by row.
+    const double half = std::max(width, 1.0) / 2;
+    const double nx = -dy / length * half, ny = dx / length * half;
+    std::vector<Point> quad = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny},
+                               {a.x - nx, a.y - ny}};
+    const double top = std::min(a.y, b.y) - std::abs(ny), bottom = std::max(a.y, b.y) + std::abs(ny);
+    const double left = std::min(a.x, b.x) - std::abs(nx), right = std::max(a.x, b.x) + std::abs(nx);
+    shapeSpans({left, top, right - left, bottom - top}, convexExtent(std::move(quad)), out);
+  };
+  fillSpans(impl_->shapes.spans({ShapeCache::Shape::Line, {a.x, a.y, b.x, b.y, width}}, build), c);
 }
 
 double SdlCanvas::textWidth(const std::string& s, double deviceSize, bool bold) const {
@@ -245,12 +285,23 @@ void SdlCanvas::deviceText(const std::string& s, const Rect& box, double size, C
   // Lines wrap at the box's width (and at newlines).
   const int wrap = box.w >= 8 ? static_cast<int>(box.w / stretch) : 0;
 
-  std::string key = s;
-  key += '\x1f';
-  key += std::to_string(pixels) + (bold ? "b" : "r") + std::to_string(static_cast<int>(align)) + "/" +
-         std::to_string(wrap) + "/" + std::to_string((c.r << 16) | (c.g << 8) | c.b);
-
+  // The cache key, built in one buffer kept from call to call: a frame looks up every text it shows.
   Impl& impl = *impl_;
+  std::string& key = impl.textKey;
+  key.assign(s);
+  key += '\x1f';
+  auto number = [&key](int n) {
+    char digits[16];
+    key.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+  };
+  number(pixels);
+  key += bold ? 'b' : 'r';
+  number(static_cast<int>(align));
+  key += '/';
+  number(wrap);
+  key += '/';
+  number((c.r << 16) | (c.g << 8) | c.b);
+
   auto found = impl.byKey.find(key);
   std::list<Impl::CachedText>::iterator entry;
   if (found != impl.byKey.end()) {
@@ -268,10 +319,11 @@ void SdlCanvas::deviceText(const std::string& s, const Rect& box, double size, C
     if (!surface) return;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     const int w = surface->w, h = surface->h;
+    std::unique_ptr<TextPixels> pixels = texture && keepsTextPixels() ? textPixelsOf(surface) : nullptr;
     SDL_FreeSurface(surface);
     if (!texture) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    impl.lru.push_front({key, texture, w, h});
+    impl.lru.push_front({key, texture, w, h, std::move(pixels)});
     entry = impl.lru.begin();
     impl.byKey.emplace(key, entry);
     while (impl.lru.size() > kTextCacheLimit) impl.drop(std::prev(impl.lru.end()));
@@ -282,9 +334,15 @@ void SdlCanvas::deviceText(const std::string& s, const Rect& box, double size, C
   if (align == Align::Centre) x = box.x + (box.w - w) / 2;
   if (align == Align::Right) x = box.x + box.w - w;
   const double y = box.y + (box.h - h) / 2;  // vertically centred in its box
-  SDL_SetTextureAlphaMod(entry->texture, c.a);
   const SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
                       static_cast<float>(h)};
+  // The renderer places a copy at whole pixels by dropping the fraction (toward zero); an
+  // unscaled, opaque copy may be made by the back end itself, to the same pixels.
+  if (entry->pixels && c.a == 255 && static_cast<int>(dst.w) == entry->w && static_cast<int>(dst.h) == entry->h &&
+      copyText(*entry->pixels, static_cast<int>(dst.x), static_cast<int>(dst.y)))
+    return;
+  drawHeldBack();
+  SDL_SetTextureAlphaMod(entry->texture, c.a);
   SDL_RenderCopyF(renderer_, entry->texture, nullptr, &dst);
 }
 

@@ -16,6 +16,22 @@ struct Span;
 
 namespace rt {
 
+// A rendered text's pixels (ARGB, 0xAARRGGBB) for a back end that copies them itself: on each
+// row, only the stretch from its first to its last covered pixel.
+struct TextPixels {
+  struct Run {
+    int x = 0, y = 0, n = 0;
+    std::size_t first = 0;  // index of the run's first pixel in `pixels`
+  };
+  int w = 0, h = 0;
+  std::vector<Run> runs;
+  std::vector<std::uint32_t> pixels;
+  // The runs as last blended over one plain colour, `under` (empty when they were not): text
+  // mostly stands on a plain face, so its blend is made once, not every frame. A back end's to fill.
+  std::uint32_t under = 0;
+  std::vector<std::uint32_t> over;
+};
+
 struct FontFiles {
   // Empty paths take DejaVu Sans at its Debian place; a bold path left empty follows the regular.
   std::filesystem::path regular;
@@ -58,6 +74,15 @@ class SdlCanvas : public Canvas {
   // Every filled shape ends here as whole-pixel spans in one colour; a back end that can reach
   // its pixels may fill them itself.
   virtual void fillSpans(const std::vector<Span>& spans, Colour c);
+
+  // Called before the renderer itself draws or shows anything, for a back end that holds back
+  // drawing of its own.
+  virtual void drawHeldBack() {}
+  // True when the back end wants each cached text's pixels kept for copyText.
+  virtual bool keepsTextPixels() const { return false; }
+  // Draws a cached text unscaled and fully opaque with its top left at device pixel (x, y), as
+  // the renderer would copy its texture there; false leaves the copy to the renderer.
+  virtual bool copyText(TextPixels& /*text*/, int /*x*/, int /*y*/) { return false; }
 
  private:
   void useColour(Colour c);

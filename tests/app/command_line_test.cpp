@@ -110,7 +110,7 @@ TEST_F(CommandLineTest, ExitCodesAndMessages) {
       {{"--level", "16"}, 2, "16 is not in range 1 to 15"},
       {{"--headless", "--script", passing, "--day", "soon"}, 2, "\"soon\" is not a number"},
       {{"--random-play", "10"}, 2, "--random-play plays headless"},
-      {{"--headless", "--random-play", "10", "--level", "15"}, 2, "cannot start: level 15 is not built"},
+      {{"--headless", "--random-play", "10", "--level", "16"}, 2, "16 is not in range 1 to 15"},
       {{"--headless", "--random-play", "10", "--seed", "-1"}, 2, "--seed takes a whole number from 0 to"},
       {{"--headless", "--random-play", "10", "--seed", "99999999999999999999999"}, 2, "not 99999999999999999999999"},
       {{"--headless", "--random-play", "10", "--seed", "0x10"}, 2, "not 0x10"},

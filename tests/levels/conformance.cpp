@@ -118,6 +118,7 @@ std::vector<std::string> unknownItems(const engine::LevelSpec& spec) {
     if (int n = numberAfter(c.name, "object"); n > 0) object(n, "pick-up " + c.path + " on " + c.place);
   for (const auto& p : placedPuzzles(spec)) {
     for (int item : p.params.consumes) check(item, "puzzle " + p.name);
+    for (int item : p.params.consumesFirst) check(item, "puzzle " + p.name);
     for (const auto& reward : p.params.rewards) object(reward.object, "puzzle " + p.name + "'s reward");
   }
   return out;

@@ -28,10 +28,13 @@
 #include "level06/level06_route.h"
 #include "level07/level07_route.h"
 #include "level08/level08_route.h"
+#include "level09/level09_route.h"
 #include "level10/level10_route.h"
 #include "level11/level11_route.h"
 #include "level12/level12_route.h"
+#include "level13/level13_route.h"
 #include "level14/level14_route.h"
+#include "level15/level15_route.h"
 #include "runtime/text_field.h"
 
 namespace levels::test {
@@ -55,10 +58,13 @@ const LevelRow kLevels[] = {
     {6, level6Module, level6Route, "main5", level6Flags, level6Opened},
     {7, level7Module, level7Route, "main3", level7Flags, level7Opened},
     {8, level8Module, level8Route, "main4", level8Flags, level8Opened},
+    {9, level9Module, level9Route, "main4", level9Flags, level9Opened},
     {10, level10Module, level10Route, "main3", level10Flags, level10Opened},
     {11, level11Module, level11Route, "zoom26", level11Flags, level11Opened},
     {12, level12Module, level12Route, "zoom22", level12Flags, level12Opened},
+    {13, level13Module, level13Route, "main8", level13Flags, level13Opened},
     {14, level14Module, level14Route, "zoom27", level14Flags, level14Opened},
+    {15, level15Module, level15Route, "main8", level15Flags, level15Opened},
 };
 
 std::string rowName(const LevelRow& row) { return "level" + std::to_string(row.number); }

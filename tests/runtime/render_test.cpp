@@ -289,6 +289,25 @@ TEST_F(RenderTest, MissingFontDrawsNoTextAndSaysSoOnce) {
   EXPECT_LE(said, 1);
 }
 
+// How many of the 800 x 480 pixels of a renderer's surface and of the offscreen canvas are not
+// `same`.
+template <class Same>
+int differingPixels(SDL_Surface* surface, OffscreenCanvas& direct, Same same) {
+  const std::vector<Colour> mine = direct.pixels(0, 0, 800, 480);
+  SDL_LockSurface(surface);
+  int differing = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 800; ++x) {
+      Colour a;
+      const Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                       y * surface->pitch)[x];
+      SDL_GetRGBA(v, surface->format, &a.r, &a.g, &a.b, &a.a);
+      differing += !same(a, mine[static_cast<std::size_t>(y * 800 + x)]);
+    }
+  SDL_UnlockSurface(surface);
+  return differing;
+}
+
 // The offscreen canvas fills shapes into its pixels itself; a window's canvas has SDL fill the
 // same spans. Both must give the same picture.
 TEST(CanvasParity, DirectFillsMatchTheRenderersFills) {
@@ -314,18 +333,49 @@ TEST(CanvasParity, DirectFillsMatchTheRenderersFills) {
   OffscreenCanvas direct;
   paint(direct);
 
-  SDL_LockSurface(surface);
-  int differing = 0;
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 800; ++x) {
-      Colour a;
-      const Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                       y * surface->pitch)[x];
-      SDL_GetRGBA(v, surface->format, &a.r, &a.g, &a.b, &a.a);
-      if (!near(a, direct.pixel(x, y), 2)) ++differing;
+  EXPECT_EQ(differingPixels(surface, direct, [](Colour a, Colour b) { return bool(near(a, b, 2)); }), 0);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
+// The offscreen canvas also copies text into its pixels itself; it must give exactly the pixels,
+// alpha included, that the renderer's own copy of the text's texture gives: on opaque stripes of
+// many colours and on plain faces, at fractional places, over other text, cut by the canvas's
+// edges, and drawn again in a second frame (where a text on the face it stood on before reuses
+// its blend).
+TEST(CanvasParity, DirectTextMatchesTheRenderersCopyExactly) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  auto paint = [](Canvas& c) {
+    c.clear(Colour::hex(0xF0E8D8));
+    for (int i = 0; i < 40; ++i) c.fillRect({i * 20.0, 0, 20, 480}, Colour::hex(0x9E3779B9u * (i + 1) & 0xFFFFFF));
+    const char* words[] = {"Press in order", "42", "Lamp panel", "g y j Q @ & %", "Walkthrough"};
+    for (int i = 0; i < 30; ++i) {
+      const Rect box{-40.0 + i * 29.3, -10.0 + i * 16.7, 180.6, 40.2};
+      c.text(words[i % 5], box, 10 + i % 19, Colour::hex(0x5BD1E995u * (i + 3) & 0xFFFFFF), Align(i % 3), i % 2 == 0);
+      c.text(words[(i + 2) % 5], {box.x + 7.5, box.y + 3.25, box.w, box.h}, 12 + i % 7, kBlack, Align::Left);
     }
-  SDL_UnlockSurface(surface);
-  EXPECT_EQ(differing, 0);
+    for (int i = 0; i < 6; ++i) {
+      const Rect face{100.0 + i * 90, 380, 80, 40};
+      c.fillRoundRect(face, 6, i % 2 ? kWhite : Colour::hex(0xE5E9F0));
+      c.text(std::to_string(i + 1), face, 22, Colour::hex(0x202020), Align::Centre, true);
+    }
+  };
+  {
+    SdlCanvas generic(renderer);
+    ASSERT_TRUE(generic.hasFont());
+    paint(generic);
+    paint(generic);
+    generic.flush();
+  }
+  OffscreenCanvas direct;
+  paint(direct);
+  paint(direct);
+  EXPECT_EQ(differingPixels(surface, direct, [](Colour a, Colour b) {
+              return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+            }),
+            0);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
 }

@@ -193,6 +193,17 @@ TEST_F(MultiStepPropTest, ATapStageFirstAndADropBetweenTaps) {
   EXPECT_EQ(level->writes, (std::vector<std::string>{"open1", "obj_hit12", "open10"}));
 }
 
+TEST_F(MultiStepPropTest, APropThatShowsAClueMarksItSeenOnItsFirstShowingOnly) {
+  MultiStepParams p = bookForm();
+  p.marksSeen = "Clue12_saw";
+  auto book = show<MultiStepProp>(p);
+  EXPECT_TRUE(level->stored("Clue12_saw"));
+  EXPECT_EQ(book->currentFrame(), 1) << "marking it moves nothing";
+  const auto writes = level->writes;
+  auto again = show<MultiStepProp>(p);
+  EXPECT_EQ(level->writes, writes) << "a later showing writes it no more";
+}
+
 TEST_F(MultiStepPropTest, TheWheelGoesStraightOnAndItsLastTurnLeadsToAScene) {
   auto wheel = show<MultiStepProp>(wheelForm());
   ASSERT_TRUE(drop(*wheel, 12));

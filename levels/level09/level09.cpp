@@ -1,0 +1,18 @@
+#include "levels/level09/level09.h"
+
+#include "levels/level09/parts.h"
+
+namespace levels::level09 {
+
+const kit::Level& level() {
+  static const kit::Level declared{{.number = 9,
+                                    .store = "escape09",
+                                    .layout = engine::FrameLayout::A(),
+                                    .restore = engine::RestoreSpec::full(),
+                                    .data = engine::DataVariant::standard(),
+                                    .tables = {addTables, addRules},
+                                    .places = {addScenes, addViews, addInnerViews}}};
+  return declared;
+}
+
+}  // namespace levels::level09

@@ -1,0 +1,241 @@
+// Level 13's own rules: its drop rules (taken and refused), the sockets of its three stands and
+// the clue pieces' holder with its delayed completion, the close-ups whose pick-up takes their
+// item on closing, the rattling door, the remembered keypad covers and the way out.
+#include <algorithm>
+
+#include "../level06/level06_route.h"  // Save and continueIn: a save to continue from
+#include "level13_route.h"
+#include "levels/level13/codes.h"
+
+namespace levels::test {
+namespace {
+
+namespace codes = levels::level13::codes;
+
+class Level13Rules : public ::testing::Test {
+ protected:
+  void SetUp() override { s = std::make_unique<LevelSession>(level13Module()); }
+  void TearDown() override { s.reset(); }
+  int frameOf(const std::string& path) {
+    rt::Clip* c = s->find(path);
+    return c ? c->currentFrame() : 0;
+  }
+  std::unique_ptr<LevelSession> s;
+};
+
+// ---- the drop rules, one row each: what is held where, what is dropped on what, what follows.
+struct Drop {
+  const char* name;
+  Save save;
+  int item;
+  const char* onto;
+  std::vector<std::string> sets;  // flags the drop sets (empty: refused)
+  int unitsLeft;
+  const char* clip;               // a clip to look at afterwards
+  int frame;                      // the frame it shows once its opening has played
+};
+
+std::vector<std::string> hits(std::initializer_list<int> numbers) {
+  std::vector<std::string> out;
+  for (int n : numbers) out.push_back("obj_hit" + std::to_string(n));
+  return out;
+}
+
+std::vector<Drop> drops() {
+  return {
+      {"TheKeyOpensTheDoorOfRoom1", {"main1", {}, {{24, 1}}}, 24, "zm1", hits({1}), 0, "zm1", 56},
+      {"TheKeyFitsNoOtherBox", {"zoom22", {}, {{24, 1}}}, 24, "zm22", {}, 1, "zm22", 1},
+      {"TheLoadedPistolOnTheBarredDoor", {"main8", {}, {{26, 1}}}, 26, "zm2", hits({2}), 0, "zm2", 59},
+      {"TheObjectOpensTheCabinetsDials", {"zoom3", {}, {{8, 1}}}, 8, "zm3", hits({3}), 0, "zm3", 2},
+      {"TheHammerBreaksTheBox", {"zoom11", {}, {{14, 1}}}, 14, "zm4", hits({4}), 0, "zm4", 22},
+      {"TheAcidOnTheStain", {"zoom19", {}, {{25, 1}}}, 25, "zm5", hits({5}), 0, "zm5", 13},
+      {"TheClothBeforeTheAcidFitsNothing", {"zoom19", {}, {{15, 1}}}, 15, "zm5", {}, 1, "zm5", 1},
+      {"TheClothWipesTheStainAfterTheAcid", {"zoom19", hits({5}), {{15, 1}}}, 15, "zm5", hits({21}), 0, "zm5", 30},
+      {"TheKeyOpensTheSmallBox", {"zoom22", {}, {{16, 1}}}, 16, "zm22", hits({22}), 0, "zm22", 19},
+      {"TheLathiOpensTheLongBox", {"zoom38", {}, {{23, 1}}}, 23, "zm23", hits({23}), 0, "zm23", 34},
+      {"AHandcuffFillsTheSocketItIsDroppedOn", {"zoom36", {}, {{28, 3}}}, 28, "zm6.s2", hits({7}), 2, "zm6", 1},
+      {"TheFourthHandcuffOpensItsStandAtOnce", {"zoom36", hits({6, 7, 8}), {{28, 1}}}, 28, "zm6.s4", hits({9}), 0, "zm6", 2},
+      {"AnObjectFillsItsSocket", {"zoom21", {}, {{27, 2}}}, 27, "zm13.s3", hits({15}), 1, "zm13", 1},
+      {"TheFifthObjectOpensItsStand", {"zoom21", hits({13, 14, 15, 16}), {{27, 1}}}, 27, "zm13.s5", hits({17}), 0, "zm13", 2},
+      {"ACupFillsItsSocketsOwnFlag", {"zoom33", {}, {{29, 2}}}, 29, "zm18.s4", hits({27}), 1, "zm18", 1},
+      {"TheFifthCupOpensTheHolderLater", {"zoom33", hits({18, 19, 20, 27}), {{29, 1}}}, 29, "zm18.s5", hits({28}), 0, "zm18", 2},
+      {"AFilledSocketTakesNoCup", {"zoom33", hits({18}), {{29, 2}}}, 29, "zm18.s1", {}, 2, "zm18", 1},
+      {"AHandcuffFitsNoCupSocket", {"zoom33", {}, {{28, 1}}}, 28, "zm18.s1", {}, 1, "zm18", 1},
+  };
+}
+
+class Level13Drops : public Level13Rules, public ::testing::WithParamInterface<Drop> {};
+
+TEST_P(Level13Drops, TakeOrRefuseAsTheTableSays) {
+  const Drop& d = GetParam();
+  continueIn(*s, d.save);
+  ASSERT_FALSE(HasFatalFailure());
+  std::map<std::string, bool> before;
+  for (int n = 1; n <= 29; ++n) before["obj_hit" + std::to_string(n)] = s->flag("obj_hit" + std::to_string(n));
+  s->drag(d.item, d.onto);
+  s->wait(3000);
+  for (const auto& [f, was] : before) {
+    const bool set = std::find(d.sets.begin(), d.sets.end(), f) != d.sets.end();
+    EXPECT_EQ(s->flag(f), was || set) << f;
+    if (set) EXPECT_TRUE(s->store().getBool(f)) << f << " is saved";
+  }
+  EXPECT_EQ(s->units(d.item), d.unitsLeft);
+  EXPECT_EQ(frameOf(d.clip), d.frame) << d.clip;
+  EXPECT_FALSE(s->shown("dragMc")) << "the drag is over";
+}
+
+INSTANTIATE_TEST_SUITE_P(Level13, Level13Drops, ::testing::ValuesIn(drops()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Level13Rules, TheFifthCupOpensTheHolderOnly100MsAfterTheFill) {
+  continueIn(*s, {"zoom33", hits({18, 19, 20, 27}), {{29, 1}}});
+  s->drag(29, "zm18.s5");
+  EXPECT_EQ(frameOf("zm18"), 1);
+  s->wait(150);
+  EXPECT_EQ(frameOf("zm18"), 2);
+  EXPECT_TRUE(s->shown("zm18.object11"));
+}
+
+TEST_F(Level13Rules, APieceFillsItsOwnSocketWhereverItLandsOnTheHolder) {
+  continueIn(*s, {"main1", {}, {{1, 1}, {3, 1}}});
+  s->open(1);
+  ASSERT_EQ(s->label(), "iner1");
+  s->drag(3, "zm10.s3");  // over another socket: still its own
+  EXPECT_TRUE(s->flag("obj_hit11"));
+  EXPECT_FALSE(s->flag("obj_hit12"));
+  s->wait(300);
+  EXPECT_EQ(frameOf("zm10"), 1);
+}
+
+TEST_F(Level13Rules, AHolderLeftWithin100MsShowsItsCompletionOnTheNextVisit) {
+  continueIn(*s, {"main1", hits({10, 11}), {{1, 1}, {4, 1}}});
+  s->open(1);
+  s->drag(4, "zm10");
+  s->tap("closeBtn1");  // within the 100 ms: the check finds no holder and does nothing
+  s->wait(300);
+  s->open(1);
+  EXPECT_EQ(frameOf("zm10"), 2);
+}
+
+TEST_F(Level13Rules, APieceOutsideItsCloseUpFitsNothing) {
+  continueIn(*s, {"zoom3", {}, {{2, 1}}});
+  s->drag(2, "zm3");
+  EXPECT_FALSE(s->flag("obj_hit10"));
+  EXPECT_EQ(s->units(2), 1);
+}
+
+// The close-ups that hold a pick-up: closing takes their item once the pick-up is taken, and
+// leaves it (with the pick-up still there) before.
+struct CloseUp {
+  const char* name;
+  int item, used, object;
+  const char* target;
+};
+
+class Level13CloseUps : public Level13Rules, public ::testing::WithParamInterface<CloseUp> {};
+
+TEST_P(Level13CloseUps, ClosingTakesTheItemOnlyOnceItsPickUpIsTaken) {
+  const CloseUp& c = GetParam();
+  continueIn(*s, {"main1", {}, {{c.item, 1}, {c.used, 1}}});
+  s->open(c.item);
+  s->drag(c.used, c.target);
+  s->wait(800);
+  s->tap("closeBtn1");
+  EXPECT_EQ(s->units(c.item), 1) << "the pick-up is still in it";
+  s->open(c.item);
+  ASSERT_TRUE(s->shown(std::string(c.target) + ".object" + std::to_string(c.object)));
+  s->take(c.object);
+  s->tap("closeBtn1");
+  EXPECT_EQ(s->units(c.item), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level13, Level13CloseUps,
+                         ::testing::Values(CloseUp{"TheObjectsKey", 6, 7, 24, "zm25"},
+                                           CloseUp{"TheLoadedPistol", 11, 21, 26, "zm26"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Level13Rules, TheAcidBottlesCapStaysOpenAndTheBottleGoesWithItsAcid) {
+  continueIn(*s, {"main1", {}, {{18, 1}}});
+  s->open(18);
+  s->tap("open2.mc");
+  s->wait(900);
+  s->tap("closeBtn1");
+  EXPECT_EQ(s->units(18), 1);
+  s->open(18);
+  EXPECT_EQ(frameOf("open2"), 17) << "the cap shows open";
+  s->take(25);
+  s->tap("closeBtn1");
+  EXPECT_EQ(s->units(18), 0);
+}
+
+TEST_F(Level13Rules, TheDoorRattlesOnATapAndTheKeyOpensItMidRattle) {
+  continueIn(*s, {"main1", {}, {{24, 1}}});
+  s->tap("zm1.mc");
+  s->wait(300);
+  EXPECT_GT(frameOf("zm1"), 1);
+  EXPECT_LT(frameOf("zm1"), 28);
+  s->drag(24, "zm1");
+  EXPECT_TRUE(s->flag("obj_hit1"));
+  s->wait(3000);
+  EXPECT_EQ(frameOf("zm1"), 56);
+  EXPECT_TRUE(s->tappable("zm1.main2"));
+}
+
+TEST_F(Level13Rules, ARattleAloneComesBackShut) {
+  continueIn(*s, {"main1", {}, {}});
+  s->tap("zm1.mc");
+  s->wait(3000);
+  EXPECT_EQ(frameOf("zm1"), 1);
+  EXPECT_FALSE(s->flag("obj_hit1"));
+}
+
+TEST_F(Level13Rules, AKeypadCoverOpenedOnceStaysOpen) {
+  continueIn(*s, {"zoom5", {}, {}});
+  s->tap("puzzlesolved5.mc");
+  s->wait(800);
+  EXPECT_TRUE(s->store().getBool("open9"));
+  s->goTo("main2");
+  s->goTo("zoom5");
+  EXPECT_EQ(frameOf("puzzlesolved5"), 11) << "the keypad page at once";
+  EXPECT_TRUE(s->tappable("puzzlesolved5.N7"));
+}
+
+TEST_F(Level13Rules, TheGateKeypadRefusesTheCodeUntilItsClueIsHeld) {
+  continueIn(*s, {"zoom37", {}, {}});
+  for (int d : codes::kGateCode) s->tap("puzzlesolved22.N" + std::to_string(d));
+  s->tap("puzzlesolved22.ENTERR");
+  EXPECT_FALSE(s->flag("puzzlesolved22"));
+}
+
+TEST_F(Level13Rules, TheHandleSendsTheGameToRoom8WhereTheExitEndsTheLevel) {
+  continueIn(*s, {"zoom39", {}, {{22, 1}}});
+  s->drag(22, "zm24");
+  s->wait(700);
+  EXPECT_EQ(s->label(), "main8");
+  s->wait(3500);
+  EXPECT_TRUE(s->shown("great"));
+}
+
+TEST_F(Level13Rules, AContinueAfterTheHandlePlaysTheEscapeAgain) {
+  continueIn(*s, {"main8", hits({24}), {}});
+  s->wait(3500);
+  EXPECT_TRUE(s->shown("great"));
+  EXPECT_FALSE(s->shown("zoom39"));
+}
+
+// A close-up writes a resume label of no place (zoom45 .. zoom55; the twelfth writes none), so a
+// level left in one continues in room 1, or where it was left before the twelfth.
+TEST_F(Level13Rules, ALevelLeftInACloseUpContinuesInRoom1OrWhereTheLastPlaceWas) {
+  continueIn(*s, {"zoom9", {}, {{6, 1}, {30, 1}}});
+  s->open(30);
+  EXPECT_EQ(s->store().getText("currentlabel"), "zoom9") << "the twelfth close-up writes nothing";
+  s->tap("closeBtn1");
+  s->open(6);
+  EXPECT_EQ(s->store().getText("currentlabel"), "zoom46");
+  s->reload();
+  s->continueGame();
+  EXPECT_EQ(s->label(), "main1");
+}
+
+}  // namespace
+}  // namespace levels::test

@@ -1,0 +1,228 @@
+// Level 15's own rules: its drop rules (taken and refused), the items used twice, the four
+// Objects and their check, the close rules of the pots and the Handcuff, the key doors that
+// rattle, and the two boards' kept layouts.
+#include <gtest/gtest.h>
+
+#include "../level06/level06_route.h"
+#include "engine/kinds/slide_board.h"
+#include "level15_route.h"
+
+namespace levels::test {
+namespace {
+
+class Level15Rules : public ::testing::Test {
+ protected:
+  void SetUp() override { s = std::make_unique<LevelSession>(level15Module()); }
+  void TearDown() override { s.reset(); }
+  int frameOf(const std::string& path) {
+    rt::Clip* c = s->find(path);
+    return c ? c->currentFrame() : 0;
+  }
+  std::unique_ptr<LevelSession> s;
+};
+
+struct Drop {
+  const char* name;
+  Save save;
+  int item;
+  const char* onto;
+  std::vector<std::string> sets;  // flags the drop sets (empty: refused)
+  int unitsLeft;
+  const char* clip;               // a clip to look at afterwards
+  int frame;                      // the frame it shows once its opening has played
+};
+
+std::vector<Drop> drops() {
+  const std::vector<std::string> none;
+  return {
+      {"KeyOpensTheCupboard", {"main5", none, {{12, 1}}}, 12, "zm1", {"obj_hit1"}, 0, "zm1", 45},
+      {"TheVaultKeyFitsOnlyTheVaultDoor", {"main5", none, {{16, 1}}}, 16, "zm1", {}, 1, "zm1", 1},
+      {"KeyOpensTheKeypadDoor", {"main7", none, {{16, 1}}}, 16, "zm2", {"obj_hit2"}, 0, "zm2", 43},
+      {"KnifeCutsTheFirstRopeAndStays", {"zoom9", none, {{18, 1}}}, 18, "zm4", {"obj_hit4"}, 1, "zm4", 16},
+      {"KnifeGoesWithItsSecondCut", {"zoom18", {"obj_hit4"}, {{18, 1}}}, 18, "zm5", {"obj_hit5"}, 0, "zm5", 14},
+      {"KnifeCutsTheVaultRopeFirstToo", {"zoom18", none, {{18, 1}}}, 18, "zm5", {"obj_hit5"}, 1, "zm5", 14},
+      {"HammerBreaksTheBrickWallAndStays", {"zoom11", none, {{7, 1}}}, 7, "zm26", {"obj_hit26"}, 1, "zm26", 25},
+      {"HammerGoesWithThePlank", {"zoom29", {"obj_hit26"}, {{7, 1}}}, 7, "zm27", {"obj_hit27"}, 0, "zm27", 30},
+      {"ToolTurnsTheLastBoltFirst", {"zoom36", none, {{15, 1}}}, 15, "zm30", {"obj_hit30"}, 1, "zm30", 25},
+      {"ToolGoesWithTheVaultBolt", {"zoom27", {"obj_hit30"}, {{15, 1}}}, 15, "zm29", {"obj_hit29"}, 0, "zm29", 71},
+      {"ObjectOpensThePipeLocksPage", {"zoom15", none, {{9, 1}}}, 9, "zm28", {"obj_hit28"}, 0, "zm28", 2},
+      {"TheOtherObjectDoesNotFitThePipe", {"zoom15", none, {{20, 1}}}, 20, "zm28", {}, 1, "zm28", 1},
+      {"CutterPlierCutsTheHandcuff", {"iner3", none, {{4, 1}, {5, 1}}}, 4, "zm31", {"obj_hit31"}, 0, "zm31", 18},
+      {"ClueSixJoinsClueEight", {"iner6", none, {{6, 1}, {8, 1}}}, 6, "zm32", {"obj_hit32"}, 0, "zm32", 2},
+      {"CardOpensTheCardLock", {"zoom39", none, {{14, 1}}}, 14, "zm33", {"obj_hit33"}, 0, "zm33", 6},
+      {"TheKnifeDoesNotCutTheWall", {"zoom6", none, {{18, 1}}}, 18, "zm3", {}, 1, "zm3", 1},
+      {"AButtonFillsTheSocketItIsDroppedOn", {"zoom23", none, {{24, 3}}}, 24, "zm6.s3", {"obj_hit8"}, 2, "zm6", 1},
+      {"TheFifthButtonShowsTheHandcuffs", {"zoom23", {"obj_hit6", "obj_hit7", "obj_hit8", "obj_hit9"}, {{24, 1}}}, 24,
+       "zm6.s5", {"obj_hit10"}, 0, "zm6", 2},
+      {"TheSixthHandcuffsShowTheCard",
+       {"zoom30", {"obj_hit11", "obj_hit12", "obj_hit13", "obj_hit14", "obj_hit15"}, {{25, 1}}}, 25, "zm11.s6",
+       {"obj_hit16"}, 0, "zm11", 2},
+      {"TheSecondHandcuffPieceShowsAButton", {"zoom4", {"obj_hit17"}, {{26, 1}}}, 26, "zm17.s2", {"obj_hit18"}, 0,
+       "zm17", 2},
+      {"TheThirdCoinPlaysTheCoinSockets", {"zoom38", {"obj_hit19", "obj_hit20"}, {{27, 1}}}, 27, "zm19.s3",
+       {"obj_hit21"}, 0, "zm19", 8},
+      {"CoinsFitOnlyTheCoinSockets", {"zoom23", none, {{27, 1}}}, 27, "zm6.s1", {}, 1, "zm6.s1", 1},
+      {"AnObjectFillsItsOwnSocketOfTheBox", {"zoom19", none, {{22, 1}}}, 22, "zm22", {"obj_hit24"}, 0, "zm22.s3", 2},
+      {"TheFourthObjectOpensTheBox", {"zoom19", {"obj_hit22", "obj_hit23", "obj_hit25"}, {{22, 1}}}, 22, "zm22",
+       {"obj_hit24"}, 0, "zm22", 8},
+  };
+}
+
+class Level15Drops : public Level15Rules, public ::testing::WithParamInterface<Drop> {};
+
+TEST_P(Level15Drops, TakeOrRefuseAsTheTableSays) {
+  const Drop& d = GetParam();
+  continueIn(*s, d.save);
+  ASSERT_FALSE(HasFatalFailure());
+  std::map<std::string, bool> before;
+  for (int n = 1; n <= 33; ++n) before["obj_hit" + std::to_string(n)] = s->flag("obj_hit" + std::to_string(n));
+  s->drag(d.item, d.onto);
+  s->wait(4000);
+  for (const auto& [f, was] : before) {
+    const bool set = std::find(d.sets.begin(), d.sets.end(), f) != d.sets.end();
+    EXPECT_EQ(s->flag(f), was || set) << f;
+    if (set) EXPECT_TRUE(s->store().getBool(f)) << f << " is saved";
+  }
+  EXPECT_EQ(s->units(d.item), d.unitsLeft);
+  EXPECT_EQ(frameOf(d.clip), d.frame) << d.clip;
+}
+
+INSTANTIATE_TEST_SUITE_P(Level15, Level15Drops, ::testing::ValuesIn(drops()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Close {
+  const char* name;
+  Save save;
+  int item;
+  int unitsLeft;
+};
+
+class Level15Closes : public Level15Rules, public ::testing::WithParamInterface<Close> {};
+
+TEST_P(Level15Closes, ClosingTheCloseUpKeepsOrRemovesItsItem) {
+  const Close& c = GetParam();
+  continueIn(*s, c.save);
+  ASSERT_FALSE(HasFatalFailure());
+  s->open(c.item);
+  ASSERT_EQ(s->label().rfind("iner", 0), 0u);
+  s->tap("closeBtn1");
+  EXPECT_EQ(s->label(), c.save.place);
+  EXPECT_EQ(s->units(c.item), c.unitsLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level15, Level15Closes,
+                         ::testing::Values(Close{"ThePotStaysWhileItHoldsTheSecondPot", {"main1", {}, {{1, 1}}}, 1, 1},
+                                           Close{"ThePotGoesOnceTheSecondPotIsOut", {"main1", {"obj_taken19"}, {{1, 1}}}, 1, 0},
+                                           Close{"TheSmallPotGoesOnceItsButtonIsOut", {"main1", {"obj_taken28"}, {{19, 1}}}, 19, 0},
+                                           Close{"TheHandcuffStaysWithOnePieceTaken", {"main1", {"obj_taken35"}, {{5, 1}}}, 5, 1},
+                                           Close{"TheHandcuffGoesWithBothPiecesTaken",
+                                                 {"main1", {"obj_taken35", "obj_taken36"}, {{5, 1}}}, 5, 0},
+                                           Close{"TheMapIsNeverUsedUp", {"main2", {"obj_hit3"}, {{2, 1}}}, 2, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Level15Rules, ALockedDoorRattlesBackAndAKeyOpensItMidRattle) {
+  continueIn(*s, {"main7", {}, {{16, 1}}});
+  s->tap("zm2.mc");
+  s->wait(200);
+  EXPECT_GT(frameOf("zm2"), 1) << "it rattles";
+  EXPECT_FALSE(s->flag("obj_hit2"));
+  s->wait(1500);
+  EXPECT_EQ(frameOf("zm2"), 1) << "and rests again, still locked";
+  EXPECT_FALSE(s->shown("zm2.zoom35"));
+  s->tap("zm2.mc");
+  s->wait(200);
+  s->drag(16, "zm2");
+  s->wait(1000);
+  EXPECT_EQ(frameOf("zm2"), 43);
+  EXPECT_TRUE(s->tappable("zm2.zoom35"));
+  s->reload();
+  s->continueGame();
+  EXPECT_EQ(frameOf("zm2"), 43) << "an opened door stays open";
+}
+
+TEST_F(Level15Rules, TheFourObjectsOpenTheBoxOnlyWithTheLastOneIn) {
+  continueIn(*s, {"zoom19", {}, {{20, 1}, {21, 1}, {22, 1}, {23, 1}}});
+  for (int item : {23, 21, 20}) s->drag(item, "zm22");
+  s->wait(300);
+  EXPECT_EQ(frameOf("zm22"), 1);
+  EXPECT_EQ(frameOf("zm22.s1"), 2);
+  s->drag(22, "zm22");
+  s->wait(60);
+  EXPECT_EQ(frameOf("zm22"), 1) << "the box opens 100 ms after the drop";
+  s->wait(800);
+  EXPECT_EQ(frameOf("zm22"), 8);
+  EXPECT_TRUE(s->shown("object15"));
+  EXPECT_TRUE(s->shown("object16"));
+}
+
+TEST_F(Level15Rules, ABoardMovedAndLeftIsContinuedWithItsLayout) {
+  continueIn(*s, {"zoom28", {"open7"}, {}});
+  boardMoves(*s, "puzzlesolved12", colourBoardMoves(), 0, 3);
+  const auto moved = boardCells(*s, "puzzlesolved12", 15);
+  s->reload();
+  s->continueGame();
+  EXPECT_EQ(s->label(), "zoom28");
+  EXPECT_EQ(boardCells(*s, "puzzlesolved12", 15), moved);
+  // RESET lays out the start again and saves nothing: the next visit shows the moved layout.
+  s->tap("puzzlesolved12.RESET");
+  EXPECT_EQ(boardCells(*s, "puzzlesolved12", 15),
+            (std::vector<int>{1, 1, 1, 1, 1, 1, 3, 3, 3, 2, 2, 2, 2, 2, 2}));
+  s->goTo("main6");
+  s->goTo("zoom28");
+  EXPECT_EQ(boardCells(*s, "puzzlesolved12", 15), moved);
+}
+
+TEST_F(Level15Rules, AMoveLeftBeforeItEndsIsSavedWholeInTheStateAndTheStore) {
+  continueIn(*s, {"zoom28", {"open7"}, {}});
+  s->tap("puzzlesolved12.mc.a4");
+  s->tap("puzzlesolved12.mc.a7");
+  s->tap("backbtn");  // the move's tween is still running
+  s->wait(1000);
+  const auto stored = s->store().get("storearr12");
+  ASSERT_TRUE(stored && stored->isList());
+  const rt::List& saved = stored->asList();
+  const rt::List& data = s->data().layout("storearr12");
+  for (int cell = 1; cell <= 15; ++cell) {
+    const int want = cell == 4 ? 3 : cell == 7 ? 1 : cell <= 6 ? 1 : cell <= 9 ? 3 : 2;
+    EXPECT_EQ(saved.at(static_cast<std::size_t>(cell)).asNumber(), want) << "stored cell " << cell;
+    EXPECT_EQ(data.at(static_cast<std::size_t>(cell)).asNumber(), want) << "state cell " << cell;
+  }
+}
+
+TEST_F(Level15Rules, RESETWithASelectionPendingClearsIt) {
+  continueIn(*s, {"zoom28", {"open7"}, {}});
+  s->tap("puzzlesolved12.mc.a4");
+  auto* board = dynamic_cast<engine::SlideBoard*>(s->find("puzzlesolved12"));
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(board->selecting());
+  s->tap("puzzlesolved12.RESET");
+  EXPECT_FALSE(board->selecting());
+  s->tap("puzzlesolved12.mc.a7");
+  s->wait(600);
+  EXPECT_EQ(boardCells(*s, "puzzlesolved12", 15),
+            (std::vector<int>{1, 1, 1, 1, 1, 1, 3, 3, 3, 2, 2, 2, 2, 2, 2}))
+      << "a tap on a hole after RESET moves nothing";
+}
+
+TEST_F(Level15Rules, ASolvedBoardShowsItsSolvedViewAtOnceWithNoLiveCells) {
+  continueIn(*s, {"zoom1", {"puzzlesolved1", "obj_taken5"}, {}});
+  EXPECT_EQ(frameOf("puzzlesolved1"), 2);
+  EXPECT_FALSE(s->shown("puzzlesolved1.mc.a1"));
+  EXPECT_FALSE(s->shown("object5"));
+  EXPECT_TRUE(s->tappable("object18"));
+}
+
+TEST_F(Level15Rules, TheBladeCutsTheWallAndTheCellOpensOnTheCorridor) {
+  continueIn(*s, {"zoom6", {}, {{29, 1}}});
+  s->drag(29, "zm3");
+  s->wait(4500);
+  EXPECT_EQ(s->label(), "main1");
+  EXPECT_TRUE(s->tappable("passage2.main2"));
+  EXPECT_FALSE(s->shown("zoom6"));
+  s->reload();
+  s->continueGame();
+  EXPECT_TRUE(s->tappable("passage2.main2")) << "the way stays open";
+}
+
+}  // namespace
+}  // namespace levels::test
