@@ -191,11 +191,6 @@ TEST_F(CommandLineTest, TheWindowShowsItsFirstFrameThenLoadsTheRest) {
   EXPECT_NE(run.output.find("first frame shown"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("playing without sound"), std::string::npos) << run.output;
   EXPECT_TRUE(fs::is_regular_file(saves / "room1.json")) << run.output;
-  // The game boots while the window opens; a boot that fails closes it unshown.
-  const Finished unbuilt = runEscape({"--save-dir", saves.string(), "--level", "15", "--verbose"}, tmp);
-  EXPECT_EQ(unbuilt.code, 2) << unbuilt.output;
-  EXPECT_NE(unbuilt.output.find("escape: level 15 is not built yet"), std::string::npos) << unbuilt.output;
-  EXPECT_EQ(unbuilt.output.find("first frame shown"), std::string::npos) << unbuilt.output;
 }
 
 TEST_F(CommandLineTest, HeadlessRunKeepsNothingUnlessASaveFolderIsGiven) {

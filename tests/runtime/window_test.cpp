@@ -63,5 +63,25 @@ TEST_F(WindowTest, ExitRequestStopsTheLoop) {
   EXPECT_EQ(exits, 1) << "the exit the game asked for is not fired again";
 }
 
+// The game boots on a second thread while the window opens; the window waits for it, and a boot
+// that fails closes the window before any frame.
+TEST_F(WindowTest, WaitsForWhatBootsBesideItsOpening) {
+  useDriver("dummy");
+  for (bool booted : {true, false}) {
+    SCOPED_TRACE(booted ? "booted" : "the boot failed");
+    Log::clear();
+    bool ran = false;
+    WindowOptions options;
+    options.alongsideOpening = [&] {
+      ran = true;
+      return booted;
+    };
+    options.stopAfterFrames = 1;
+    EXPECT_EQ(runWindow(*runtime, options), booted ? 0 : 2);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(Log::contains("first frame shown"), booted);
+  }
+}
+
 }  // namespace
 }  // namespace rt::test
