@@ -21,6 +21,10 @@ AnimationClip::AnimationClip(AnimationClipParams params) : rt::Clip("AnimationCl
   });
   if (params_.returnFrame > 1 && params_.returnFrame < params_.last)
     setScript(params_.returnFrame, [this] { gotoAndStop(1); });
+  if (params_.lockFrame > 1 && params_.lockFrame < params_.last && params_.lockFrame != params_.returnFrame)
+    setScript(params_.lockFrame, [this] {
+      if (LevelAccess* ctx = findLevel(*this)) ctx->enablefalse();
+    });
 }
 
 void AnimationClip::draw(rt::Canvas& canvas) const {

@@ -70,6 +70,7 @@ rt::Rect SequenceLock::cellBox(int index) const {
 
 void SequenceLock::enterPage() {
   stop();
+  if (params_.pageLiftsLock) level().enabletrue();
   cont_ = 1;
   if (showSolvedIfDone()) return;
   for (int i = 1; i <= params_.buttons; ++i) {
@@ -82,6 +83,8 @@ void SequenceLock::enterPage() {
 
 void SequenceLock::press(const rt::Clip& b) {
   level().playsound("but2");
+  if (!params_.pressPlays.empty())
+    if (rt::Clip* animation = child(params_.pressPlays)) animation->gotoAndPlay(2);
   const int number = numberInName(b.name());
   if (number == expected(cont_) && (!testedAt(cont_) || level().all(puzzle().prerequisites))) {
     ++cont_;

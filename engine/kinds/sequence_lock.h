@@ -25,6 +25,10 @@ struct SequenceLockParams {
   // The grid cell (0-based, row by row) each button stands in (empty: s1 first, in turn), so
   // that the panel's order on screen need not be the order of the answer.
   std::vector<int> cells;
+  // A page on frame 1 that lifts the input lock on entry, as a page behind a stage does.
+  bool pageLiftsLock = false;
+  // Not empty: the child of the page played from its frame 2 on every press, counted or not.
+  std::string pressPlays;
   double width = 480, height = 320;
 };
 

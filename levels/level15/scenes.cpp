@@ -14,6 +14,7 @@
 #include "levels/kit/kit.h"
 #include "levels/level15/key_door.h"
 #include "levels/level15/parts.h"
+#include "levels/level15/puzzle_cover.h"
 
 namespace levels::level15 {
 
@@ -156,8 +157,10 @@ std::vector<rt::Placement> vault() {
   p.push_back(highlight("zomhit2", around(kTop)));
   p.push_back(keyDoor("zm2", kTop, {"obj_hit2", 43, {engine::captionButton("zoom35", {10, 70, 140, 50}, "Keypad")},
                                     "Keypad door"}));
-  // The lid of the keypad's door seen from this side: open once the keypad is solved.
-  p.push_back(gate("keypadlid", "puzzlesolved15", 13, 8, "To the last room", {540, 228, 160, 72}, "Lid"));
+  // The lid of the keypad's door seen from this side: a tap lifts it for this visit; it stands
+  // open on the way to the last room once the keypad is solved.
+  p.push_back(puzzleCover("keypadlid", kMiddle,
+                          {"puzzlesolved15", 2, 13, {sceneButton(8, {10, kMiddle.h - 50, kMiddle.w - 20, 40}, "To the last room")}, "Lid"}));
   p.push_back(sceneButton(6, kWayBack, "To the yard"));
   kit::revealButton(p, "open37");
   return p;

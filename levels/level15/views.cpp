@@ -7,7 +7,6 @@
 #include "engine/kinds/animation_clip.h"
 #include "engine/kinds/code_keypad.h"
 #include "engine/kinds/dial_lock.h"
-#include "engine/kinds/flag_gate.h"
 #include "engine/kinds/gauge_lock.h"
 #include "engine/kinds/multi_step_prop.h"
 #include "engine/kinds/plain_button.h"
@@ -19,6 +18,7 @@
 #include "levels/level15/codes.h"
 #include "levels/level15/maze.h"
 #include "levels/level15/parts.h"
+#include "levels/level15/puzzle_cover.h"
 #include "levels/level15/puzzles.h"
 
 namespace levels::level15 {
@@ -105,6 +105,7 @@ rt::Placement twoButtons(rt::Rect box) {
   s.sequence = codes::kTwoButtons;
   s.prerequisiteSteps = {1, 2, 3};
   s.winDelayMs = 500;
+  s.pageLiftsLock = true;
   return flagged<engine::SequenceLock>(box, s);
 }
 
@@ -123,7 +124,14 @@ rt::Placement pipeLock(rt::Rect box) {
   s.prerequisiteSteps = {1};
   s.faces = {"Pump"};
   s.winDelayMs = 200;
-  return named<engine::SequenceLock>("zm28", box, fitted(s, box));
+  // The pipe pumps on every press, counted or not, and comes back to rest without touching input.
+  s.pressPlays = "pipe_1";
+  return named<engine::SequenceLock>("zm28", box, fitted(s, box), [](rt::Clip& c) {
+    rt::Placement pipe{"pipe_1",
+                       [] { return std::make_shared<engine::AnimationClip>(engine::AnimationClipParams{9, "Pipe", 200, 60, 8}); },
+                       {c.w - 220, c.h / 2 - 30, 200, 60}, 2, 2, [](rt::Clip& a) { a.mouseEnabled = false; }};
+    c.place(std::move(pipe));
+  });
 }
 
 rt::Placement sixteenButtons(rt::Rect box) {
@@ -165,7 +173,12 @@ rt::Placement keypad(rt::Rect box) {
   k.puzzle.solved.scene = "main7";
   k.code = codes::kKeypad;
   k.winDelayMs = 300;
-  return flagged<engine::CodeKeypad>(box, k);
+  // The opened state shows the way on to the last room, as the lid does from the vault.
+  return flagged<engine::CodeKeypad>(box, k, [](rt::Clip& c) {
+    rt::Placement way = sceneButton(8, {20, c.h - 70, c.w - 40, 50}, "To the last room");
+    way.from = way.to = c.totalFrames();
+    c.place(std::move(way));
+  });
 }
 
 rt::Placement cardLock(rt::Rect box) {
@@ -231,18 +244,9 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- the corridor
   v["zoom8"] = {backdrop("Five dials", kCorridor),
-                dialLock(puzzle("puzzlesolved4", {}, {}, {reward(26)}, 2), codes::kZoom8Dials, {20, 90, 500, 260}), [] {
-                  // A cover over the dials' frame: it stands open once they are solved.
-                  engine::FlagGateParams g;
-                  g.trigger = {"puzzlesolved4"};
-                  g.form = engine::FlagGateParams::Jump;
-                  g.last = 13;
-                  g.caption = "Cover";
-                  g.openCaption = "Open";
-                  g.width = 150;
-                  g.height = 80;
-                  return engine::flagGate({540, 300, 150, 80}, g, "cover9");
-                }()};
+                dialLock(puzzle("puzzlesolved4", {}, {}, {reward(26)}, 2), codes::kZoom8Dials, {20, 90, 500, 260}),
+                // A cover over the dials' frame: a tap lifts it for this visit; it stands open once they are solved.
+                puzzleCover("cover9", {540, 300, 150, 80}, {"puzzlesolved4", 12, 13, {}, "Cover"})};
   v["zoom9"] = {backdrop("Rope", kCorridor, "A rope holds something up"),
                 target("zm4", "obj_hit4", 16, "Rope", {pickup(7, {110, 150, 120, 70})})};
   v["zoom16"] = {backdrop("Chalk marks", kCorridor),
@@ -270,7 +274,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom29"] = {backdrop("Plank", kStudy, "Nailed fast: a hammer would break it"),
                  target("zm27", "obj_hit27", 30, "Plank", {pickup(34, {110, 150, 120, 70})})};
   v["zoom33"] = {backdrop("Lever", kStudy),
-                 named<engine::AnimationClip>("lockanim", {200, 120, 300, 80}, engine::AnimationClipParams{13, "Old lock", 300, 80}),
+                 named<engine::AnimationClip>("lockanim", {200, 120, 300, 80}, engine::AnimationClipParams{13, "Old lock", 300, 80, 0, false, 3}),
                  named<engine::PlainButton>("plainbutton1", {285, 230, 130, 44}, engine::PlainButtonParams{false, 1, "Pull", 130, 44},
                                             plays("lockanim"))};
 

@@ -3,12 +3,17 @@
 // rattle, and the two boards' kept layouts.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "../level06/level06_route.h"
 #include "engine/kinds/slide_board.h"
 #include "level15_route.h"
+#include "levels/level15/codes.h"
 
 namespace levels::test {
 namespace {
+
+namespace codes = levels::level15::codes;
 
 class Level15Rules : public ::testing::Test {
  protected:
@@ -222,6 +227,115 @@ TEST_F(Level15Rules, TheBladeCutsTheWallAndTheCellOpensOnTheCorridor) {
   s->reload();
   s->continueGame();
   EXPECT_TRUE(s->tappable("passage2.main2")) << "the way stays open";
+}
+
+struct Cover {
+  const char* name;
+  const char* clip;
+  const char* place;   // where it stands
+  const char* away;    // a place to leave to and come back from
+  const char* solved;  // the puzzle's flag that keeps it open
+  int openStop;        // where a tap's opening rests
+  const char* way;     // the scene button of its open state ("" for none)
+};
+
+class Level15Covers : public Level15Rules, public ::testing::WithParamInterface<Cover> {};
+
+TEST_P(Level15Covers, ATapOpensItForThisVisitOnlyAndItsPuzzleKeepsItOpen) {
+  const Cover& c = GetParam();
+  const std::string clip = c.clip, way = clip + "." + c.way;
+  continueIn(*s, {c.place, {}, {}});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(frameOf(clip), 1);
+  s->tap(clip + ".mc");
+  s->wait(1000);
+  EXPECT_EQ(frameOf(clip), c.openStop) << "a tap lifts it and it rests open";
+  EXPECT_FALSE(s->data().locked());
+  if (*c.way) {
+    EXPECT_FALSE(s->shown(way)) << "the way on needs the puzzle";
+  }
+  EXPECT_FALSE(s->flag(c.solved));
+  s->goTo(c.away);
+  s->goTo(c.place);
+  EXPECT_EQ(frameOf(clip), 1) << "it keeps nothing: closed again on the next visit";
+  s->reload();
+  s->continueGame();
+  EXPECT_EQ(frameOf(clip), 1);
+
+  continueIn(*s, {c.place, {c.solved}, {}});
+  EXPECT_EQ(frameOf(clip), 13) << "open at once once its puzzle is solved";
+  EXPECT_FALSE(s->shown(clip + ".mc"));
+  if (*c.way) {
+    EXPECT_TRUE(s->tappable(way));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level15, Level15Covers,
+    ::testing::Values(Cover{"TheCoverOfTheFiveDials", "cover9", "zoom8", "main2", "puzzlesolved4", 12, ""},
+                      Cover{"TheLidOfTheKeypadDoor", "keypadlid", "main7", "zoom26", "puzzlesolved15", 2, "main8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Level15Rules, TheOpenedKeypadHoldsItsOwnWayToTheLastRoom) {
+  continueIn(*s, {"zoom35", {"puzzlesolved15"}, {}});
+  EXPECT_EQ(frameOf("puzzlesolved15"), 13);
+  ASSERT_TRUE(s->tappable("puzzlesolved15.main8"));
+  s->tap("puzzlesolved15.main8");
+  EXPECT_EQ(s->label(), "main8");
+  continueIn(*s, {"zoom35", {}, {}});
+  EXPECT_FALSE(s->shown("puzzlesolved15.main8")) << "only the opened keypad shows it";
+}
+
+TEST_F(Level15Rules, ThePipePumpsOnEveryPressCountedOrNot) {
+  for (const bool withClue : {false, true}) {
+    SCOPED_TRACE(withClue ? "with its Clue" : "without its Clue");
+    Save save{"zoom15", {"obj_hit28"}, {}};
+    if (withClue) save.items = {{10, 1}};
+    continueIn(*s, save);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(frameOf("zm28"), 2);
+    for (int press = 1; press <= 4; ++press) {
+      ASSERT_EQ(frameOf("zm28.pipe_1"), 1) << "at rest before press " << press;
+      s->tap("zm28.s1");
+      s->wait(60);
+      EXPECT_GT(frameOf("zm28.pipe_1"), 1) << "press " << press << " pumps";
+      if (press < 4 || !withClue) {
+        s->wait(600);
+        EXPECT_FALSE(s->data().locked()) << "the pipe leaves input alone";
+      }
+    }
+    s->wait(600);
+    EXPECT_EQ(s->flag("puzzlesolved18"), withClue);
+    EXPECT_EQ(frameOf("zm28"), withClue ? 3 : 2);
+    EXPECT_FALSE(s->data().locked());
+  }
+}
+
+TEST_F(Level15Rules, TheOldLockLocksInputFromItsThirdFrameToItsLast) {
+  continueIn(*s, {"zoom33", {}, {}});
+  s->tap("plainbutton1");
+  std::map<int, bool> lockedAt;
+  for (int tick = 0; tick < 20 && frameOf("lockanim") != 13; ++tick) {
+    lockedAt[frameOf("lockanim")] = s->data().locked();
+    s->wait(1000.0 / 24);
+  }
+  ASSERT_EQ(frameOf("lockanim"), 13);
+  EXPECT_FALSE(s->data().locked()) << "its last frame lifts the lock";
+  EXPECT_FALSE(lockedAt[2]);
+  for (int f = 3; f <= 12; ++f) EXPECT_TRUE(lockedAt[f]) << "frame " << f;
+}
+
+TEST_F(Level15Rules, TheTwoButtonLockLiftsALeftoverInputLock) {
+  continueIn(*s, {"zoom22", {"obj_hit32"}, {{8, 1}}});
+  s->data().enablefalse();
+  s->game().gotoAndStop("main5");
+  ASSERT_TRUE(s->data().locked());
+  s->game().gotoAndStop("zoom22");
+  EXPECT_FALSE(s->data().locked());
+  s->press("puzzlesolved9", codes::kTwoButtons);
+  s->wait(800);
+  EXPECT_TRUE(s->flag("puzzlesolved9"));
+  EXPECT_EQ(s->units(8), 0);
 }
 
 }  // namespace
