@@ -207,6 +207,44 @@ TEST_F(Level13Rules, TheGateKeypadRefusesTheCodeUntilItsClueIsHeld) {
   EXPECT_FALSE(s->flag("puzzlesolved22"));
 }
 
+// Every key of the three keypads is a clip with frames; only the hall's two rest their keys on
+// frame 1 with the hand cursor, the gate keypad leaves its keys as they come.
+TEST_F(Level13Rules, TheGateKeypadsKeysAreClipsThatNothingSets) {
+  struct Case {
+    Save save;
+    const char* pad;
+    bool cursor;
+  };
+  const Case cases[] = {{{"zoom37", {}, {}}, "puzzlesolved22", false},
+                        {{"zoom5", {"open9"}, {}}, "puzzlesolved5", true},
+                        {{"zoom6", {"open10"}, {}}, "puzzlesolved6", true}};
+  for (const Case& c : cases) {
+    continueIn(*s, c.save);
+    for (const std::string key : {"N0", "N7", "RESET", "ENTERR"}) {
+      rt::Clip* k = s->find(std::string(c.pad) + "." + key);
+      ASSERT_NE(k, nullptr) << c.pad << " " << key;
+      EXPECT_EQ(k->totalFrames(), 2) << c.pad << " " << key;
+      EXPECT_EQ(k->currentFrame(), 1) << c.pad << " " << key;
+      EXPECT_EQ(k->buttonMode, c.cursor) << c.pad << " " << key;
+    }
+  }
+}
+
+TEST_F(Level13Rules, TheSlideBoardsPaidSkipShowsTheSolvedView200MsLater) {
+  continueIn(*s, {"zoom24", {}, {}}, true, 25);
+  ASSERT_TRUE(s->shown("puzzlesolved15.skip"));
+  s->tap("puzzlesolved15.skip");
+  ASSERT_TRUE(s->shown("skippanel"));
+  s->tap("skippanel.opt.btnok");
+  EXPECT_TRUE(s->flag("puzzlesolved15"));
+  EXPECT_TRUE(s->store().getBool("puzzlesolved15"));
+  s->wait(150);
+  EXPECT_EQ(frameOf("puzzlesolved15"), 1) << "the board stays a moment";
+  s->wait(100);
+  EXPECT_EQ(frameOf("puzzlesolved15"), 2);
+  EXPECT_TRUE(s->shown("puzzlesolved15.object33"));
+}
+
 TEST_F(Level13Rules, TheHandleSendsTheGameToRoom8WhereTheExitEndsTheLevel) {
   continueIn(*s, {"zoom39", {}, {{22, 1}}});
   s->drag(22, "zm24");
