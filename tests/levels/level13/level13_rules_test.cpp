@@ -245,6 +245,19 @@ TEST_F(Level13Rules, TheSlideBoardsPaidSkipShowsTheSolvedView200MsLater) {
   EXPECT_TRUE(s->shown("puzzlesolved15.object33"));
 }
 
+// The swap board's picture in room 6 shows the dealt tiles until the board is won, never the
+// player's arrangement; then the solved face with the board's reward.
+TEST_F(Level13Rules, TheSwapPictureShowsTheDealtTilesUntilTheBoardIsWon) {
+  continueIn(*s, {"main6", {}, {}});
+  EXPECT_EQ(frameOf("copy14"), 1);
+  for (std::size_t k = 0; k < codes::kSwapStart.size(); ++k)
+    EXPECT_EQ(frameOf("copy14.mc.a" + std::to_string(k + 1)), codes::kSwapStart[k]) << "a" << k + 1;
+  continueIn(*s, {"main6", {"puzzlesolved14"}, {}});
+  EXPECT_EQ(frameOf("copy14"), 2);
+  EXPECT_EQ(s->find("copy14.mc"), nullptr);
+  EXPECT_TRUE(s->shown("copy14.object32"));
+}
+
 TEST_F(Level13Rules, TheHandleSendsTheGameToRoom8WhereTheExitEndsTheLevel) {
   continueIn(*s, {"zoom39", {}, {{22, 1}}});
   s->drag(22, "zm24");
