@@ -5,6 +5,7 @@
 // gate opens on room 8 with the exit. Every room but the first has a button back the way it came.
 #include "engine/container.h"
 #include "engine/exit_clip.h"
+#include "engine/kinds/animation_clip.h"
 #include "engine/kinds/flag_gate.h"
 #include "engine/kinds/hotspot_reveal_button.h"
 #include "engine/kinds/kind_art.h"
@@ -14,6 +15,7 @@
 #include "levels/level13/codes.h"
 #include "levels/level13/parts.h"
 #include "levels/level13/rattling_door.h"
+#include "levels/level13/tap_shut_clip.h"
 
 namespace levels::level13 {
 
@@ -200,7 +202,13 @@ std::vector<rt::Placement> room4() {
   p.push_back(tapDoor("open6", 7, kDoorTop));
   p.push_back(sceneButton(5, {540, 232, 160, 46}, "To room 5"));
   p.push_back(sceneButton(2, kWayBack, "To room 2"));
-  p.push_back(reveal("open34", always({10, 9, 34, 16, 26, 12, 18})));
+  // A cupboard that opens and shuts and holds nothing, and a wall clock that the reveal button
+  // sets going with the highlights: it runs once and stands at its last frame.
+  p.push_back(tapShutClip("cupboard1", prop(1)));
+  p.push_back(named<engine::AnimationClip>("zom200", slot(2, 2), engine::AnimationClipParams{10, "Clock", 150, 48}));
+  std::vector<Highlight> flashes = always({10, 9, 34, 16, 26, 12, 18});
+  flashes.push_back({"zom200"});
+  p.push_back(reveal("open34", flashes));
   return p;
 }
 

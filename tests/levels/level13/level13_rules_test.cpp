@@ -258,6 +258,33 @@ TEST_F(Level13Rules, TheSwapPictureShowsTheDealtTilesUntilTheBoardIsWon) {
   EXPECT_TRUE(s->shown("copy14.object32"));
 }
 
+// The workshop's cupboard: a tap opens it, the next shuts it, and every visit finds it shut.
+TEST_F(Level13Rules, TheWorkshopCupboardOpensAndShutsAndKeepsNothing) {
+  continueIn(*s, {"main4", {}, {}});
+  EXPECT_EQ(frameOf("cupboard1"), 1);
+  s->tap("cupboard1.mc");
+  s->wait(1500);
+  EXPECT_EQ(frameOf("cupboard1"), 12) << "open";
+  s->tap("cupboard1.mc");
+  s->wait(1500);
+  EXPECT_EQ(frameOf("cupboard1"), 1) << "shut again";
+  s->tap("cupboard1.mc");
+  s->wait(1500);
+  s->goTo("main5");
+  s->goTo("main4");
+  EXPECT_EQ(frameOf("cupboard1"), 1) << "a new visit finds it shut";
+}
+
+// The workshop's clock is the level's plain animation: the reveal button sets it going with the
+// highlights, and it runs its ten frames once.
+TEST_F(Level13Rules, TheRevealButtonRunsTheWorkshopClockOnce) {
+  continueIn(*s, {"main4", {}, {}});
+  EXPECT_EQ(frameOf("zom200"), 1);
+  s->tap("open34.mc");
+  s->wait(2000);
+  EXPECT_EQ(frameOf("zom200"), 10);
+}
+
 TEST_F(Level13Rules, TheHandleSendsTheGameToRoom8WhereTheExitEndsTheLevel) {
   continueIn(*s, {"zoom39", {}, {{22, 1}}});
   s->drag(22, "zm24");
