@@ -113,7 +113,7 @@ void CodeKeypad::clickfun2() {
 }
 
 void CodeKeypad::restKeys() {
-  if (!params_.clipKeys) return;
+  if (!params_.clipKeys || !params_.restClipKeys) return;
   for (int digit = 0; digit <= 9; ++digit) {
     if (rt::Clip* key = digitKey(digit)) {
       key->gotoAndStop(1);

@@ -27,6 +27,9 @@ struct CodeKeypadParams {
   // sent to its frame 1 and given the hand cursor on entry, and the digit keys go back to frame 1
   // at the win.
   bool clipKeys = false;
+  // Clip keys left as they come (they rest on frame 1 without the hand cursor): no key is sent to
+  // frame 1 or given the cursor, on entry or at the win.
+  bool restClipKeys = true;
   double width = 300, height = 380;
 };
 

@@ -378,7 +378,8 @@ void TileBoard::showWin() {
 
 void TileBoard::showSkipWin() {
   if (rt::Clip* b = blocker()) b->visible = false;
-  showWin();
+  if (params_.skipViewMs >= 0) showSolvedViewAfter(params_.skipViewMs);
+  else showWin();
 }
 
 void TileBoard::draw(rt::Canvas& canvas) const {

@@ -82,6 +82,8 @@ struct BoardParams {
   bool solvedFirst = false;
   bool blockerBeforeWin = true;
   int solvedViewMs = 0;
+  // A paid skip's own wait before the solved view (-1: the same as the win's).
+  int skipViewMs = -1;
   double glowStrength = 4;
   BoardHooks hooks;
   Feeder feeder;

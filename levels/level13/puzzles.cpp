@@ -127,7 +127,11 @@ rt::Placement leftKeypad(rt::Rect box) { return hallKeypad("puzzlesolved5", "ope
 rt::Placement rightKeypad(rt::Rect box) { return hallKeypad("puzzlesolved6", "open10", 10, codes::kHallRightCode, box); }
 
 rt::Placement gateKeypad(rt::Rect box) {
-  return flagged<engine::CodeKeypad>(box, keypad(puzzle("puzzlesolved22", {"obj_taken20"}, {20}, {}), codes::kGateCode, "main5"));
+  // Its keys are clips with frames too, but nothing sets them: no cursor, no reset to frame 1.
+  engine::CodeKeypadParams k = keypad(puzzle("puzzlesolved22", {"obj_taken20"}, {20}, {}), codes::kGateCode, "main5");
+  k.clipKeys = true;
+  k.restClipKeys = false;
+  return flagged<engine::CodeKeypad>(box, k);
 }
 
 rt::Placement pressOrder(rt::Rect box) {
@@ -165,6 +169,7 @@ rt::Placement slideBoard(rt::Rect box) {
   engine::BoardParams p;
   p.puzzle = puzzle("puzzlesolved15", {}, {}, {reward(33)});
   p.puzzle.skip = {true, {}};
+  p.skipViewMs = 200;  // the paid skip shows the solved view a moment after the payment
   p.cells = 9;
   p.neighbours = codes::kSlideNeighbours;
   p.start = codes::kSlideStart;

@@ -5,13 +5,17 @@
 // gate opens on room 8 with the exit. Every room but the first has a button back the way it came.
 #include "engine/container.h"
 #include "engine/exit_clip.h"
+#include "engine/kinds/animation_clip.h"
 #include "engine/kinds/flag_gate.h"
 #include "engine/kinds/hotspot_reveal_button.h"
+#include "engine/kinds/kind_art.h"
 #include "engine/kinds/link_button.h"
 #include "engine/kinds/walkthrough_button.h"
 #include "levels/kit/kit.h"
+#include "levels/level13/codes.h"
 #include "levels/level13/parts.h"
 #include "levels/level13/rattling_door.h"
+#include "levels/level13/tap_shut_clip.h"
 
 namespace levels::level13 {
 
@@ -85,6 +89,41 @@ rt::Placement displayCopy(const std::string& name, const std::string& solved, in
   p.width = box.w;
   p.height = box.h;
   return named<engine::FlagGate>(name, box, p);
+}
+
+// The swap board's picture: closed, it shows the board's cells `a1`..`a9` (in `mc`) as the board
+// deals them, never the player's arrangement; solved, the reward as the board's solved view.
+rt::Placement swapCopy(rt::Rect box) {
+  rt::Placement copy = displayCopy("copy14", "puzzlesolved14", 2, 32, "Swap picture", box);
+  const double size = 30, gap = 3, side = 3 * size + 2 * gap;
+  rt::Placement mc{"mc",
+                   [size, gap] {
+                     auto board = std::make_shared<rt::Clip>("SwapPicture");
+                     for (std::size_t k = 0; k < codes::kSwapStart.size(); ++k) {
+                       const int tile = codes::kSwapStart[k];
+                       const double x = static_cast<double>(k % 3) * (size + gap), y = static_cast<double>(k / 3) * (size + gap);
+                       board->place({"a" + std::to_string(k + 1),
+                                     [tile] {
+                                       auto cell = std::make_shared<rt::Clip>("SwapPictureCell");
+                                       cell->setFrames(static_cast<int>(codes::kSwapStart.size()));
+                                       cell->autoPlay = false;
+                                       cell->art = [](const rt::Clip& c, rt::Canvas& canvas) {
+                                         engine::kind_art::key(canvas, c.localBox(), std::to_string(c.currentFrame()));
+                                       };
+                                       cell->gotoAndStop(tile);
+                                       return cell;
+                                     },
+                                     {x, y, size, size}});
+                     }
+                     return board;
+                   },
+                   {(box.w - side) / 2, box.h - side - 4, side, side}};
+  copy.make = [make = copy.make, mc] {
+    rt::ClipPtr gate = make();
+    gate->place(mc);  // frame 1 only: the solved frame shows the reward instead
+    return gate;
+  };
+  return copy;
 }
 
 rt::Placement drawer(const std::string& flag, int frames, rt::Rect box) {
@@ -163,7 +202,13 @@ std::vector<rt::Placement> room4() {
   p.push_back(tapDoor("open6", 7, kDoorTop));
   p.push_back(sceneButton(5, {540, 232, 160, 46}, "To room 5"));
   p.push_back(sceneButton(2, kWayBack, "To room 2"));
-  p.push_back(reveal("open34", always({10, 9, 34, 16, 26, 12, 18})));
+  // A cupboard that opens and shuts and holds nothing, and a wall clock that the reveal button
+  // sets going with the highlights: it runs once and stands at its last frame.
+  p.push_back(tapShutClip("cupboard1", prop(1)));
+  p.push_back(named<engine::AnimationClip>("zom200", slot(2, 2), engine::AnimationClipParams{10, "Clock", 150, 48}));
+  std::vector<Highlight> flashes = always({10, 9, 34, 16, 26, 12, 18});
+  flashes.push_back({"zom200"});
+  p.push_back(reveal("open34", flashes));
   return p;
 }
 
@@ -192,7 +237,7 @@ std::vector<rt::Placement> room6() {
   viewButton(p, 25, slot(1, 0), "Note");
   viewButton(p, 29, slot(1, 1), "Shelf");
   p.push_back(drawer("open3", 12, prop(0)));
-  p.push_back(displayCopy("copy14", "puzzlesolved14", 2, 32, "Swap picture", {185, 232, 300, 124}));
+  p.push_back(swapCopy({185, 232, 300, 124}));
   p.push_back(sceneButton(3, kWayBack, "To room 3"));
   p.push_back(reveal("open36", always({22, 25, 29, 23, 17})));
   return p;

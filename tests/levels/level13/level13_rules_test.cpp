@@ -207,6 +207,84 @@ TEST_F(Level13Rules, TheGateKeypadRefusesTheCodeUntilItsClueIsHeld) {
   EXPECT_FALSE(s->flag("puzzlesolved22"));
 }
 
+// Every key of the three keypads is a clip with frames; only the hall's two rest their keys on
+// frame 1 with the hand cursor, the gate keypad leaves its keys as they come.
+TEST_F(Level13Rules, TheGateKeypadsKeysAreClipsThatNothingSets) {
+  struct Case {
+    Save save;
+    const char* pad;
+    bool cursor;
+  };
+  const Case cases[] = {{{"zoom37", {}, {}}, "puzzlesolved22", false},
+                        {{"zoom5", {"open9"}, {}}, "puzzlesolved5", true},
+                        {{"zoom6", {"open10"}, {}}, "puzzlesolved6", true}};
+  for (const Case& c : cases) {
+    continueIn(*s, c.save);
+    for (const std::string key : {"N0", "N7", "RESET", "ENTERR"}) {
+      rt::Clip* k = s->find(std::string(c.pad) + "." + key);
+      ASSERT_NE(k, nullptr) << c.pad << " " << key;
+      EXPECT_EQ(k->totalFrames(), 2) << c.pad << " " << key;
+      EXPECT_EQ(k->currentFrame(), 1) << c.pad << " " << key;
+      EXPECT_EQ(k->buttonMode, c.cursor) << c.pad << " " << key;
+    }
+  }
+}
+
+TEST_F(Level13Rules, TheSlideBoardsPaidSkipShowsTheSolvedView200MsLater) {
+  continueIn(*s, {"zoom24", {}, {}}, true, 25);
+  ASSERT_TRUE(s->shown("puzzlesolved15.skip"));
+  s->tap("puzzlesolved15.skip");
+  ASSERT_TRUE(s->shown("skippanel"));
+  s->tap("skippanel.opt.btnok");
+  EXPECT_TRUE(s->flag("puzzlesolved15"));
+  EXPECT_TRUE(s->store().getBool("puzzlesolved15"));
+  s->wait(150);
+  EXPECT_EQ(frameOf("puzzlesolved15"), 1) << "the board stays a moment";
+  s->wait(100);
+  EXPECT_EQ(frameOf("puzzlesolved15"), 2);
+  EXPECT_TRUE(s->shown("puzzlesolved15.object33"));
+}
+
+// The swap board's picture in room 6 shows the dealt tiles until the board is won, never the
+// player's arrangement; then the solved face with the board's reward.
+TEST_F(Level13Rules, TheSwapPictureShowsTheDealtTilesUntilTheBoardIsWon) {
+  continueIn(*s, {"main6", {}, {}});
+  EXPECT_EQ(frameOf("copy14"), 1);
+  for (std::size_t k = 0; k < codes::kSwapStart.size(); ++k)
+    EXPECT_EQ(frameOf("copy14.mc.a" + std::to_string(k + 1)), codes::kSwapStart[k]) << "a" << k + 1;
+  continueIn(*s, {"main6", {"puzzlesolved14"}, {}});
+  EXPECT_EQ(frameOf("copy14"), 2);
+  EXPECT_EQ(s->find("copy14.mc"), nullptr);
+  EXPECT_TRUE(s->shown("copy14.object32"));
+}
+
+// The workshop's cupboard: a tap opens it, the next shuts it, and every visit finds it shut.
+TEST_F(Level13Rules, TheWorkshopCupboardOpensAndShutsAndKeepsNothing) {
+  continueIn(*s, {"main4", {}, {}});
+  EXPECT_EQ(frameOf("cupboard1"), 1);
+  s->tap("cupboard1.mc");
+  s->wait(1500);
+  EXPECT_EQ(frameOf("cupboard1"), 12) << "open";
+  s->tap("cupboard1.mc");
+  s->wait(1500);
+  EXPECT_EQ(frameOf("cupboard1"), 1) << "shut again";
+  s->tap("cupboard1.mc");
+  s->wait(1500);
+  s->goTo("main5");
+  s->goTo("main4");
+  EXPECT_EQ(frameOf("cupboard1"), 1) << "a new visit finds it shut";
+}
+
+// The workshop's clock is the level's plain animation: the reveal button sets it going with the
+// highlights, and it runs its ten frames once.
+TEST_F(Level13Rules, TheRevealButtonRunsTheWorkshopClockOnce) {
+  continueIn(*s, {"main4", {}, {}});
+  EXPECT_EQ(frameOf("zom200"), 1);
+  s->tap("open34.mc");
+  s->wait(2000);
+  EXPECT_EQ(frameOf("zom200"), 10);
+}
+
 TEST_F(Level13Rules, TheHandleSendsTheGameToRoom8WhereTheExitEndsTheLevel) {
   continueIn(*s, {"zoom39", {}, {{22, 1}}});
   s->drag(22, "zm24");
