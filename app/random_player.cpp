@@ -503,6 +503,22 @@ std::string RandomPlayer::drag() {
   if (bar)
     for (int n = 1; n <= engine::InventoryBar::kSlots; ++n)
       if (auto* s = bar->slot(n); s && s->free == 1 && s->shownOnStage()) filled.push_back(s);
+  // An item with a drop rule or socket still open here, held on a page the bar does not show: the
+  // player turns the bar to it first, as the item can be dragged only from its shown slot.
+  if (bar && number(0, 9) < 7) {
+    if (const auto here = wantedItems_.find(game->currentLabel()); here != wantedItems_.end()) {
+      const engine::Inventory& inv = game->inventory();
+      for (int item : here->second) {
+        const int n = inv.getspace(item);
+        if (n == 0 || (n - 1) / engine::InventoryBar::kPerPage == inv.invcnt) continue;
+        rt::Clip* arrow = shownNamed((n - 1) / engine::InventoryBar::kPerPage < inv.invcnt ? "upbtn" : "downbtn");
+        if (!arrow) break;
+        const rt::Point p = arrow->stageBounds().centre();
+        tapAt(p.x, p.y);
+        return "tap " + arrow->path() + " toward item " + std::to_string(item);
+      }
+    }
+  }
   if (filled.empty()) return tapClip();
   // Most drags try an item on a target it was not tried on yet, here; the rest are anywhere. The
   // slot is chosen by what its item has left to try, the target once the press has acted.
