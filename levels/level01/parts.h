@@ -1,5 +1,5 @@
 #pragma once
-// The pieces level 1's spec is assembled from (one file each).
+// The parts level 1's LevelSpec is assembled from (one file each).
 #include "engine/level_tables.h"
 
 namespace levels::level01 {

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces level 6's spec is assembled from (one file each).
+// The parts level 6's LevelSpec is assembled from (one file each).
 #include "engine/kinds/multi_step_prop.h"
 #include "engine/level_tables.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces level 10's spec is assembled from (one file each).
+// The parts level 10's LevelSpec is assembled from (one file each).
 #include "engine/level_tables.h"
 
 namespace levels::level10 {

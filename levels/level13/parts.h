@@ -1,5 +1,5 @@
 #pragma once
-// The pieces level 13's spec is assembled from (one file each).
+// The parts level 13's LevelSpec is assembled from (one file each).
 #include <vector>
 
 #include "engine/kinds/multi_step_prop.h"
