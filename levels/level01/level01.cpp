@@ -1,6 +1,6 @@
 #include "levels/level01/level01.h"
 
-#include "levels/level01/parts.h"
+#include "levels/level01/sections.h"
 
 namespace levels::level01 {
 

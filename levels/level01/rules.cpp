@@ -1,5 +1,5 @@
 // Level 1's scene hide rules, view records with their hint rules, and the hint pages.
-#include "levels/level01/parts.h"
+#include "levels/level01/sections.h"
 
 namespace levels::level01 {
 

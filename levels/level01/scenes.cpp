@@ -13,7 +13,7 @@
 #include "engine/kinds/social_link_button.h"
 #include "engine/kinds/walkthrough_button.h"
 #include "levels/kit/kit.h"
-#include "levels/level01/parts.h"
+#include "levels/level01/sections.h"
 
 namespace levels::level01 {
 

@@ -1,6 +1,6 @@
 // Level 1's items and what moves them: the item table, the pick-up map, the close-ups of clues,
 // and the drop rules with their socket groups.
-#include "levels/level01/parts.h"
+#include "levels/level01/sections.h"
 #include "levels/level01/puzzles.h"
 
 namespace levels::level01 {

@@ -6,7 +6,7 @@
 #include "engine/socket_target.h"
 #include "levels/level01/codes.h"
 #include "levels/kit/kit.h"
-#include "levels/level01/parts.h"
+#include "levels/level01/sections.h"
 #include "levels/level01/puzzles.h"
 
 namespace levels::level01 {

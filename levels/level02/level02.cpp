@@ -1,6 +1,6 @@
 #include "levels/level02/level02.h"
 
-#include "levels/level02/parts.h"
+#include "levels/level02/sections.h"
 
 namespace levels::level02 {
 

@@ -1,5 +1,5 @@
 // Level 2's scene hide rules, view records with their hint rules, and the hint pages.
-#include "levels/level02/parts.h"
+#include "levels/level02/sections.h"
 
 namespace levels::level02 {
 

@@ -11,7 +11,7 @@
 #include "engine/kinds/walkthrough_button.h"
 #include "levels/kit/kit.h"
 #include "levels/level02/codes.h"
-#include "levels/level02/parts.h"
+#include "levels/level02/sections.h"
 #include "levels/level02/puzzles.h"
 
 namespace levels::level02 {

@@ -1,6 +1,6 @@
 // Level 2's items and what moves them: the item table, the pick-up map, the close-ups of clues
 // and the liquid, and the thirteen drop rules with their socket groups and the check `ss`.
-#include "levels/level02/parts.h"
+#include "levels/level02/sections.h"
 #include "levels/level02/puzzles.h"
 
 namespace levels::level02 {

@@ -1,6 +1,6 @@
 #include "levels/level03/level03.h"
 
-#include "levels/level03/parts.h"
+#include "levels/level03/sections.h"
 
 namespace levels::level03 {
 

@@ -1,6 +1,6 @@
 // Level 3's scene hide rules, view records with their hint rules, and the hint pages.
 #include "levels/level03/codes.h"
-#include "levels/level03/parts.h"
+#include "levels/level03/sections.h"
 #include "levels/kit/kit.h"
 
 namespace levels::level03 {

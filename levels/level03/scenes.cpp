@@ -10,7 +10,7 @@
 #include "engine/kinds/walkthrough_button.h"
 #include "engine/caption_button.h"
 #include "levels/kit/kit.h"
-#include "levels/level03/parts.h"
+#include "levels/level03/sections.h"
 
 namespace levels::level03 {
 

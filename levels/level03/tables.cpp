@@ -1,7 +1,7 @@
 // Level 3's items and what moves them: the item table, the pick-up map, the close-ups of the
 // carried things with their two close rules, and the thirteen drop rules. The level has no
 // completion check: every drop acts at once.
-#include "levels/level03/parts.h"
+#include "levels/level03/sections.h"
 #include "levels/level03/puzzles.h"
 
 namespace levels::level03 {

@@ -8,7 +8,7 @@
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
 #include "levels/level03/codes.h"
-#include "levels/level03/parts.h"
+#include "levels/level03/sections.h"
 #include "levels/level03/puzzles.h"
 
 namespace levels::level03 {

@@ -1,6 +1,6 @@
 #include "levels/level04/level04.h"
 
-#include "levels/level04/parts.h"
+#include "levels/level04/sections.h"
 
 namespace levels::level04 {
 

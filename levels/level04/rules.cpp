@@ -1,6 +1,6 @@
 // Level 4's scene hide rules, view records with their hint rules, and the hint pages.
 #include "levels/level04/codes.h"
-#include "levels/level04/parts.h"
+#include "levels/level04/sections.h"
 #include "levels/kit/kit.h"
 
 namespace levels::level04 {

@@ -8,7 +8,7 @@
 #include "engine/kinds/flag_gate.h"
 #include "engine/kinds/walkthrough_button.h"
 #include "levels/kit/kit.h"
-#include "levels/level04/parts.h"
+#include "levels/level04/sections.h"
 
 namespace levels::level04 {
 

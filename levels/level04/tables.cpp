@@ -2,7 +2,7 @@
 // the Ball and the Bottle, and the ten drop rules with the check `ss` after the Access Card and
 // the doll stand's own drop.
 #include "levels/level04/doll_stand.h"
-#include "levels/level04/parts.h"
+#include "levels/level04/sections.h"
 #include "levels/level04/puzzles.h"
 
 namespace levels::level04 {

@@ -8,7 +8,7 @@
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
 #include "levels/level04/codes.h"
-#include "levels/level04/parts.h"
+#include "levels/level04/sections.h"
 #include "levels/level04/puzzles.h"
 
 namespace levels::level04 {

@@ -1,6 +1,6 @@
 #include "levels/level05/level05.h"
 
-#include "levels/level05/parts.h"
+#include "levels/level05/sections.h"
 
 namespace levels::level05 {
 

@@ -1,7 +1,7 @@
 // Level 5's scene hide rules (with the scene buttons that show once their way is open), view
 // records with their hint rules, and the hint pages.
 #include "levels/level05/codes.h"
-#include "levels/level05/parts.h"
+#include "levels/level05/sections.h"
 #include "levels/kit/kit.h"
 
 namespace levels::level05 {

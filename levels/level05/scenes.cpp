@@ -10,7 +10,7 @@
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
 #include "levels/level05/codes.h"
-#include "levels/level05/parts.h"
+#include "levels/level05/sections.h"
 
 namespace levels::level05 {
 

@@ -1,6 +1,6 @@
 // Level 5's items and what moves them: the item table, the pick-up map, the close-ups of the six
 // clues, and the thirteen drop rules with their two socket groups and the check `s`.
-#include "levels/level05/parts.h"
+#include "levels/level05/sections.h"
 
 namespace levels::level05 {
 

@@ -7,7 +7,7 @@
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
 #include "levels/level05/codes.h"
-#include "levels/level05/parts.h"
+#include "levels/level05/sections.h"
 #include "levels/level05/puzzles.h"
 #include "levels/level05/shutter_cover.h"
 #include "levels/level05/staged_exit.h"

@@ -1,6 +1,6 @@
 #include "levels/level06/level06.h"
 
-#include "levels/level06/parts.h"
+#include "levels/level06/sections.h"
 
 namespace levels::level06 {
 

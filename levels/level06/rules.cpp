@@ -1,7 +1,7 @@
 // Level 6's scene hide rules, view records with their hint rules, and the hint pages.
 #include "levels/kit/kit.h"
 #include "levels/level06/codes.h"
-#include "levels/level06/parts.h"
+#include "levels/level06/sections.h"
 
 namespace levels::level06 {
 

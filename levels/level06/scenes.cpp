@@ -11,7 +11,7 @@
 #include "engine/kinds/walkthrough_button.h"
 #include "engine/level_access.h"
 #include "levels/kit/kit.h"
-#include "levels/level06/parts.h"
+#include "levels/level06/sections.h"
 
 namespace levels::level06 {
 

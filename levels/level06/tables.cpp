@@ -1,6 +1,6 @@
 // Level 6's items and what moves them: the item table, the pick-up map, the close-ups of the
 // clues, the cards, the bag and the laptop, the Bag's close rule and the twelve drop rules.
-#include "levels/level06/parts.h"
+#include "levels/level06/sections.h"
 
 namespace levels::level06 {
 

@@ -8,7 +8,7 @@
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
 #include "levels/level06/codes.h"
-#include "levels/level06/parts.h"
+#include "levels/level06/sections.h"
 #include "levels/level06/puzzles.h"
 #include "runtime/canvas.h"
 

@@ -1,6 +1,6 @@
 #include "levels/level07/level07.h"
 
-#include "levels/level07/parts.h"
+#include "levels/level07/sections.h"
 
 namespace levels::level07 {
 

@@ -2,7 +2,7 @@
 // with their hint rules, and the hint pages.
 #include "levels/kit/kit.h"
 #include "levels/level07/codes.h"
-#include "levels/level07/parts.h"
+#include "levels/level07/sections.h"
 
 namespace levels::level07 {
 

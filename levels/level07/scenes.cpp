@@ -6,7 +6,7 @@
 #include "engine/kinds/flag_gate.h"
 #include "engine/kinds/walkthrough_button.h"
 #include "levels/kit/kit.h"
-#include "levels/level07/parts.h"
+#include "levels/level07/sections.h"
 #include "levels/level07/rattling_exit.h"
 
 namespace levels::level07 {

@@ -2,7 +2,7 @@
 // carried things with their three close rules, and the twelve drop rules with their two socket
 // groups.
 #include "levels/kit/puzzle_parts.h"
-#include "levels/level07/parts.h"
+#include "levels/level07/sections.h"
 
 namespace levels::level07 {
 

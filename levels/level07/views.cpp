@@ -7,7 +7,7 @@
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
 #include "levels/level07/codes.h"
-#include "levels/level07/parts.h"
+#include "levels/level07/sections.h"
 #include "levels/level07/puzzles.h"
 
 namespace levels::level07 {

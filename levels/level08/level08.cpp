@@ -1,6 +1,6 @@
 #include "levels/level08/level08.h"
 
-#include "levels/level08/parts.h"
+#include "levels/level08/sections.h"
 
 namespace levels::level08 {
 

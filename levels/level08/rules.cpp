@@ -1,7 +1,7 @@
 // Level 8's scene hide rules, view records with their hint rules, and the hint pages.
 #include "levels/kit/kit.h"
 #include "levels/level08/codes.h"
-#include "levels/level08/parts.h"
+#include "levels/level08/sections.h"
 
 namespace levels::level08 {
 

@@ -5,7 +5,7 @@
 #include "levels/kit/kit.h"
 #include "levels/level08/codes.h"
 #include "levels/level08/door_lock.h"
-#include "levels/level08/parts.h"
+#include "levels/level08/sections.h"
 #include "levels/level08/puzzles.h"
 
 namespace levels::level08 {

@@ -1,6 +1,6 @@
 #include "levels/level09/level09.h"
 
-#include "levels/level09/parts.h"
+#include "levels/level09/sections.h"
 
 namespace levels::level09 {
 

@@ -1,7 +1,7 @@
 // Level 9's scene hide rules, view records with their hint rules, and the hint pages.
 #include "levels/kit/kit.h"
 #include "levels/level09/codes.h"
-#include "levels/level09/parts.h"
+#include "levels/level09/sections.h"
 
 namespace levels::level09 {
 

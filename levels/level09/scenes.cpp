@@ -8,7 +8,7 @@
 #include "engine/kinds/walkthrough_button.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
-#include "levels/level09/parts.h"
+#include "levels/level09/sections.h"
 
 namespace levels::level09 {
 

@@ -1,7 +1,7 @@
 // Level 9's items and what moves them: the item table, the pick-up map, the close-ups of the
 // three carried clues, the eleven drop rules with their three socket groups, and the note's
 // completion check `ss`.
-#include "levels/level09/parts.h"
+#include "levels/level09/sections.h"
 
 namespace levels::level09 {
 

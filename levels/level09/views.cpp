@@ -7,7 +7,7 @@
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
 #include "levels/level09/codes.h"
-#include "levels/level09/parts.h"
+#include "levels/level09/sections.h"
 #include "levels/level09/puzzles.h"
 
 namespace levels::level09 {

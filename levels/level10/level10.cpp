@@ -1,6 +1,6 @@
 #include "levels/level10/level10.h"
 
-#include "levels/level10/parts.h"
+#include "levels/level10/sections.h"
 
 namespace levels::level10 {
 

@@ -1,7 +1,7 @@
 // Level 10's scene hide rules, view records with their hint rules, and the hint pages.
 #include "levels/kit/kit.h"
 #include "levels/level10/codes.h"
-#include "levels/level10/parts.h"
+#include "levels/level10/sections.h"
 
 namespace levels::level10 {
 

@@ -9,7 +9,7 @@
 #include "engine/kinds/walkthrough_button.h"
 #include "levels/kit/kit.h"
 #include "levels/level10/codes.h"
-#include "levels/level10/parts.h"
+#include "levels/level10/sections.h"
 
 namespace levels::level10 {
 

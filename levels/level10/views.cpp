@@ -6,7 +6,7 @@
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
 #include "levels/level10/codes.h"
-#include "levels/level10/parts.h"
+#include "levels/level10/sections.h"
 #include "levels/level10/puzzles.h"
 
 namespace levels::level10 {

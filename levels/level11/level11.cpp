@@ -1,6 +1,6 @@
 #include "levels/level11/level11.h"
 
-#include "levels/level11/parts.h"
+#include "levels/level11/sections.h"
 
 namespace levels::level11 {
 

@@ -1,7 +1,7 @@
 // Level 11's scene hide rules, view records with their hint rules, and the hint pages.
 #include "levels/kit/kit.h"
 #include "levels/level11/codes.h"
-#include "levels/level11/parts.h"
+#include "levels/level11/sections.h"
 
 namespace levels::level11 {
 

@@ -11,7 +11,7 @@
 #include "engine/container.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
-#include "levels/level11/parts.h"
+#include "levels/level11/sections.h"
 
 namespace levels::level11 {
 

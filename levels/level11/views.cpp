@@ -6,7 +6,7 @@
 #include "levels/kit/kit.h"
 #include "levels/level11/codes.h"
 #include "levels/level11/machine.h"
-#include "levels/level11/parts.h"
+#include "levels/level11/sections.h"
 #include "levels/level11/puzzles.h"
 
 namespace levels::level11 {

@@ -1,6 +1,6 @@
 #include "levels/level12/level12.h"
 
-#include "levels/level12/parts.h"
+#include "levels/level12/sections.h"
 
 namespace levels::level12 {
 

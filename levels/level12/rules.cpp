@@ -1,7 +1,7 @@
 // Level 12's scene hide rules, view records with their hint rules, and the hint pages.
 #include "levels/kit/kit.h"
 #include "levels/level12/codes.h"
-#include "levels/level12/parts.h"
+#include "levels/level12/sections.h"
 
 namespace levels::level12 {
 

@@ -11,7 +11,7 @@
 #include "engine/kinds/walkthrough_button.h"
 #include "engine/level_access.h"
 #include "levels/kit/kit.h"
-#include "levels/level12/parts.h"
+#include "levels/level12/sections.h"
 #include "levels/level12/puzzles.h"
 
 namespace levels::level12 {

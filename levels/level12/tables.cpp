@@ -1,6 +1,6 @@
 // Level 12's items and what moves them: the item table, the pick-up map, the close-ups of the
 // three clues and the nine drop rules.
-#include "levels/level12/parts.h"
+#include "levels/level12/sections.h"
 
 namespace levels::level12 {
 

@@ -7,7 +7,7 @@
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
 #include "levels/level12/codes.h"
-#include "levels/level12/parts.h"
+#include "levels/level12/sections.h"
 #include "levels/level12/puzzles.h"
 
 namespace levels::level12 {

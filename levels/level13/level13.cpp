@@ -1,6 +1,6 @@
 #include "levels/level13/level13.h"
 
-#include "levels/level13/parts.h"
+#include "levels/level13/sections.h"
 
 namespace levels::level13 {
 

@@ -1,7 +1,7 @@
 // Level 13's scene hide rules, view records with their hint rules, and the hint pages.
 #include "levels/kit/kit.h"
 #include "levels/level13/codes.h"
-#include "levels/level13/parts.h"
+#include "levels/level13/sections.h"
 
 namespace levels::level13 {
 

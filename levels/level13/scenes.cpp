@@ -13,7 +13,7 @@
 #include "engine/kinds/walkthrough_button.h"
 #include "levels/kit/kit.h"
 #include "levels/level13/codes.h"
-#include "levels/level13/parts.h"
+#include "levels/level13/sections.h"
 #include "levels/level13/rattling_door.h"
 #include "levels/level13/tap_shut_clip.h"
 

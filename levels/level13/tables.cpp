@@ -1,7 +1,7 @@
 // Level 13's items and what moves them: the item table, the pick-up map, the twelve close-ups,
 // their close rules, the drop rules and the two completion checks.
 #include "levels/kit/kit.h"
-#include "levels/level13/parts.h"
+#include "levels/level13/sections.h"
 
 namespace levels::level13 {
 

@@ -8,7 +8,7 @@
 #include "levels/kit/kit.h"
 #include "levels/level13/codes.h"
 #include "levels/level13/new_kinds.h"
-#include "levels/level13/parts.h"
+#include "levels/level13/sections.h"
 #include "levels/level13/puzzles.h"
 
 namespace levels::level13 {

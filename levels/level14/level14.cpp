@@ -1,6 +1,6 @@
 #include "levels/level14/level14.h"
 
-#include "levels/level14/parts.h"
+#include "levels/level14/sections.h"
 
 namespace levels::level14 {
 

@@ -1,7 +1,7 @@
 // Level 14's scene hide rules, view records with their hint rules, and the hint pages.
 #include "levels/kit/kit.h"
 #include "levels/level14/codes.h"
-#include "levels/level14/parts.h"
+#include "levels/level14/sections.h"
 
 namespace levels::level14 {
 

@@ -9,7 +9,7 @@
 #include "engine/kinds/flag_gate.h"
 #include "engine/kinds/walkthrough_button.h"
 #include "levels/kit/kit.h"
-#include "levels/level14/parts.h"
+#include "levels/level14/sections.h"
 #include "runtime/canvas.h"
 
 namespace levels::level14 {

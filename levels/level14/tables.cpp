@@ -1,6 +1,6 @@
 // Level 14's items and what moves them: the item table, the pick-up map, the close-ups of the
 // six carried items, the drop rules and the belt's completion check.
-#include "levels/level14/parts.h"
+#include "levels/level14/sections.h"
 
 namespace levels::level14 {
 

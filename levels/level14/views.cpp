@@ -14,7 +14,7 @@
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
 #include "levels/level14/codes.h"
-#include "levels/level14/parts.h"
+#include "levels/level14/sections.h"
 #include "levels/level14/puzzles.h"
 
 namespace levels::level14 {

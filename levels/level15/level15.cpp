@@ -1,6 +1,6 @@
 #include "levels/level15/level15.h"
 
-#include "levels/level15/parts.h"
+#include "levels/level15/sections.h"
 
 namespace levels::level15 {
 

@@ -1,7 +1,7 @@
 // Level 15's scene hide rules, view records with their hint rules, and the hint pages.
 #include "levels/kit/kit.h"
 #include "levels/level15/codes.h"
-#include "levels/level15/parts.h"
+#include "levels/level15/sections.h"
 
 namespace levels::level15 {
 

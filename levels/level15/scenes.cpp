@@ -13,7 +13,7 @@
 #include "engine/kinds/walkthrough_button.h"
 #include "levels/kit/kit.h"
 #include "levels/level15/key_door.h"
-#include "levels/level15/parts.h"
+#include "levels/level15/sections.h"
 #include "levels/level15/puzzle_cover.h"
 
 namespace levels::level15 {

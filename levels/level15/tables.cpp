@@ -2,7 +2,7 @@
 // eleven carried notes and pots, their close rules, the drop rules and the check `ss`.
 #include "levels/kit/kit.h"
 #include "levels/level15/key_door.h"
-#include "levels/level15/parts.h"
+#include "levels/level15/sections.h"
 
 namespace levels::level15 {
 

@@ -17,7 +17,7 @@
 #include "levels/kit/kit.h"
 #include "levels/level15/codes.h"
 #include "levels/level15/maze.h"
-#include "levels/level15/parts.h"
+#include "levels/level15/sections.h"
 #include "levels/level15/puzzle_cover.h"
 #include "levels/level15/puzzles.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The parts level 7's LevelSpec is assembled from (one file each).
+// The files level 7's LevelSpec is assembled from (one file each).
 #include "engine/kinds/multi_step_prop.h"
 #include "engine/level_tables.h"
 

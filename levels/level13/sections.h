@@ -1,5 +1,5 @@
 #pragma once
-// The parts level 13's LevelSpec is assembled from (one file each).
+// The files level 13's LevelSpec is assembled from (one file each).
 #include <vector>
 
 #include "engine/kinds/multi_step_prop.h"

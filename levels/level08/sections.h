@@ -1,5 +1,5 @@
 #pragma once
-// The parts level 8's LevelSpec is assembled from (one file each).
+// The files level 8's LevelSpec is assembled from (one file each).
 #include "engine/level_tables.h"
 
 namespace levels::level08 {

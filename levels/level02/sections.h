@@ -1,5 +1,5 @@
 #pragma once
-// The parts level 2's LevelSpec is assembled from (one file each).
+// The files level 2's LevelSpec is assembled from (one file each).
 #include "engine/kinds/multi_step_prop.h"
 #include "engine/level_tables.h"
 
