@@ -117,7 +117,8 @@ rt::Placement gridCard(const std::string& name, rt::Rect box, const std::string&
 }
 
 std::vector<std::vector<std::string>> goalRows(const std::vector<std::pair<int, int>>& grid,
-                                               const std::vector<int>& goal) {
+                                               const std::vector<int>& goal,
+                                               const std::vector<std::string>& faces) {
   int columns = 0, rows = 0;
   for (auto [c, r] : grid) {
     columns = std::max(columns, c + 1);
@@ -126,7 +127,9 @@ std::vector<std::vector<std::string>> goalRows(const std::vector<std::pair<int, 
   std::vector<std::vector<std::string>> picture(rows, std::vector<std::string>(columns, " "));
   for (std::size_t k = 0; k < grid.size(); ++k) {
     const int want = k < goal.size() ? goal[k] : 0;
-    picture[grid[k].second][grid[k].first] = want > 0 ? std::to_string(want) : "";
+    std::string face;
+    if (want > 0) face = want <= static_cast<int>(faces.size()) ? faces[want - 1] : std::to_string(want);
+    picture[grid[k].second][grid[k].first] = face;
   }
   return picture;
 }

@@ -34,9 +34,11 @@ rt::Placement gridCard(const std::string& name, rt::Rect box, const std::string&
                        std::vector<std::vector<std::string>> rows, double cell = 46);
 
 // The rows of a gridCard showing a board's goal: cell k stands at grid[k-1] (column, row) and shows
-// goal[k-1]; a 0 in the goal is an open place (""), a spot without a cell is " ".
+// goal[k-1], or faces[goal[k-1] - 1] when the board's tiles carry faces; a 0 in the goal is an open
+// place or a cell the goal does not test (""), a spot without a cell is " ".
 std::vector<std::vector<std::string>> goalRows(const std::vector<std::pair<int, int>>& grid,
-                                               const std::vector<int>& goal);
+                                               const std::vector<int>& goal,
+                                               const std::vector<std::string>& faces = {});
 
 // A board's places from (column, row) pairs, for a board's `grid`.
 std::vector<rt::Point> gridPoints(const std::vector<std::pair<int, int>>& grid);

@@ -46,12 +46,6 @@ rt::Placement listedLock(PuzzleParams p, const std::vector<int>& sequence, const
   return flagged<engine::SequenceLock>(box, s);
 }
 
-std::vector<rt::Point> points(const std::vector<std::pair<int, int>>& grid) {
-  std::vector<rt::Point> out;
-  for (auto [column, row] : grid) out.push_back({static_cast<double>(column), static_cast<double>(row)});
-  return out;
-}
-
 // Level 2's slide boards test the solved flag before they deal, show no blocker before the win and
 // wait 200 ms before the win step and 200 ms more before the solved view.
 void levelTwoTiming(engine::BoardParams& p) {
@@ -77,7 +71,7 @@ rt::Placement ringTiles(rt::Rect box) {
   for (int k = 1; k <= 8; ++k) p.neighbours.push_back({k == 1 ? 8 : k - 1, k == 8 ? 1 : k + 1});
   p.start = codes::kRingStart;
   p.goal = codes::kRingGoal;
-  p.grid = points(codes::kRingGrid);
+  p.grid = gridPoints(codes::kRingGrid);
   return flagged<engine::SwapBoard>(box, p);
 }
 
@@ -114,7 +108,7 @@ rt::Placement numberSlider(rt::Rect box) {
   p.saved = {"storearr7", "swapvar2"};
   p.holeFrame = codes::kSliderHole;
   p.contentFrames = codes::kSliderHole;
-  p.grid = points(codes::sliderGrid());
+  p.grid = gridPoints(codes::sliderGrid());
   levelTwoTiming(p);
   return flagged<engine::SlideBoard>(box, p);
 }
@@ -184,7 +178,7 @@ rt::Placement cornerSlider(rt::Rect box, bool skipCopy) {
   p.goal = codes::cornerGoal();
   p.holeFrame = codes::kCornerHole;
   p.contentFrames = codes::kCornerHole;
-  p.grid = points(codes::cornerGrid());
+  p.grid = gridPoints(codes::cornerGrid());
   levelTwoTiming(p);
   if (skipCopy) p.puzzle.skip = {true, {}};  // its twin keeps no layout
   else p.saved = {"storearr14", "swapvar4"};

@@ -40,21 +40,4 @@ std::vector<std::vector<int>> feederNeighbours() {
   return out;
 }
 
-std::vector<std::vector<std::string>> goalPicture(const std::vector<std::pair<int, int>>& grid,
-                                                  const std::vector<int>& goal, const std::vector<std::string>& faces) {
-  int columns = 0, rows = 0;
-  for (auto [c, r] : grid) {
-    columns = std::max(columns, c + 1);
-    rows = std::max(rows, r + 1);
-  }
-  std::vector<std::vector<std::string>> picture(rows, std::vector<std::string>(columns, " "));
-  for (std::size_t k = 0; k < grid.size(); ++k) {
-    const int want = k < goal.size() ? goal[k] : 0;
-    std::string face;  // a cell the goal does not test is drawn empty
-    if (want > 0) face = want <= static_cast<int>(faces.size()) ? faces[want - 1] : std::to_string(want);
-    picture[grid[k].second][grid[k].first] = face;
-  }
-  return picture;
-}
-
 }  // namespace levels::level03::codes

@@ -50,10 +50,4 @@ inline const std::vector<int> kStarGoal{1, 2, 3, 4, 0, 0};
 inline const std::vector<std::vector<int>> kStarNeighbours{{5}, {5}, {5}, {5}, {1, 2, 3, 4, 6}, {5}};
 inline const std::vector<std::pair<int, int>> kStarGrid{{0, 0}, {2, 0}, {2, 2}, {0, 2}, {1, 1}, {1, 0}};
 
-// The rows of a goal picture of a board, for a clue card: its cells' goal faces at their grid
-// places (" " where no cell stands, "" for a cell the goal does not test).
-std::vector<std::vector<std::string>> goalPicture(const std::vector<std::pair<int, int>>& grid,
-                                                  const std::vector<int>& goal,
-                                                  const std::vector<std::string>& faces = {});
-
 }  // namespace levels::level03::codes

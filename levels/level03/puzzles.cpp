@@ -23,12 +23,6 @@ rt::Placement dialLock(PuzzleParams p, const std::vector<int>& code, rt::Rect bo
   return flagged<engine::DialLock>(box, d);
 }
 
-std::vector<rt::Point> points(const std::vector<std::pair<int, int>>& grid) {
-  std::vector<rt::Point> out;
-  for (auto [column, row] : grid) out.push_back({static_cast<double>(column), static_cast<double>(row)});
-  return out;
-}
-
 // A slide board of the level: the layout kept under its dealt flag, its paths drawn.
 engine::BoardParams board(PuzzleParams p, int cells, int hole, const std::string& layout, const std::string& dealt) {
   engine::BoardParams b;
@@ -54,7 +48,7 @@ rt::Placement feederBoard(rt::Rect box) {
   p.goal = codes::feederGoal();
   p.fixedPieces = false;  // the feeder adds pieces
   p.feeder = {1, codes::kFeederList};
-  p.grid = points(codes::feederGrid());
+  p.grid = gridPoints(codes::feederGrid());
   p.faces = codes::kFeederFaces;
   return flagged<engine::SlideBoard>(box, p);
 }
@@ -71,7 +65,7 @@ rt::Placement ringBoard(rt::Rect box) {
   p.neighbours = codes::kRingNeighbours;
   p.start = codes::kRingStart;
   p.goal = codes::kRingGoal;
-  p.grid = points(codes::kRingGrid);
+  p.grid = gridPoints(codes::kRingGrid);
   return named<engine::SlideBoard>(kRingBoardName, box, fitted(p, box));
 }
 
@@ -81,7 +75,7 @@ rt::Placement hubBoard(rt::Rect box) {
   p.neighbours = codes::kHubNeighbours;
   p.start = codes::kHubStart;
   p.goal = codes::kHubGoal;
-  p.grid = points(codes::kHubGrid);
+  p.grid = gridPoints(codes::kHubGrid);
   p.glowStrength = 3;
   return flagged<engine::SlideBoard>(box, p);
 }
@@ -91,7 +85,7 @@ rt::Placement starBoard(rt::Rect box) {
   p.neighbours = codes::kStarNeighbours;
   p.start = codes::kStarStart;
   p.goal = codes::kStarGoal;
-  p.grid = points(codes::kStarGrid);
+  p.grid = gridPoints(codes::kStarGrid);
   return flagged<engine::SlideBoard>(box, p);
 }
 

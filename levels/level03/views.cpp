@@ -61,7 +61,7 @@ rt::Placement exitDoor(const std::string& name, const std::string& flag, int fra
 rt::Placement goalCard(const std::string& name, rt::Rect box, const std::string& heading,
                        const std::vector<std::pair<int, int>>& grid, const std::vector<int>& goal,
                        const std::vector<std::string>& faces, double cell) {
-  return gridCard(name, box, heading, codes::goalPicture(grid, goal, faces), cell);
+  return gridCard(name, box, heading, goalRows(grid, goal, faces), cell);
 }
 
 }  // namespace

@@ -55,8 +55,4 @@ inline const std::vector<std::pair<int, int>> kTreeGrid{{1, 0}, {0, 0}, {2, 0}, 
 // A code written as a clue line, with blanks for the dials a card does not give ("1  8  3  _  _").
 std::string partial(const std::vector<int>& code, int from, int to);
 
-// The rows of a goal picture of a board for a clue card (" " where no cell stands).
-std::vector<std::vector<std::string>> goalPicture(const std::vector<std::pair<int, int>>& grid,
-                                                  const std::vector<int>& goal);
-
 }  // namespace levels::level10::codes

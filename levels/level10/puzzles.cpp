@@ -32,12 +32,6 @@ rt::Placement pressLock(PuzzleParams p, const std::vector<int>& presses, rt::Rec
   return flagged<engine::PressCountLock>(box, l);
 }
 
-std::vector<rt::Point> points(const std::vector<std::pair<int, int>>& grid) {
-  std::vector<rt::Point> out;
-  for (auto [column, row] : grid) out.push_back({static_cast<double>(column), static_cast<double>(row)});
-  return out;
-}
-
 // A slide board of the level: the layout kept under its dealt flag, its paths drawn, a skip copy.
 engine::BoardParams board(PuzzleParams p, int cells, int hole, const std::string& layout, const std::string& dealt) {
   engine::BoardParams b;
@@ -132,7 +126,7 @@ rt::Placement swapBoard(rt::Rect box) {
   p.neighbours = codes::kSwapNeighbours;
   p.start = codes::kSwapStart;
   p.goal = codes::kSwapGoal;
-  p.grid = points(codes::kSwapGrid);
+  p.grid = gridPoints(codes::kSwapGrid);
   p.faces = codes::kSwapFaces;
   p.resetButton = true;
   // The solved flag is read before anything is dealt; 200 ms to the flag, 200 ms to the opening.
@@ -149,7 +143,7 @@ rt::Placement treeBoard(rt::Rect box) {
   p.neighbours = codes::kTreeNeighbours;
   p.start = codes::kTreeStart;
   p.goal = codes::kTreeGoal;
-  p.grid = points(codes::kTreeGrid);
+  p.grid = gridPoints(codes::kTreeGrid);
   p.blockMs = 300;
   p.finishMs = 500;
   return flagged<engine::SlideBoard>(box, p);

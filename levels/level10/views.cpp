@@ -80,7 +80,7 @@ void addViews(engine::LevelSpec& s) {
                       {codes::partial(codes::kFiveDialLock, 0, 2)}, 40)};
   v["zoom18"] = {backdrop("Tree sketch", kHall, "For the tree board in the store room"),
                  gridCard("treegoal", {130, 88, 440, 300}, "Where the numbers go (empty: any)",
-                          codes::goalPicture(codes::kTreeGrid, codes::kTreeGoal), 60)};
+                          goalRows(codes::kTreeGrid, codes::kTreeGoal), 60)};
   v["zoom22"] = {backdrop("Cabinet", kHall, "Sixteen buttons behind a door"), cabinetLock({90, 90, 520, 300})};
 
   // ---- the store room

@@ -43,24 +43,6 @@ rt::Placement codeCard(const std::string& name, const std::string& heading, cons
   return card(name, box, heading, {spaced(code)}, 40);
 }
 
-// The end step on the exit's last frame: play ends and the level-complete panel shows.
-rt::Placement escape() {
-  return {"escape",
-          [] {
-            auto c = std::make_shared<rt::Clip>("Escape");
-            c->mouseEnabled = c->mouseChildren = false;
-            rt::Clip* self = c.get();
-            c->setScript(1, [self] {
-              if (engine::LevelAccess* level = engine::findLevel(*self)) {
-                level->enabletrue();
-                level->levelComplete();
-              }
-            });
-            return c;
-          },
-          {0, 0, 1, 1}, 1, 1, {}};
-}
-
 }  // namespace
 
 void addViews(engine::LevelSpec& s) {
@@ -113,7 +95,9 @@ void addViews(engine::LevelSpec& s) {
   v["zoom19"] = {backdrop("Colour board", kVault, "Swap two joined cells"), bandBoard({130, 84, 440, 346})};
   v["zoom21"] = {backdrop("Four dials", kVault, "It opens only for the joined clue"), fourDials(kPuzzle)};
   {
-    engine::SocketTargetParams exit = sockets(4, 11, 45, 500, "Exit door", 10, {escape()});
+    // The exit's last frame ends play and the level-complete panel shows.
+    engine::SocketTargetParams exit = sockets(4, 11, 45, 500, "Exit door", 10, {});
+    exit.endsPlay = true;
     v["zoom22"] = {backdrop("Exit door", kVault, "Four Diamond slots"),
                    engine::socketTarget("zm11", {100, 90, 500, 290}, exit)};
   }

@@ -114,10 +114,14 @@ States statesOf(const Play& play, int& code, std::string& output) {
   return states;
 }
 
-pid_t spawnChild(const Play& play, const fs::path& dir) {
+// A child killed mid-run never removes its own temp files (random play's scratch copy), so its
+// temp folder is `tmp`, which the test removes.
+pid_t spawnChild(const Play& play, const fs::path& dir, const fs::path& tmp) {
   std::vector<std::string> args;
   std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) env.emplace_back(*e);
+  for (char** e = environ; *e; ++e)
+    if (std::string(*e).rfind("TMPDIR=", 0) != 0) env.emplace_back(*e);
+  env.push_back("TMPDIR=" + tmp.string());
   if (play.inThisBinary) {
     args = {"/proc/self/exe", "--gtest_filter=KillChild.PlaysTheScriptItIsGiven"};
     env.push_back(std::string(kChildScript) + "=" + play.script.string());
@@ -205,8 +209,8 @@ TEST_P(KillAndReload, EveryKillLeavesAStateThePlayPassedThrough) {
   // How long a whole run takes, to spread the kills over it.
   auto started = std::chrono::steady_clock::now();
   {
-    testing_support::ScratchDir dir;
-    pid_t pid = spawnChild(play, dir.path());
+    testing_support::ScratchDir dir, tmp;
+    pid_t pid = spawnChild(play, dir.path(), tmp.path());
     ASSERT_GT(pid, 0);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -218,9 +222,9 @@ TEST_P(KillAndReload, EveryKillLeavesAStateThePlayPassedThrough) {
 
   std::mt19937_64 rng(kKillSeed + std::hash<std::string>{}(play.name));
   for (int kill = 0; kill < kKillsPerPlay; ++kill) {
-    testing_support::ScratchDir dir;
+    testing_support::ScratchDir dir, tmp;
     auto at = std::chrono::microseconds(static_cast<long>(rng() % static_cast<std::uint64_t>(runUs + 1)));
-    pid_t pid = spawnChild(play, dir.path());
+    pid_t pid = spawnChild(play, dir.path(), tmp.path());
     ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(at);
     ::kill(pid, SIGKILL);

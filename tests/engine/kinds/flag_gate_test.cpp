@@ -104,7 +104,9 @@ TEST_F(FlagGateTest, EntryShowsWhatTheFlagsSay) {
     auto gate = showGate(params);
     EXPECT_EQ(gate->currentFrame(), c.frame);
     EXPECT_EQ(gate->isPlaying(), c.playing);
-    if (!params.played.empty()) EXPECT_EQ(level->stored(params.played), c.writesPlayed);
+    if (!params.played.empty()) {
+      EXPECT_EQ(level->stored(params.played), c.writesPlayed);
+    }
     EXPECT_TRUE(level->sounds.empty()) << "a gate makes no sound of its own";
     EXPECT_FALSE(level->locked) << "a gate never locks input";
   }

@@ -102,7 +102,9 @@ TEST_P(Level3Drops, TakeOrRefuseAsTheTableSays) {
   }
   EXPECT_EQ(s->units(d.item), d.unitsLeft);
   EXPECT_EQ(s->label(), d.label);
-  if (*d.clip) EXPECT_EQ(frameOf(d.clip), d.frame) << d.clip;
+  if (*d.clip) {
+    EXPECT_EQ(frameOf(d.clip), d.frame) << d.clip;
+  }
   EXPECT_FALSE(s->shown("dragMc")) << "the drag is over";
 }
 

@@ -95,11 +95,15 @@ TEST_P(Level10Drops, TakeOrRefuseAsTheTableSays) {
   for (const auto& [f, was] : before) {
     const bool set = std::find(d.sets.begin(), d.sets.end(), f) != d.sets.end();
     EXPECT_EQ(s->flag(f), was || set) << f;
-    if (set) EXPECT_TRUE(s->store().getBool(f)) << f << " is saved";
+    if (set) {
+      EXPECT_TRUE(s->store().getBool(f)) << f << " is saved";
+    }
   }
   EXPECT_EQ(s->units(d.item), d.unitsLeft);
   EXPECT_EQ(s->label(), d.label);
-  if (*d.clip) EXPECT_EQ(frameOf(d.clip), d.frame) << d.clip;
+  if (*d.clip) {
+    EXPECT_EQ(frameOf(d.clip), d.frame) << d.clip;
+  }
   EXPECT_FALSE(s->shown("dragMc")) << "the drag is over";
 }
 
