@@ -1,25 +1,16 @@
 // What level 11 draws: every room, view and close-up on the offscreen canvas, each with a PNG.
 // Everything a player taps is drawn where it stands (the suite checks that it answers a tap); every
 // clue card carries its writing, every puzzle shows its controls, and every hint page its text.
-#include "../pictures.h"
+#include "../level_art.h"
 #include "level11_route.h"
 
 namespace levels::test {
 namespace {
 
-class Level11Art : public ::testing::Test, public PlacePictures {
+class Level11Art : public LevelArtTest {
  protected:
-  void SetUp() override {
-    s = std::make_unique<LevelSession>(level11Module());
-    // The plate wiped (its code shows), the doors' passages open; no puzzle solved.
-    for (const char* f : {"obj_hit1", "obj_hit3", "obj_hit4"}) s->seed(f, rt::Value(true));
-    s->seed("saved", rt::Value("saved"));
-    s->load();
-    s->continueGame();
-  }
-  void TearDown() override { s.reset(); }
-  void show(const std::string& label) { PlacePictures::show(*s, label); }
-  std::unique_ptr<LevelSession> s;
+  // The plate wiped (its code shows), the doors' passages open; no puzzle solved.
+  Level11Art() : LevelArtTest(level11Module(), "level11", {"obj_hit1", "obj_hit3", "obj_hit4"}) {}
 };
 
 TEST_F(Level11Art, EveryPlaceShowsWhatItHolds) {
@@ -28,37 +19,22 @@ TEST_F(Level11Art, EveryPlaceShowsWhatItHolds) {
 }
 
 TEST_F(Level11Art, EveryClueCardCarriesItsWriting) {
-  const std::vector<std::pair<std::string, std::string>> cards{
-      {"note6", "zoom6"},   {"note7", "zoom7"},   {"zm4.platecode", "zoom10"}, {"boardsketch", "zoom12"},
-      {"pressnote", "zoom14"}, {"note18", "zoom18"}, {"note19", "zoom19"},    {"note20", "zoom20"},
-      {"gridsketch", "zoom24"}, {"clue1", "iner1"}, {"clue10", "iner2"},      {"book", "iner3"}};
-  for (const auto& [card, label] : cards) {
-    SCOPED_TRACE(card);
-    show(label);
-    rt::Clip* c = s->find(card);
-    ASSERT_NE(c, nullptr) << "not shown on " << label;
-    EXPECT_GT(ink(*c), 150) << "too little writing on " << card;
-  }
+  expectEveryCardWritten({{"note6", "zoom6"},          {"note7", "zoom7"},          {"zm4.platecode", "zoom10"},
+                          {"boardsketch", "zoom12"},   {"pressnote", "zoom14"},     {"note18", "zoom18"},
+                          {"note19", "zoom19"},        {"note20", "zoom20"},        {"gridsketch", "zoom24"},
+                          {"clue1", "iner1"},          {"clue10", "iner2"},         {"book", "iner3"}});
 }
 
 // Every control of a puzzle is drawn with its face: dials, buttons, tiles, cells, covers.
 TEST_F(Level11Art, EveryPuzzleShowsItsControls) {
-  const std::vector<std::pair<std::string, std::string>> controls{
-      {"zoom2", "puzzlesolved1.s4"},  {"zoom9", "puzzlesolved2.s5"},     {"zoom11", "puzzlesolved3.s5"},
-      {"zoom13", "puzzlesolved4.mc.a1"}, {"zoom13", "puzzlesolved4.mc.a36"}, {"zoom15", "puzzlesolved5.s4"},
-      {"zoom17", "puzzlesolved6.s5"}, {"zoom21", "puzzlesolved7.s5"},    {"zoom21", "puzzlesolved8.s3"},
-      {"zoom21", "puzzlesolved9.s4"}, {"zoom26", "puzzlesolved11.mc"},  {"zoom27", "puzz.s14"},
-      {"zoom24", "zm16"},             {"zoom4", "zm2.mc"},               {"main5", "zm6.s4"},
-      {"zoom25", "zm11.s3"}};
-  for (const auto& [view, control] : controls) {
-    SCOPED_TRACE(control);
-    show(view);
-    rt::Clip* c = s->find(control);
-    ASSERT_NE(c, nullptr);
-    // Dark writing on light faces; an empty socket is a light ring on the dark panel.
-    const int marks = ink(*c) + count(*c, [](rt::Colour p) { return p.r + p.g + p.b > 600; });
-    EXPECT_GT(marks, 10) << "no face on " << control;
-  }
+  expectEveryControlFaced({{"zoom2", "puzzlesolved1.s4"},      {"zoom9", "puzzlesolved2.s5"},
+                           {"zoom11", "puzzlesolved3.s5"},     {"zoom13", "puzzlesolved4.mc.a1"},
+                           {"zoom13", "puzzlesolved4.mc.a36"}, {"zoom15", "puzzlesolved5.s4"},
+                           {"zoom17", "puzzlesolved6.s5"},     {"zoom21", "puzzlesolved7.s5"},
+                           {"zoom21", "puzzlesolved8.s3"},     {"zoom21", "puzzlesolved9.s4"},
+                           {"zoom26", "puzzlesolved11.mc"},    {"zoom27", "puzz.s14"},
+                           {"zoom24", "zm16"},                 {"zoom4", "zm2.mc"},
+                           {"main5", "zm6.s4"},                {"zoom25", "zm11.s3"}});
 }
 
 TEST_F(Level11Art, EveryHintPageIsWrittenInsideItsBox) { expectEveryHintPageWritten(*s, "level11"); }
