@@ -13,7 +13,7 @@ class Art : public LevelArtTest {
   Art() : LevelArtTest(level1Module(), "level1", {"obj_hit1", "open6", "open20", "obj_hit5"}) {}
 };
 
-TEST_F(Art, EveryPlaceShowsWhatItHoldsWhereItCanBeTapped) { expectEveryPlaceDrawn(*s, "level1"); }
+TEST_F(Art, EveryPlaceShowsWhatItHoldsWhereItCanBeTapped) { expectEveryPlaceDrawn(*s, name); }
 
 TEST_F(Art, EveryClueCardCarriesItsWriting) {
   expectEveryCardWritten({{"bignote", "zoom1"},      {"poster", "zoom4"},       {"picture", "zoom9"},

@@ -16,7 +16,7 @@ class Level2Art : public LevelArtTest {
 TEST_F(Level2Art, EveryPlaceShowsWhatItHoldsWhereItCanBeTapped) {
   const auto& places = s->game().spec().places;
   EXPECT_EQ(places.size(), 6u + 33u + 4u);
-  expectEveryPlaceDrawn(*s, "level2");
+  expectEveryPlaceDrawn(*s, name);
 }
 
 TEST_F(Level2Art, EveryClueCardCarriesItsWriting) {
@@ -43,7 +43,7 @@ TEST_F(Level2Art, EveryPuzzleShowsItsControls) {
 }
 
 TEST_F(Level2Art, EveryHintPageIsWrittenInsideItsBox) {
-  expectEveryHintPageWritten(*s, "level2");
+  expectEveryHintPageWritten(*s, name);
 }
 
 TEST_F(Level2Art, TheCornerSliderAndTheOpenGateAsTheyArePlayed) {

@@ -18,7 +18,7 @@ class Level3Art : public LevelArtTest {
 TEST_F(Level3Art, EveryPlaceShowsWhatItHoldsWhereItCanBeTapped) {
   const auto& places = s->game().spec().places;
   EXPECT_EQ(places.size(), 5u + 27u + 5u);
-  expectEveryPlaceDrawn(*s, "level3");
+  expectEveryPlaceDrawn(*s, name);
 }
 
 TEST_F(Level3Art, EveryClueCardCarriesItsWriting) {
@@ -71,7 +71,7 @@ TEST_F(Level3Art, TheBoardsAsTheyArePlayed) {
 }
 
 TEST_F(Level3Art, EveryHintPageIsWrittenInsideItsBox) {
-  expectEveryHintPageWritten(*s, "level3");
+  expectEveryHintPageWritten(*s, name);
   s->seedHeld({{3, 1}, {8, 1}});
   s->reload();
   s->continueGame();

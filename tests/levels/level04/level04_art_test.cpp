@@ -20,7 +20,7 @@ class Level4Art : public LevelArtTest {
 TEST_F(Level4Art, EveryPlaceShowsWhatItHoldsWhereItCanBeTapped) {
   const auto& places = s->game().spec().places;
   EXPECT_EQ(places.size(), 4u + 31u + 7u);
-  expectEveryPlaceDrawn(*s, "level4");
+  expectEveryPlaceDrawn(*s, name);
 }
 
 TEST_F(Level4Art, EveryClueCardCarriesItsWriting) {
@@ -42,7 +42,7 @@ TEST_F(Level4Art, EveryPuzzleShowsItsControls) {
 }
 
 TEST_F(Level4Art, EveryHintPageIsWrittenInsideItsBox) {
-  expectEveryHintPageWritten(*s, "level4");
+  expectEveryHintPageWritten(*s, name);
 }
 
 // The dolls on the stand, as the photo names them, and the lid lock behind its lid.

@@ -16,7 +16,7 @@ class Level5Art : public LevelArtTest {
 TEST_F(Level5Art, EveryPlaceShowsWhatItHolds) {
   const auto& places = s->game().spec().places;
   EXPECT_EQ(places.size(), 4u + 32u + 6u);
-  expectEveryPlaceDrawn(*s, "level5");
+  expectEveryPlaceDrawn(*s, name);
 }
 
 TEST_F(Level5Art, EveryClueCardCarriesItsWriting) {
@@ -41,7 +41,7 @@ TEST_F(Level5Art, EveryPuzzleShowsItsControls) {
 }
 
 TEST_F(Level5Art, EveryHintPageIsWrittenInsideItsBox) {
-  expectEveryHintPageWritten(*s, "level5");
+  expectEveryHintPageWritten(*s, name);
 }
 
 TEST_F(Level5Art, TheSocketPanelsDialsTheOpenDoorsAndTheHatchAsTheyArePlayed) {

@@ -18,7 +18,7 @@ class Level6Art : public LevelArtTest {
 
 TEST_F(Level6Art, EveryPlaceShowsWhatItHolds) {
   EXPECT_EQ(s->game().spec().places.size(), 5u + 34u + 8u);  // zoom28 leads nowhere and is left out
-  expectEveryPlaceDrawn(*s, "level6");
+  expectEveryPlaceDrawn(*s, name);
 }
 
 TEST_F(Level6Art, EveryClueCardCarriesItsWriting) {
@@ -42,7 +42,7 @@ TEST_F(Level6Art, EveryPuzzleShowsItsControls) {
                            {"zoom4", "zm5"}});
 }
 
-TEST_F(Level6Art, EveryHintPageIsWrittenInsideItsBox) { expectEveryHintPageWritten(*s, "level6"); }
+TEST_F(Level6Art, EveryHintPageIsWrittenInsideItsBox) { expectEveryHintPageWritten(*s, name); }
 
 TEST_F(Level6Art, TheOpenedPuzzlesAsTheyArePlayed) {
   show("zoom9");

@@ -16,7 +16,7 @@ class Level7Art : public LevelArtTest {
 TEST_F(Level7Art, EveryPlaceShowsWhatItHolds) {
   const auto& places = s->game().spec().places;
   EXPECT_EQ(places.size(), 3u + 26u + 6u);
-  expectEveryPlaceDrawn(*s, "level7");
+  expectEveryPlaceDrawn(*s, name);
 }
 
 TEST_F(Level7Art, EveryClueCardCarriesItsWriting) {
@@ -42,7 +42,7 @@ TEST_F(Level7Art, EveryPuzzleShowsItsControls) {
 }
 
 TEST_F(Level7Art, EveryHintPageIsWrittenInsideItsBox) {
-  expectEveryHintPageWritten(*s, "level7");
+  expectEveryHintPageWritten(*s, name);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class Level8Art : public LevelArtTest {
 TEST_F(Level8Art, EveryPlaceShowsWhatItHolds) {
   const auto& places = s->game().spec().places;
   EXPECT_EQ(places.size(), 4u + 24u + 4u);
-  expectEveryPlaceDrawn(*s, "level8");
+  expectEveryPlaceDrawn(*s, name);
 }
 
 TEST_F(Level8Art, EveryClueCardCarriesItsWriting) {
@@ -71,7 +71,7 @@ TEST_F(Level8Art, TheSlideBoardAsItIsPlayed) {
 }
 
 TEST_F(Level8Art, EveryHintPageIsWrittenInsideItsBox) {
-  expectEveryHintPageWritten(*s, "level8");
+  expectEveryHintPageWritten(*s, name);
 }
 
 }  // namespace

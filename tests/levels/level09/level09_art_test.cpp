@@ -17,7 +17,7 @@ class Level9Art : public LevelArtTest {
 
 TEST_F(Level9Art, EveryPlaceShowsWhatItHolds) {
   EXPECT_EQ(s->game().spec().places.size(), 4u + 30u + 3u);
-  expectEveryPlaceDrawn(*s, "level09");
+  expectEveryPlaceDrawn(*s, name);
 }
 
 TEST_F(Level9Art, EveryClueCardCarriesItsWriting) {
@@ -41,7 +41,7 @@ TEST_F(Level9Art, EveryPuzzleShowsItsControls) {
                            {"main3", "open22"},                {"iner2", "zm17.s3"}});
 }
 
-TEST_F(Level9Art, EveryHintPageIsWrittenInsideItsBox) { expectEveryHintPageWritten(*s, "level09"); }
+TEST_F(Level9Art, EveryHintPageIsWrittenInsideItsBox) { expectEveryHintPageWritten(*s, name); }
 
 }  // namespace
 }  // namespace levels::test

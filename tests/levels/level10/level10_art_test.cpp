@@ -16,7 +16,7 @@ class Level10Art : public LevelArtTest {
 TEST_F(Level10Art, EveryPlaceShowsWhatItHoldsWhereItCanBeTapped) {
   const auto& places = s->game().spec().places;
   EXPECT_EQ(places.size(), 4u + 25u + 4u);
-  expectEveryPlaceDrawn(*s, "level10");
+  expectEveryPlaceDrawn(*s, name);
 }
 
 TEST_F(Level10Art, EveryClueCardCarriesItsWriting) {
@@ -78,7 +78,7 @@ TEST_F(Level10Art, TheBoardsAsTheyArePlayed) {
 }
 
 TEST_F(Level10Art, EveryHintPageIsWrittenInsideItsBox) {
-  expectEveryHintPageWritten(*s, "level10");
+  expectEveryHintPageWritten(*s, name);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ class Level11Art : public LevelArtTest {
 
 TEST_F(Level11Art, EveryPlaceShowsWhatItHolds) {
   EXPECT_EQ(s->game().spec().places.size(), 6u + 27u + 5u);
-  expectEveryPlaceDrawn(*s, "level11");
+  expectEveryPlaceDrawn(*s, name);
 }
 
 TEST_F(Level11Art, EveryClueCardCarriesItsWriting) {
@@ -37,7 +37,7 @@ TEST_F(Level11Art, EveryPuzzleShowsItsControls) {
                            {"main5", "zm6.s4"},                {"zoom25", "zm11.s3"}});
 }
 
-TEST_F(Level11Art, EveryHintPageIsWrittenInsideItsBox) { expectEveryHintPageWritten(*s, "level11"); }
+TEST_F(Level11Art, EveryHintPageIsWrittenInsideItsBox) { expectEveryHintPageWritten(*s, name); }
 
 }  // namespace
 }  // namespace levels::test

@@ -17,7 +17,7 @@ class Level12Art : public LevelArtTest {
 
 TEST_F(Level12Art, EveryPlaceShowsWhatItHolds) {
   EXPECT_EQ(s->game().spec().places.size(), 3u + 27u + 3u);
-  expectEveryPlaceDrawn(*s, "level12");
+  expectEveryPlaceDrawn(*s, name);
 }
 
 TEST_F(Level12Art, EveryClueCardCarriesItsWriting) {
@@ -38,7 +38,7 @@ TEST_F(Level12Art, EveryPuzzleShowsItsControls) {
                            {"zoom22", "zm11.s4"}});
 }
 
-TEST_F(Level12Art, EveryHintPageIsWrittenInsideItsBox) { expectEveryHintPageWritten(*s, "level12"); }
+TEST_F(Level12Art, EveryHintPageIsWrittenInsideItsBox) { expectEveryHintPageWritten(*s, name); }
 
 TEST_F(Level12Art, TheMachineRowOfRoom2AsItIsPlayed) {
   show("main2");

@@ -18,7 +18,7 @@ class Level13Art : public LevelArtTest {
 
 TEST_F(Level13Art, EveryPlaceShowsWhatItHolds) {
   EXPECT_EQ(s->game().spec().places.size(), 8u + 38u + 12u);
-  expectEveryPlaceDrawn(*s, "level13");
+  expectEveryPlaceDrawn(*s, name);
 }
 
 TEST_F(Level13Art, EveryClueCardCarriesItsWriting) {
@@ -47,7 +47,7 @@ TEST_F(Level13Art, EveryPuzzleShowsItsControls) {
                            {"main8", "zm2.mc"}});
 }
 
-TEST_F(Level13Art, EveryHintPageIsWrittenInsideItsBox) { expectEveryHintPageWritten(*s, "level13"); }
+TEST_F(Level13Art, EveryHintPageIsWrittenInsideItsBox) { expectEveryHintPageWritten(*s, name); }
 
 }  // namespace
 }  // namespace levels::test

@@ -17,7 +17,7 @@ class Level14Art : public LevelArtTest {
 
 TEST_F(Level14Art, EveryPlaceShowsWhatItHolds) {
   EXPECT_EQ(s->game().spec().places.size(), 6u + 27u + 6u);
-  expectEveryPlaceDrawn(*s, "level14");
+  expectEveryPlaceDrawn(*s, name);
 }
 
 TEST_F(Level14Art, EveryClueCardCarriesItsWriting) {
@@ -33,7 +33,7 @@ TEST_F(Level14Art, TheBeltAndTheKeypadShowTheirControls) {
                            {"zoom13", "puzzlesolved7.ENTERR"}, {"zoom13", "puzzlesolved8.s2"}});
 }
 
-TEST_F(Level14Art, EveryHintPageIsWrittenInsideItsBox) { expectEveryHintPageWritten(*s, "level14"); }
+TEST_F(Level14Art, EveryHintPageIsWrittenInsideItsBox) { expectEveryHintPageWritten(*s, name); }
 
 }  // namespace
 }  // namespace levels::test

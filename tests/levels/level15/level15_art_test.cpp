@@ -18,7 +18,7 @@ class Level15Art : public LevelArtTest {
 
 TEST_F(Level15Art, EveryPlaceShowsWhatItHolds) {
   EXPECT_EQ(s->game().spec().places.size(), 8u + 43u + 11u);
-  expectEveryPlaceDrawn(*s, "level15");
+  expectEveryPlaceDrawn(*s, name);
 }
 
 TEST_F(Level15Art, EveryClueCardCarriesItsWriting) {
@@ -36,7 +36,7 @@ TEST_F(Level15Art, TheMazeTheBoardsAndTheKeypadShowTheirControls) {
                            {"zoom5", "box.s1"},                {"zoom39", "zm33.s1"}});
 }
 
-TEST_F(Level15Art, EveryHintPageIsWrittenInsideItsBox) { expectEveryHintPageWritten(*s, "level15"); }
+TEST_F(Level15Art, EveryHintPageIsWrittenInsideItsBox) { expectEveryHintPageWritten(*s, name); }
 
 }  // namespace
 }  // namespace levels::test
