@@ -63,8 +63,10 @@ void playDrop(LevelSession& s, const DropRow& d, const DropPlay& play) {
   if (d.label) {
     EXPECT_EQ(s.label(), d.label);
   }
-  if (*d.clip && (!play.framed || play.framed(d))) {
-    EXPECT_EQ(frameOf(s, d.clip), d.frame) << d.clip << (d.frame == 0 ? " is gone" : "");
+  if (*d.clip && d.frame == 0) {
+    EXPECT_FALSE(s.shown(d.clip)) << d.clip << " is gone";
+  } else if (*d.clip && (!play.framed || play.framed(d))) {
+    EXPECT_EQ(frameOf(s, d.clip), d.frame) << d.clip;
   }
   EXPECT_FALSE(s.shown("dragMc")) << "the drag is over";
 }
