@@ -3,6 +3,7 @@
 // a continue from a close-up lands, and the exit seen again.
 #include <set>
 
+#include "../level_rules.h"
 #include "level01_route.h"
 #include "levels/level01/codes.h"
 #include "runtime/services_fake.h"
@@ -104,16 +105,9 @@ class Prerequisites : public Level1Test, public ::testing::WithParamInterface<Pr
  protected:
   // A save standing in the puzzle's view, with every room open.
   void continueIn(const Prerequisite& p, bool withIt) {
-    s->unload();
-    s->store().clear();
-    for (const char* f : {"obj_hit1", "open6", "open20"}) s->seed(f, rt::Value(true));
-    for (const auto& [key, value] : p.also) s->seed(key, value);
-    if (withIt) s->seed(p.missing, rt::Value(true));
-    s->seed("saved", rt::Value("saved"));
-    s->seed("currentlabel", rt::Value(p.view));
-    s->load();
-    s->continueGame();
-    ASSERT_EQ(s->label(), p.view);
+    Save save{p.view, {"obj_hit1", "open6", "open20"}, {}, 0, p.also};
+    if (withIt) save.flags.push_back(p.missing);
+    test::continueIn(*s, save);
   }
 };
 
@@ -157,15 +151,8 @@ TEST_F(Rules, AContinueFromACloseUpLandsWhereItsLabelLeads) {
                                                        {5, "main1"}, {3, "zoom3"}};
   for (const auto& [item, lands] : cases) {
     SCOPED_TRACE("the close-up of item " + std::to_string(item));
-    s->unload();
-    s->store().clear();
-    s->seed("saved", rt::Value("saved"));
-    s->seed("obj_hit1", rt::Value(true));
-    s->seed("currentlabel", rt::Value("main2"));
-    s->seedHeld({{item, 1}});
-    s->load();
-    s->continueGame();
-    ASSERT_EQ(s->label(), "main2");
+    continueIn(*s, {"main2", {"obj_hit1"}, {{item, 1}}});
+    ASSERT_FALSE(HasFatalFailure());
     s->open(item);
     ASSERT_EQ(s->label().rfind("iner", 0), 0u);
     s->reload();

@@ -4,6 +4,7 @@
 // rooms at every step, and where a continue lands.
 #include <set>
 
+#include "../level_rules.h"
 #include "level02_route.h"
 #include "levels/level02/codes.h"
 
@@ -12,51 +13,10 @@ namespace {
 
 namespace codes = levels::level02::codes;
 
-// A save standing in one place: the flags set, the items held (one slot each).
-struct Save {
-  std::string place;
-  std::vector<std::string> flags;
-  std::vector<std::pair<int, int>> items;  // item, count
-};
-
-class Level2Rules : public ::testing::Test {
- protected:
-  void SetUp() override { s = std::make_unique<LevelSession>(level2Module()); }
-  void TearDown() override { s.reset(); }
-
-  void continueIn(const Save& save, bool withShell = false) {
-    s->unload();
-    s->store().clear();
-    for (const auto& f : save.flags) s->seed(f, rt::Value(true));
-    s->seedHeld(save.items);
-    s->seed("saved", rt::Value("saved"));
-    s->seed("currentlabel", rt::Value(save.place));
-    s->load(withShell);
-    s->continueGame();
-    ASSERT_EQ(s->label(), save.place);
-  }
-  int frameOf(const std::string& path) {
-    rt::Clip* c = s->find(path);
-    return c ? c->currentFrame() : 0;
-  }
-  std::unique_ptr<LevelSession> s;
-};
+using Level2Rules = LevelTest<level2Module>;
 
 // ---- the drop rules, one row each: what is held where, what is dropped on what, what follows.
-struct Drop {
-  const char* name;
-  Save save;
-  int item;
-  const char* onto;
-  std::vector<std::string> sets;  // flags the drop sets (empty: refused)
-  int unitsLeft;
-  const char* clip;               // a clip to look at afterwards
-  int frame;                      // the frame it shows once its opening has played
-  // Flags set after the continue, for a state no save can hold (a continue believes the flags).
-  std::vector<std::string> setInPlay = {};
-};
-
-std::vector<Drop> drops() {
+std::vector<DropRow> drops() {
   const std::vector<std::string> fourObjects{"obj_hit6", "obj_hit7", "obj_hit8", "obj_hit9"};
   const std::vector<std::string> fourPieces{"obj_hit11", "obj_hit12", "obj_hit13", "obj_hit14"};
   const std::vector<std::string> threeCuffs{"obj_hit16", "obj_hit17", "obj_hit18"};
@@ -83,36 +43,17 @@ std::vector<Drop> drops() {
       {"ButtonSevenFillsTheSecondSocket", {"zoom21", {}, {{7, 1}}}, 7, "zm20", {"obj_hit21"}, 0, "zm20.s2", 2},
       {"ButtonSixFillsTheThirdSocket", {"zoom21", {}, {{6, 1}}}, 6, "zm20", {"obj_hit22"}, 0, "zm20.s3", 2},
       {"ButtonFourFillsTheFourthSocket", {"zoom21", {}, {{4, 1}}}, 4, "zm20", {"obj_hit23"}, 0, "zm20.s4", 2},
-      {"AButtonWhoseSocketIsFilledIsRefused", {"zoom21", {}, {{5, 1}}}, 5, "zm20", {}, 1, "zm20", 1, {"obj_hit20"}},
+      {"AButtonWhoseSocketIsFilledIsRefused", {"zoom21", {}, {{5, 1}}}, 5, "zm20", {}, 1, "zm20", 1, nullptr,
+       {"obj_hit20"}},
       {"AnObjectIsNoButton", {"zoom21", {}, {{15, 1}}}, 15, "zm20", {}, 1, "zm20.s1", 1},
   };
 }
 
-class Level2Drops : public Level2Rules, public ::testing::WithParamInterface<Drop> {};
+class Level2Drops : public Level2Rules, public ::testing::WithParamInterface<DropRow> {};
 
-TEST_P(Level2Drops, TakeOrRefuseAsTheTableSays) {
-  const Drop& d = GetParam();
-  continueIn(d.save);
-  ASSERT_FALSE(HasFatalFailure());
-  for (const auto& f : d.setInPlay) s->data().setFlag(f);
-  std::map<std::string, bool> before;
-  for (int n = 1; n <= 25; ++n) before["obj_hit" + std::to_string(n)] = s->flag("obj_hit" + std::to_string(n));
-  s->drag(d.item, d.onto);
-  s->wait(3000);
-  for (const auto& [f, was] : before) {
-    const bool set = std::find(d.sets.begin(), d.sets.end(), f) != d.sets.end();
-    EXPECT_EQ(s->flag(f), was || set) << f;
-    if (set) {
-      EXPECT_TRUE(s->store().getBool(f)) << f << " is saved";
-    }
-  }
-  EXPECT_EQ(s->units(d.item), d.unitsLeft);
-  EXPECT_EQ(frameOf(d.clip), d.frame) << d.clip;
-  EXPECT_FALSE(s->shown("dragMc")) << "the drag is over";
-}
+TEST_P(Level2Drops, TakeOrRefuseAsTheTableSays) { playDrop(*s, GetParam(), {.hits = 25}); }
 
-INSTANTIATE_TEST_SUITE_P(Level2, Level2Drops, ::testing::ValuesIn(drops()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Level2, Level2Drops, ::testing::ValuesIn(drops()), rowName);
 
 TEST_F(Level2Rules, WhatTheOpenedTargetsHold) {
   continueIn({"zoom5", {"obj_hit6", "obj_hit7", "obj_hit8", "obj_hit9", "obj_hit10"}, {}});

@@ -2,6 +2,7 @@
 // corner slider's copy in place of its plain twin) and a hint, against a fake shell that counts
 // the coins; alone, neither is offered.
 #include "engine/level_root.h"
+#include "../level_rules.h"
 #include "level02_route.h"
 #include "levels/level02/level02.h"
 #include "levels/level02/puzzles.h"
@@ -20,46 +21,16 @@ LevelModule withCornerSkipCopy() {
   return m;
 }
 
-class Level2Shell : public ::testing::Test {
+class Level2Shell : public LevelTest<level2Module> {
  protected:
   void use(LevelModule module) {
     s.reset();
     s = std::make_unique<LevelSession>(std::move(module));
   }
-  void SetUp() override { use(level2Module()); }
-  void TearDown() override { s.reset(); }
-
-  void continueIn(const std::string& place, const std::vector<std::string>& flags, bool withShell,
-                  double coins = 30, std::vector<int> items = {}) {
-    s->unload();
-    s->store().clear();
-    for (const auto& f : flags) s->seed(f, rt::Value(true));
-    std::vector<std::pair<int, int>> held;
-    for (int item : items) held.push_back({item, 1});
-    s->seedHeld(held);
-    s->seed("saved", rt::Value("saved"));
-    s->seed("currentlabel", rt::Value(place));
-    s->load(withShell);
-    if (withShell) s->shell()->coins = coins;
-    s->continueGame();
-    ASSERT_EQ(s->label(), place);
-  }
-  // Pays for the skip on show and checks the charge.
-  void paySkip(const std::string& board) {
-    ASSERT_TRUE(s->shown(board + ".skip"));
-    s->tap(board + ".skip");
-    ASSERT_TRUE(s->shown("skippanel"));
-    s->tap("skippanel.opt.btnok");
-    EXPECT_EQ(s->shell()->coins, 5);
-    EXPECT_EQ(s->shell()->calls, (std::vector<std::string>{"Updatefun", "storeobject1"}));
-    EXPECT_FALSE(s->shown("skippanel"));
-    EXPECT_FALSE(s->shown(board + ".skip"));
-  }
-  std::unique_ptr<LevelSession> s;
 };
 
 TEST_F(Level2Shell, TheNumberSliderIsSkippedForTwentyFiveCoins) {
-  continueIn("zoom10", {"obj_hit1"}, true);
+  continueIn({"zoom10", {"obj_hit1"}, {}}, true);
   paySkip("puzzlesolved7");
   EXPECT_TRUE(s->flag("puzzlesolved7"));
   EXPECT_TRUE(s->store().getBool("puzzlesolved7"));
@@ -71,9 +42,9 @@ TEST_F(Level2Shell, TheNumberSliderIsSkippedForTwentyFiveCoins) {
 }
 
 TEST_F(Level2Shell, NoSkipAloneNorOnTheFramePlacedHere) {
-  continueIn("zoom10", {"obj_hit1"}, false);
+  continueIn({"zoom10", {"obj_hit1"}, {}}, false);
   EXPECT_FALSE(s->shown("puzzlesolved7.skip")) << "alone";
-  continueIn("zoom21", {"obj_hit20", "obj_hit21", "obj_hit22", "obj_hit23"}, true);
+  continueIn({"zoom21", {"obj_hit20", "obj_hit21", "obj_hit22", "obj_hit23"}, {}}, true);
   EXPECT_EQ(s->find("zm20")->currentFrame(), 2);
   EXPECT_FALSE(s->shown("zm20.skip")) << "the plain twin is placed";
 }
@@ -82,7 +53,7 @@ TEST_F(Level2Shell, NoSkipAloneNorOnTheFramePlacedHere) {
 // visit of the page deals the start layout again; a skip pays and opens it.
 TEST_F(Level2Shell, TheCornerSlidersSkipCopyKeepsNoLayout) {
   use(withCornerSkipCopy());
-  continueIn("zoom21", {"obj_hit20", "obj_hit21", "obj_hit22"}, true, 30, {4});
+  continueIn({"zoom21", {"obj_hit20", "obj_hit21", "obj_hit22"}, {{4, 1}}}, true);
   EXPECT_FALSE(s->shown("zm20.skip")) << "not while a socket is empty";
   s->drag(4, "zm20");
   s->wait(150);
@@ -105,7 +76,7 @@ TEST_F(Level2Shell, TheCornerSlidersSkipCopyKeepsNoLayout) {
 }
 
 TEST_F(Level2Shell, ThePlainCornerSliderKeepsItsLayout) {
-  continueIn("zoom21", {"obj_hit20", "obj_hit21", "obj_hit22", "obj_hit23"}, false);
+  continueIn({"zoom21", {"obj_hit20", "obj_hit21", "obj_hit22", "obj_hit23"}, {}}, false);
   boardMoves(*s, "zm20", cornerMoves(), 0, 3);
   const auto moved = boardCells(*s, "zm20", 28);
   s->reload();
@@ -115,7 +86,7 @@ TEST_F(Level2Shell, ThePlainCornerSliderKeepsItsLayout) {
 }
 
 TEST_F(Level2Shell, TheGatesHintIsBoughtOnceAndGoesWithTheGate) {
-  continueIn("zoom29", {"obj_hit1"}, true, 40);
+  continueIn({"zoom29", {"obj_hit1"}, {}}, true, 40);
   ASSERT_TRUE(s->shown("hint_btn"));
   s->tap("hint_btn.mc");
   ASSERT_TRUE(s->shown("hintpanel"));
@@ -128,7 +99,7 @@ TEST_F(Level2Shell, TheGatesHintIsBoughtOnceAndGoesWithTheGate) {
   s->tap("hint_btn.mc");
   EXPECT_TRUE(s->shown("hintbox")) << "bought: shown again for nothing";
   EXPECT_EQ(s->shell()->coins, 25);
-  continueIn("zoom29", {"obj_hit1", "obj_hit5", "obj_hit25", "open6", "open7", "open8"}, true, 40);
+  continueIn({"zoom29", {"obj_hit1", "obj_hit5", "obj_hit25", "open6", "open7", "open8"}, {}}, true, 40);
   EXPECT_FALSE(s->shown("hint_btn")) << "the gate is open";
 }
 

@@ -3,6 +3,7 @@
 // that opens once, the book that takes the stamp only open, and where a continue lands.
 #include "engine/inventory_bar.h"
 #include "engine/inventory_slot.h"
+#include "../level_rules.h"
 #include "level03_route.h"
 #include "levels/level03/codes.h"
 
@@ -11,53 +12,10 @@ namespace {
 
 namespace codes = levels::level03::codes;
 
-// A save standing in one place: the flags set, the items held (one slot each), and the close-up
-// opened there first (0: none).
-struct Save {
-  std::string place;
-  std::vector<std::string> flags;
-  std::vector<std::pair<int, int>> items;  // item, count
-  int opens = 0;
-};
-
-class Level3Rules : public ::testing::Test {
- protected:
-  void SetUp() override { s = std::make_unique<LevelSession>(level3Module()); }
-  void TearDown() override { s.reset(); }
-
-  void continueIn(const Save& save) {
-    s->unload();
-    s->store().clear();
-    for (const auto& f : save.flags) s->seed(f, rt::Value(true));
-    s->seedHeld(save.items);
-    s->seed("saved", rt::Value("saved"));
-    s->seed("currentlabel", rt::Value(save.place));
-    s->load();
-    s->continueGame();
-    ASSERT_EQ(s->label(), save.place);
-    if (save.opens) s->open(save.opens);
-  }
-  int frameOf(const std::string& path) {
-    rt::Clip* c = s->find(path);
-    return c ? c->currentFrame() : 0;
-  }
-  std::unique_ptr<LevelSession> s;
-};
+using Level3Rules = LevelTest<level3Module>;
 
 // ---- the drop rules, one row each: what is held where, what is dropped on what, what follows.
-struct Drop {
-  const char* name;
-  Save save;
-  int item;
-  const char* onto;
-  std::vector<std::string> sets;  // flags the drop sets (empty: refused)
-  int unitsLeft;
-  const char* clip;               // a clip to look at afterwards (empty: none)
-  int frame;                      // the frame it shows once its opening has played
-  const char* label;              // where the game then stands
-};
-
-std::vector<Drop> drops() {
+std::vector<DropRow> drops() {
   const std::vector<std::string> threePistols{"obj_hit6", "obj_hit7", "obj_hit8"};
   return {
       {"CrowbarOpensTheCrate", {"main2", {"obj_hit4"}, {{9, 1}}}, 9, "zm1", {"obj_hit1"}, 0, "zm1", 32, "main2"},
@@ -83,33 +41,11 @@ std::vector<Drop> drops() {
   };
 }
 
-class Level3Drops : public Level3Rules, public ::testing::WithParamInterface<Drop> {};
+class Level3Drops : public Level3Rules, public ::testing::WithParamInterface<DropRow> {};
 
-TEST_P(Level3Drops, TakeOrRefuseAsTheTableSays) {
-  const Drop& d = GetParam();
-  continueIn(d.save);
-  ASSERT_FALSE(HasFatalFailure());
-  std::map<std::string, bool> before;
-  for (int n = 1; n <= 16; ++n) before["obj_hit" + std::to_string(n)] = s->flag("obj_hit" + std::to_string(n));
-  s->drag(d.item, d.onto);
-  s->wait(3500);
-  for (const auto& [f, was] : before) {
-    const bool set = std::find(d.sets.begin(), d.sets.end(), f) != d.sets.end();
-    EXPECT_EQ(s->flag(f), was || set) << f;
-    if (set) {
-      EXPECT_TRUE(s->store().getBool(f)) << f << " is saved";
-    }
-  }
-  EXPECT_EQ(s->units(d.item), d.unitsLeft);
-  EXPECT_EQ(s->label(), d.label);
-  if (*d.clip) {
-    EXPECT_EQ(frameOf(d.clip), d.frame) << d.clip;
-  }
-  EXPECT_FALSE(s->shown("dragMc")) << "the drag is over";
-}
+TEST_P(Level3Drops, TakeOrRefuseAsTheTableSays) { playDrop(*s, GetParam(), {.hits = 16, .settleMs = 3500}); }
 
-INSTANTIATE_TEST_SUITE_P(Level3, Level3Drops, ::testing::ValuesIn(drops()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Level3, Level3Drops, ::testing::ValuesIn(drops()), rowName);
 
 TEST_F(Level3Rules, TheOneToolOpensOneDoorOnly) {
   continueIn({"zoom23", {}, {{17, 1}}});

@@ -1,37 +1,12 @@
 // Level 3 inside a shell: the paid skips of its three skip copies (each under its own condition)
 // and the hints, against a fake shell that counts the coins; alone, no skip is offered.
+#include "../level_rules.h"
 #include "level03_route.h"
 
 namespace levels::test {
 namespace {
 
-class Level3Shell : public ::testing::Test {
- protected:
-  void SetUp() override { s = std::make_unique<LevelSession>(level3Module()); }
-  void TearDown() override { s.reset(); }
-
-  void continueIn(const std::string& place, const std::vector<std::string>& flags, bool withShell, double coins = 30) {
-    s->unload();
-    s->store().clear();
-    for (const auto& f : flags) s->seed(f, rt::Value(true));
-    s->seed("saved", rt::Value("saved"));
-    s->seed("currentlabel", rt::Value(place));
-    s->load(withShell);
-    if (withShell) s->shell()->coins = coins;
-    s->continueGame();
-    ASSERT_EQ(s->label(), place);
-  }
-  void paySkip(const std::string& board) {
-    ASSERT_TRUE(s->shown(board + ".skip"));
-    s->tap(board + ".skip");
-    ASSERT_TRUE(s->shown("skippanel"));
-    s->tap("skippanel.opt.btnok");
-    EXPECT_EQ(s->shell()->coins, 5);
-    EXPECT_EQ(s->shell()->calls, (std::vector<std::string>{"Updatefun", "storeobject1"}));
-    EXPECT_FALSE(s->shown("skippanel"));
-  }
-  std::unique_ptr<LevelSession> s;
-};
+using Level3Shell = LevelTest<level3Module>;
 
 struct SkipCase {
   const char* name;
@@ -53,12 +28,12 @@ class Level3Skips : public Level3Shell, public ::testing::WithParamInterface<Ski
 TEST_P(Level3Skips, OfferedOnlyWhenItsConditionHoldsAndPaidOnce) {
   const SkipCase& c = GetParam();
   std::vector<std::string> flags{"obj_hit4", "obj_hit10"};
-  continueIn(c.place, flags, false);
+  continueIn({c.place, flags, {}}, false);
   EXPECT_FALSE(s->shown(std::string(c.board) + ".skip")) << "alone";
-  continueIn(c.place, flags, true);
+  continueIn({c.place, flags, {}}, true);
   EXPECT_FALSE(s->shown(std::string(c.board) + ".skip")) << "before its condition";
   flags.insert(flags.end(), c.needs.begin(), c.needs.end());
-  continueIn(c.place, flags, true);
+  continueIn({c.place, flags, {}}, true);
   paySkip(c.board);
   EXPECT_TRUE(s->flag(c.solved));
   EXPECT_TRUE(s->store().getBool(c.solved));
@@ -71,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Level3, Level3Skips, ::testing::ValuesIn(kSkips),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Level3Shell, TooFewCoinsShowTheEarnFace) {
-  continueIn("zoom5", {"obj_hit4", "Clue4_saw"}, true, 20);
+  continueIn({"zoom5", {"obj_hit4", "Clue4_saw"}, {}}, true, 20);
   s->tap("puzzlesolved1.skip");
   ASSERT_TRUE(s->shown("skippanel"));
   EXPECT_TRUE(s->shown("skippanel.opt.btnearn"));
@@ -80,16 +55,16 @@ TEST_F(Level3Shell, TooFewCoinsShowTheEarnFace) {
 }
 
 TEST_F(Level3Shell, TheStarBoardAndTheLocksHaveNoSkip) {
-  continueIn("zoom17", {"obj_hit4"}, true);
+  continueIn({"zoom17", {"obj_hit4"}, {}}, true);
   EXPECT_FALSE(s->shown("puzzlesolved8.skip"));
-  continueIn("zoom11", {"obj_hit4"}, true);
+  continueIn({"zoom11", {"obj_hit4"}, {}}, true);
   EXPECT_FALSE(s->shown("puzzlesolved4.skip"));
 }
 
 // The book's close-up and the toolbox share one hint flag (`zoomhint2`): buying one makes the
 // other free.
 TEST_F(Level3Shell, TheBooksHintAndTheToolboxsAreOneHint) {
-  continueIn("zoom2", {}, true, 40);
+  continueIn({"zoom2", {}, {}}, true, 40);
   ASSERT_TRUE(s->shown("hint_btn"));
   s->tap("hint_btn.mc");
   s->tap("hintpanel.opt.btnok");
@@ -131,7 +106,7 @@ TEST_F(Level3Shell, HintButtonsFollowTheirViewsProgress) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.place) + " " + ::testing::PrintToString(c.flags));
-    continueIn(c.place, c.flags, true);
+    continueIn({c.place, c.flags, {}}, true);
     EXPECT_EQ(s->shown("hint_btn"), c.shown);
   }
 }

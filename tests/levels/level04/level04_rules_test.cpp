@@ -13,28 +13,10 @@ namespace {
 
 namespace codes = levels::level04::codes;
 
-class Level4Rules : public ::testing::Test {
- protected:
-  void SetUp() override { s = std::make_unique<LevelSession>(level4Module()); }
-  void TearDown() override { s.reset(); }
-  void at(const Level4Save& save) { continueIn(*s, save); }
-  int frame(const std::string& path) { return frameOf(*s, path); }
-  std::unique_ptr<LevelSession> s;
-};
+using Level4Rules = LevelTest<level4Module>;
 
 // ---- the drop rules, one row each: what is held where, what is dropped on what, what follows.
-struct Drop {
-  const char* name;
-  Level4Save save;
-  int item;
-  const char* onto;
-  std::vector<std::string> sets;  // flags the drop sets (empty: refused)
-  int unitsLeft;
-  const char* clip;               // a clip to look at afterwards
-  int frame;                      // the frame it shows once its opening has played
-};
-
-std::vector<Drop> drops() {
+std::vector<DropRow> drops() {
   const std::vector<std::string> fourSockets{"obj_hit6", "obj_hit7", "obj_hit8", "obj_hit9"};
   return {
       {"TheBladeCutsTheCord", {"zoom2", {}, {{6, 1}}}, 6, "zm1", {"obj_hit1"}, 0, "zm1", 21},
@@ -52,41 +34,24 @@ std::vector<Drop> drops() {
       {"TheFifthButtonOpensThePanel", {"zoom15", fourSockets, {{19, 1}}}, 19, "zm6.s5", {"obj_hit10"}, 0, "zm6", 8},
       {"ADollFillsAnEmptySlot", {"zoom25", {"obj_taken15"}, {{15, 1}}}, 15, "zm11.s2", {"obj_hit12"}, 0, "zm11.s2", 1},
       {"AFilledSlotTakesNoDoll",
-       {"zoom25", {"obj_taken15", "obj_taken16"}, {{16, 1}}, {{"hitauto1", rt::Value(1)}}}, 16, "zm11.s1", {}, 1,
+       {"zoom25", {"obj_taken15", "obj_taken16"}, {{16, 1}}, 0, {{"hitauto1", rt::Value(1)}}}, 16, "zm11.s1", {}, 1,
        "zm11.s1", 1},
       {"AButtonIsNoDoll", {"zoom25", {}, {{19, 1}}}, 19, "zm11.s1", {}, 1, "zm11.s1", 5},
   };
 }
 
-class Level4Drops : public Level4Rules, public ::testing::WithParamInterface<Drop> {};
+class Level4Drops : public Level4Rules, public ::testing::WithParamInterface<DropRow> {};
 
-TEST_P(Level4Drops, TakeOrRefuseAsTheTableSays) {
-  const Drop& d = GetParam();
-  at(d.save);
-  ASSERT_FALSE(HasFatalFailure());
-  std::map<std::string, bool> before;
-  for (int n = 1; n <= 20; ++n) before["obj_hit" + std::to_string(n)] = s->flag("obj_hit" + std::to_string(n));
-  s->drag(d.item, d.onto);
-  s->wait(3000);
-  for (const auto& [f, was] : before) {
-    const bool set = std::find(d.sets.begin(), d.sets.end(), f) != d.sets.end();
-    EXPECT_EQ(s->flag(f), was || set) << f;
-    if (set) EXPECT_TRUE(s->store().getBool(f)) << f << " is saved";
-  }
-  EXPECT_EQ(s->units(d.item), d.unitsLeft);
-  EXPECT_EQ(frame(d.clip), d.frame) << d.clip;
-  EXPECT_FALSE(s->shown("dragMc")) << "the drag is over";
-}
+TEST_P(Level4Drops, TakeOrRefuseAsTheTableSays) { playDrop(*s, GetParam(), {.hits = 20}); }
 
-INSTANTIATE_TEST_SUITE_P(Level4, Level4Drops, ::testing::ValuesIn(drops()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Level4, Level4Drops, ::testing::ValuesIn(drops()), rowName);
 
 // The Crowbar forces the Bottle's cap inside its close-up and the workshop's crate, in either
 // order; the second use takes it. Closing the close-up takes the Bottle once its Clue is out.
 TEST_F(Level4Rules, TheCrowbarGoesWithItsSecondUseInEitherOrder) {
   for (bool bottleFirst : {true, false}) {
     SCOPED_TRACE(bottleFirst ? "the Bottle first" : "the crate first");
-    at({bottleFirst ? "main3" : "main2", {}, {{8, 1}, {11, 1}}});
+    continueIn({bottleFirst ? "main3" : "main2", {}, {{8, 1}, {11, 1}}});
     auto crate = [&] {
       s->goTo("main2");
       s->drag(8, "zm4");
@@ -122,24 +87,24 @@ TEST_F(Level4Rules, TheCrowbarGoesWithItsSecondUseInEitherOrder) {
 }
 
 TEST_F(Level4Rules, TheBallGoesOnceItsKeyIsTakenAndItsLidClosesAgain) {
-  at({"zoom4", {"obj_hit2", "obj_taken5", "Clue5_saw"}, {{5, 1}}});
+  continueIn({"zoom4", {"obj_hit2", "obj_taken5", "Clue5_saw"}, {{5, 1}}});
   s->open(5);
   ASSERT_EQ(s->label(), "iner2");
-  EXPECT_EQ(frame("puzzlesolved10"), 1) << "the lid is shut";
+  EXPECT_EQ(frameOf("puzzlesolved10"), 1) << "the lid is shut";
   s->tap("puzzlesolved10.mc");
   s->wait(100);
   EXPECT_TRUE(s->flag("open21"));
-  EXPECT_EQ(frame("puzzlesolved10"), 2);
+  EXPECT_EQ(frameOf("puzzlesolved10"), 2);
   s->tap("closeBtn1");
   EXPECT_EQ(s->units(5), 1);
   s->open(5);
-  EXPECT_EQ(frame("puzzlesolved10"), 1) << "closed again on the next visit";
+  EXPECT_EQ(frameOf("puzzlesolved10"), 1) << "closed again on the next visit";
   s->tap("puzzlesolved10.mc");
   s->wait(100);
   s->setDials("puzzlesolved10", codes::kLid);
   EXPECT_TRUE(s->flag("puzzlesolved10"));
   s->wait(600);
-  EXPECT_EQ(frame("puzzlesolved10"), 8);
+  EXPECT_EQ(frameOf("puzzlesolved10"), 8);
   s->take(13);
   s->tap("closeBtn1");
   EXPECT_EQ(s->units(5), 0);
@@ -150,7 +115,7 @@ TEST_F(Level4Rules, TheBallGoesOnceItsKeyIsTakenAndItsLidClosesAgain) {
 // `ss`: 200 ms after the card, the game clip goes to the office, also after the back button, and
 // an inner view opened in between is closed first: its item shows in its slot again.
 TEST_F(Level4Rules, TheCardReaderReturnsToTheOfficeWhereverThePlayerIs) {
-  at({"zoom16", {}, {{10, 1}}});
+  continueIn({"zoom16", {}, {{10, 1}}});
   s->drag(10, "zm16");
   s->tap("backbtn");
   EXPECT_EQ(s->label(), "main3");
@@ -161,7 +126,7 @@ TEST_F(Level4Rules, TheCardReaderReturnsToTheOfficeWhereverThePlayerIs) {
   s->wait(400);
   EXPECT_TRUE(s->flag("open17")) << "the playroom's door opens as the player arrives";
 
-  at({"zoom16", {}, {{10, 1}, {2, 1}}});
+  continueIn({"zoom16", {}, {{10, 1}, {2, 1}}});
   s->drag(10, "zm16");
   s->open(2);
   ASSERT_EQ(s->label(), "iner1");
@@ -188,17 +153,17 @@ void placeInOrder(LevelSession& s) {
 TEST_F(Level4Rules, TheStandOpensAHundredMillisecondsAfterTheLastDollOnceThePhotoWasSeen) {
   auto flags = kDollsTaken;
   flags.push_back("Clue24_saw");
-  at({"zoom25", flags, kDolls});
-  for (int k = 1; k <= 4; ++k) EXPECT_EQ(frame("zm11.s" + std::to_string(k)), 5) << "empty";
+  continueIn({"zoom25", flags, kDolls});
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(frameOf("zm11.s" + std::to_string(k)), 5) << "empty";
   placeInOrder(*s);
   for (int k = 1; k <= 4; ++k) {
     EXPECT_EQ(s->store().getNumber("hitauto" + std::to_string(k), 0), codes::kDollOrder[k - 1]);
     EXPECT_TRUE(s->flag("obj_hit" + std::to_string(10 + k)));
   }
   s->wait(90);
-  EXPECT_EQ(frame("zm11"), 1);
+  EXPECT_EQ(frameOf("zm11"), 1);
   s->wait(20);
-  EXPECT_EQ(frame("zm11"), 2);
+  EXPECT_EQ(frameOf("zm11"), 2);
   EXPECT_TRUE(s->tappable("object12"));
   s->take(12);
   s->tap("backbtn");
@@ -210,47 +175,47 @@ TEST_F(Level4Rules, TheStandOpensAHundredMillisecondsAfterTheLastDollOnceThePhot
 TEST_F(Level4Rules, TheRightOrderBeforeThePhotoOpensTheStandOnTheNextVisitAfterIt) {
   auto flags = kDollsTaken;
   flags.insert(flags.end(), {"obj_hit16", "open17"});  // the way between office and playroom
-  at({"zoom25", flags, kDolls});
+  continueIn({"zoom25", flags, kDolls});
   placeInOrder(*s);
   s->wait(300);
-  EXPECT_EQ(frame("zm11"), 1) << "the photo is not seen yet";
+  EXPECT_EQ(frameOf("zm11"), 1) << "the photo is not seen yet";
   s->goTo("zoom24");
   s->goTo("zoom25");
-  EXPECT_EQ(frame("zm11"), 2) << "open at once";
+  EXPECT_EQ(frameOf("zm11"), 2) << "open at once";
   EXPECT_TRUE(s->shown("object12"));
 }
 
 TEST_F(Level4Rules, ATapHandsADollBackAndAnyDollMayTakeItsPlace) {
   auto flags = kDollsTaken;
   flags.push_back("obj_hit11");
-  at({"zoom25", flags, {{15, 1}, {17, 1}}, {{"hitauto1", rt::Value(2)}}});
-  EXPECT_EQ(frame("zm11.s1"), 2) << "the blue doll stands in slot 1";
+  continueIn({"zoom25", flags, {{15, 1}, {17, 1}}, 0, {{"hitauto1", rt::Value(2)}}});
+  EXPECT_EQ(frameOf("zm11.s1"), 2) << "the blue doll stands in slot 1";
   s->tap("zm11.s2");
-  EXPECT_EQ(frame("zm11.s2"), 5) << "an empty slot stays empty";
+  EXPECT_EQ(frameOf("zm11.s2"), 5) << "an empty slot stays empty";
   EXPECT_FALSE(s->store().has("hitauto2"));
   s->tap("zm11.s1");
   s->wait(600);
-  EXPECT_EQ(frame("zm11.s1"), 5);
+  EXPECT_EQ(frameOf("zm11.s1"), 5);
   EXPECT_EQ(s->store().getNumber("hitauto1", 0), 5);
   EXPECT_EQ(s->units(16), 1) << "the doll is back in the inventory";
   EXPECT_TRUE(s->flag("obj_hit11")) << "the slot's played flag stays";
   s->drag(17, "zm11.s1");
-  EXPECT_EQ(frame("zm11.s1"), 3);
+  EXPECT_EQ(frameOf("zm11.s1"), 3);
   EXPECT_EQ(s->units(17), 0);
 }
 
 TEST_F(Level4Rules, PlacedDollsComeBackOnAContinueAndGoWithPlayOverTheSave) {
-  at({"zoom25", kDollsTaken, {{15, 1}, {18, 1}},
-      {{"hitauto2", rt::Value(2)}, {"hitauto4", rt::Value(3)}, {"obj_hit12", rt::Value(true)}}});
-  EXPECT_EQ(frame("zm11.s1"), 5);
-  EXPECT_EQ(frame("zm11.s2"), 2);
-  EXPECT_EQ(frame("zm11.s4"), 3);
+  continueIn({"zoom25", kDollsTaken, {{15, 1}, {18, 1}}, 0,
+              {{"hitauto2", rt::Value(2)}, {"hitauto4", rt::Value(3)}, {"obj_hit12", rt::Value(true)}}});
+  EXPECT_EQ(frameOf("zm11.s1"), 5);
+  EXPECT_EQ(frameOf("zm11.s2"), 2);
+  EXPECT_EQ(frameOf("zm11.s4"), 3);
   s->reload();
   s->tap("play_btn");
   s->wait(50);
   s->game().gotoAndStop("zoom25");
   for (int k = 1; k <= 4; ++k) {
-    EXPECT_EQ(frame("zm11.s" + std::to_string(k)), 5);
+    EXPECT_EQ(frameOf("zm11.s" + std::to_string(k)), 5);
     EXPECT_EQ(s->data().number("hitauto" + std::to_string(k)), 5);
   }
   for (int item = 15; item <= 18; ++item) EXPECT_EQ(s->units(item), 0);
@@ -261,15 +226,15 @@ class Level4DealBoard : public Level4Rules {
  protected:
   void SetUp() override {
     Level4Rules::SetUp();
-    at({"zoom17", {"obj_taken9"}, {{9, 1}}});
+    continueIn({"zoom17", {"obj_taken9"}, {{9, 1}}});
   }
   void tapCell(int k) { s->tap("puzzlesolved6.mc.s" + std::to_string(k)); }
-  int cell(int k) { return frame("puzzlesolved6.mc.s" + std::to_string(k)); }
+  int cell(int k) { return frameOf("puzzlesolved6.mc.s" + std::to_string(k)); }
   auto* board() { return s->find("puzzlesolved6"); }
 };
 
 TEST_F(Level4DealBoard, WithoutItsNoteTheBoardDealsNothing) {
-  at({"zoom17", {}, {}});
+  continueIn({"zoom17", {}, {}});
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(cell(k), 9);
   EXPECT_FALSE(s->shown("puzzlesolved6.reset"));
   tapCell(9);
@@ -331,7 +296,7 @@ TEST_F(Level4DealBoard, EachPieceOnItsOwnPlaceWinsAndUsesTheNote) {
   EXPECT_TRUE(s->store().getBool("puzzlesolved6"));
   EXPECT_EQ(s->units(9), 0);
   s->wait(400);
-  EXPECT_EQ(frame("puzzlesolved6"), 8);
+  EXPECT_EQ(frameOf("puzzlesolved6"), 8);
   s->take(16);
   s->tap("backbtn");
   EXPECT_FALSE(s->shown("zoom17"));
@@ -354,29 +319,29 @@ TEST_F(Level4DealBoard, AWrongPlacementIsUndoneOnlyByTheReset) {
 
 // ---- props
 TEST_F(Level4Rules, TheSmallBoxClosesAgainWhileItsToolIsInside) {
-  at({"zoom3", {}, {}});
+  continueIn({"zoom3", {}, {}});
   s->tap("open4.mc");
   s->wait(400);
-  EXPECT_EQ(frame("open4"), 8);
+  EXPECT_EQ(frameOf("open4"), 8);
   EXPECT_TRUE(s->tappable("object3"));
   s->tap("backbtn");
   s->tap("zoom3");
-  EXPECT_EQ(frame("open4"), 1) << "closed again";
+  EXPECT_EQ(frameOf("open4"), 1) << "closed again";
   s->tap("open4.mc");
   s->wait(400);
   s->take(3);
   s->tap("backbtn");
   EXPECT_FALSE(s->shown("zoom3"));
-  at({"zoom3", {"obj_taken3", "open4"}, {{3, 1}}});
-  EXPECT_EQ(frame("open4"), 9) << "open and empty";
+  continueIn({"zoom3", {"obj_taken3", "open4"}, {{3, 1}}});
+  EXPECT_EQ(frameOf("open4"), 9) << "open and empty";
 }
 
 TEST_F(Level4Rules, TheWheelResumesAtItsFirstTurnNotMade) {
-  at({"zoom26", {"obj_hit17", "open11", "open12", "open13"}, {}});
-  EXPECT_EQ(frame("zm17"), 22);
+  continueIn({"zoom26", {"obj_hit17", "open11", "open12", "open13"}, {}});
+  EXPECT_EQ(frameOf("zm17"), 22);
   s->tap("zm17.mc");
   s->wait(400);
-  EXPECT_EQ(frame("zm17"), 30);
+  EXPECT_EQ(frameOf("zm17"), 30);
   s->tap("zm17.mc");
   s->wait(500);
   EXPECT_EQ(s->label(), "main4") << "the turned wheel leads to the way out";
@@ -384,13 +349,13 @@ TEST_F(Level4Rules, TheWheelResumesAtItsFirstTurnNotMade) {
 }
 
 TEST_F(Level4Rules, AContinueAfterTheLastTurnEndsTheLevelAtOnce) {
-  at({"main4", {"obj_hit17", "open11", "open12", "open13", "open14", "open15", "obj_hit45"}, {}});
+  continueIn({"main4", {"obj_hit17", "open11", "open12", "open13", "open14", "open15", "obj_hit45"}, {}});
   ASSERT_TRUE(s->shown("great"));
-  EXPECT_EQ(frame("great"), 2);
+  EXPECT_EQ(frameOf("great"), 2);
 }
 
 TEST_F(Level4Rules, TheSwitchShowsThrownOnAContinueAndTheStudyWaysFollowItsFlag) {
-  at({"main1", {"puzzlesolved1"}, {}});
+  continueIn({"main1", {"puzzlesolved1"}, {}});
   s->wait(800);
   EXPECT_TRUE(s->tappable("zoom27")) << "the panel opened as the player arrived";
   EXPECT_FALSE(s->shown("main2"));
@@ -400,12 +365,12 @@ TEST_F(Level4Rules, TheSwitchShowsThrownOnAContinueAndTheStudyWaysFollowItsFlag)
   s->wait(600);
   EXPECT_FALSE(s->shown("zoom27"));
   EXPECT_TRUE(s->tappable("main2"));
-  at({"zoom27", {"puzzlesolved1", "obj_hit43", "open7"}, {}});
-  EXPECT_EQ(frame("open7"), 2);
+  continueIn({"zoom27", {"puzzlesolved1", "obj_hit43", "open7"}, {}});
+  EXPECT_EQ(frameOf("open7"), 2);
 }
 
 TEST_F(Level4Rules, TheTileLockSolvedSendsThePlayerToTheStudy) {
-  at({"zoom6", {"obj_taken4"}, {{4, 1}}});
+  continueIn({"zoom6", {"obj_taken4"}, {{4, 1}}});
   s->tap("puzzlesolved1.s4");
   s->setDials("puzzlesolved1", codes::kTiles);
   EXPECT_FALSE(s->flag("puzzlesolved1")) << "a tile turned past its symbol";

@@ -6,59 +6,39 @@
 namespace levels::test {
 namespace {
 
-class Level4Shell : public ::testing::Test {
- protected:
-  void SetUp() override { s = std::make_unique<LevelSession>(level4Module()); }
-  void TearDown() override { s.reset(); }
-  void at(const Level4Save& save, bool withShell, double coins = 30) {
-    continueIn(*s, save, withShell);
-    if (withShell) s->shell()->coins = coins;
-  }
-  // Pays for the skip on show and checks the charge.
-  void paySkip(const std::string& board) {
-    ASSERT_TRUE(s->tappable(board + ".skip"));
-    s->tap(board + ".skip");
-    ASSERT_TRUE(s->shown("skippanel"));
-    s->tap("skippanel.opt.btnok");
-    EXPECT_EQ(s->shell()->coins, 5);
-    EXPECT_EQ(s->shell()->calls, (std::vector<std::string>{"Updatefun", "storeobject1"}));
-    EXPECT_FALSE(s->shown("skippanel"));
-    EXPECT_FALSE(s->shown(board + ".skip"));
-  }
-  std::unique_ptr<LevelSession> s;
-};
+using Level4Shell = LevelTest<level4Module>;
 
 TEST_F(Level4Shell, TheDealBoardIsOfferedOnlyOnceItsNoteIsTaken) {
-  at({"zoom17", {}, {}}, true);
+  continueIn({"zoom17", {}, {}}, true);
   EXPECT_FALSE(s->shown("puzzlesolved6.skip"));
-  at({"zoom17", {"obj_taken9"}, {{9, 1}}}, true);
+  continueIn({"zoom17", {"obj_taken9"}, {{9, 1}}}, true);
   paySkip("puzzlesolved6");
   EXPECT_TRUE(s->flag("puzzlesolved6"));
   EXPECT_TRUE(s->store().getBool("puzzlesolved6"));
   EXPECT_EQ(s->units(9), 0) << "the note is used up";
   s->wait(400);
-  EXPECT_EQ(frameOf(*s, "puzzlesolved6"), 8);
+  EXPECT_EQ(frameOf("puzzlesolved6"), 8);
   EXPECT_TRUE(s->tappable("object16"));
 }
 
 TEST_F(Level4Shell, TheTileBoardIsSkippedWithItsTilesWhereTheyStand) {
-  at({"zoom18", {}, {}}, true);
+  continueIn({"zoom18", {}, {}}, true);
   s->tap("puzzlesolved7.mc.a1");
   s->tap("puzzlesolved7.mc.a16");
   s->wait(550);
   const rt::Value layout = s->data().get("storearr7");
   paySkip("puzzlesolved7");
   EXPECT_TRUE(s->flag("puzzlesolved7"));
-  EXPECT_EQ(frameOf(*s, "puzzlesolved7"), 2) << "the solved view at once";
+  EXPECT_EQ(frameOf("puzzlesolved7"), 2) << "the solved view at once";
   EXPECT_TRUE(s->tappable("object17"));
   EXPECT_EQ(s->data().get("storearr7"), layout);
 }
 
 // The stand's hint shows once the photo is seen and goes with the Wheel.
 TEST_F(Level4Shell, TheStandsHintIsBoughtOnceThePhotoIsSeen) {
-  at({"zoom25", {}, {}}, true, 40);
+  continueIn({"zoom25", {}, {}}, true, 40);
   EXPECT_FALSE(s->shown("hint_btn"));
-  at({"zoom25", {"Clue24_saw"}, {}}, true, 40);
+  continueIn({"zoom25", {"Clue24_saw"}, {}}, true, 40);
   ASSERT_TRUE(s->shown("hint_btn"));
   s->tap("hint_btn.mc");
   s->tap("hintpanel.opt.btnok");
@@ -66,13 +46,13 @@ TEST_F(Level4Shell, TheStandsHintIsBoughtOnceThePhotoIsSeen) {
   EXPECT_TRUE(s->flag("zoomhint25"));
   ASSERT_TRUE(s->shown("hintbox"));
   EXPECT_EQ(s->find("hintbox")->currentLabel(), "zoom25");
-  at({"zoom25", {"Clue24_saw", "obj_taken12"}, {}}, true, 40);
+  continueIn({"zoom25", {"Clue24_saw", "obj_taken12"}, {}}, true, 40);
   EXPECT_FALSE(s->shown("hint_btn"));
 }
 
 // The Bottle's close-up carries a hint until the Crowbar is used in it.
 TEST_F(Level4Shell, TheBottlesCloseUpHasAHintUntilItsCapIsForced) {
-  at({"main3", {}, {{11, 1}, {8, 1}}}, true, 40);
+  continueIn({"main3", {}, {{11, 1}, {8, 1}}}, true, 40);
   s->open(11);
   ASSERT_EQ(s->label(), "iner5");
   EXPECT_TRUE(s->shown("hint_btn"));

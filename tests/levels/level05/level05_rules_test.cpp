@@ -1,6 +1,7 @@
 // Level 5's own rules: its thirteen drop rules (taken and refused) with the two socket groups and
 // the check `s`, the coin door, the hatch in its stages, the shutter, the sliding board's catch,
 // the clues that open close-ups, hint buttons and pages, and where a continue lands.
+#include "../level_rules.h"
 #include "level05_route.h"
 #include "levels/level05/codes.h"
 
@@ -9,51 +10,10 @@ namespace {
 
 namespace codes = levels::level05::codes;
 
-// A save standing in one place: the flags set, the items held (one slot each).
-struct Save {
-  std::string place;
-  std::vector<std::string> flags;
-  std::vector<std::pair<int, int>> items;  // item, count
-};
-
-class Level5Rules : public ::testing::Test {
- protected:
-  void SetUp() override { s = std::make_unique<LevelSession>(level5Module()); }
-  void TearDown() override { s.reset(); }
-
-  void continueIn(const Save& save) {
-    s->unload();
-    s->store().clear();
-    for (const auto& f : save.flags) s->seed(f, rt::Value(true));
-    s->seedHeld(save.items);
-    s->seed("saved", rt::Value("saved"));
-    s->seed("currentlabel", rt::Value(save.place));
-    s->load();
-    s->continueGame();
-    ASSERT_EQ(s->label(), save.place);
-  }
-  int frameOf(const std::string& path) {
-    rt::Clip* c = s->find(path);
-    return c ? c->currentFrame() : 0;
-  }
-  std::unique_ptr<LevelSession> s;
-};
+using Level5Rules = LevelTest<level5Module>;
 
 // ---- the drop rules, one row each: what is held where, what is dropped on what, what follows.
-struct Drop {
-  const char* name;
-  Save save;
-  int item;
-  const char* onto;
-  std::vector<std::string> sets;  // flags the drop sets (empty: refused)
-  int unitsLeft;
-  const char* clip;               // a clip to look at afterwards
-  int frame;                      // the frame it shows once its opening has played
-  // Flags set after the continue, for a state no save can hold (a continue believes the flags).
-  std::vector<std::string> setInPlay = {};
-};
-
-std::vector<Drop> drops() {
+std::vector<DropRow> drops() {
   const std::vector<std::string> tower{"obj_hit1", "obj_hit2", "obj_hit7"};
   std::vector<std::string> fourCuffs{"obj_hit11", "obj_hit12", "obj_hit13", "obj_hit14"};
   std::vector<std::string> oneCoin = tower;
@@ -81,37 +41,17 @@ std::vector<Drop> drops() {
       {"TheSecondCoinOpensTheDoor", {"main4", oneCoin, {{19, 1}}}, 19, "zm9.s2", {"obj_hit10"}, 0, "door", 6},
       {"ObjectFifteenFillsTheFirstSocket", {"zoom12", {}, {{15, 1}}}, 15, "zm19", {"obj_hit19"}, 0, "zm19.s1", 4},
       {"ObjectSixteenFillsTheSecondSocket", {"zoom12", {}, {{16, 1}}}, 16, "zm19", {"obj_hit20"}, 0, "zm19.s2", 4},
-      {"AFilledSocketTakesNoObject", {"zoom12", {}, {{15, 1}}}, 15, "zm19", {}, 1, "zm19", 1, {"obj_hit19"}},
+      {"AFilledSocketTakesNoObject", {"zoom12", {}, {{15, 1}}}, 15, "zm19", {}, 1, "zm19", 1, nullptr, {"obj_hit19"}},
       {"TheThirdObjectTurnsThePanelToItsDials", {"zoom12", {"obj_hit19", "obj_hit20"}, {{17, 1}}}, 17, "zm19",
        {"obj_hit21"}, 0, "zm19", 2},
   };
 }
 
-class Level5Drops : public Level5Rules, public ::testing::WithParamInterface<Drop> {};
+class Level5Drops : public Level5Rules, public ::testing::WithParamInterface<DropRow> {};
 
-TEST_P(Level5Drops, TakeOrRefuseAsTheTableSays) {
-  const Drop& d = GetParam();
-  continueIn(d.save);
-  ASSERT_FALSE(HasFatalFailure());
-  for (const auto& f : d.setInPlay) s->data().setFlag(f);
-  std::map<std::string, bool> before;
-  for (int n = 1; n <= 25; ++n) before["obj_hit" + std::to_string(n)] = s->flag("obj_hit" + std::to_string(n));
-  s->drag(d.item, d.onto);
-  s->wait(3600);
-  for (const auto& [f, was] : before) {
-    const bool set = std::find(d.sets.begin(), d.sets.end(), f) != d.sets.end();
-    EXPECT_EQ(s->flag(f), was || set) << f;
-    if (set) {
-      EXPECT_TRUE(s->store().getBool(f)) << f << " is saved";
-    }
-  }
-  EXPECT_EQ(s->units(d.item), d.unitsLeft);
-  EXPECT_EQ(frameOf(d.clip), d.frame) << d.clip;
-  EXPECT_FALSE(s->shown("dragMc")) << "the drag is over";
-}
+TEST_P(Level5Drops, TakeOrRefuseAsTheTableSays) { playDrop(*s, GetParam(), {.hits = 25, .settleMs = 3600}); }
 
-INSTANTIATE_TEST_SUITE_P(Level5, Level5Drops, ::testing::ValuesIn(drops()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Level5, Level5Drops, ::testing::ValuesIn(drops()), rowName);
 
 TEST_F(Level5Rules, WhatTheOpenedTargetsHold) {
   struct Case {

@@ -293,17 +293,4 @@ std::set<std::string> level6Opened(LevelSession& s) {
   return opened;
 }
 
-void continueIn(LevelSession& s, const Save& save, bool withShell, double coins) {
-  s.unload();
-  s.store().clear();
-  for (const auto& f : save.flags) s.seed(f, rt::Value(true));
-  s.seedHeld(save.items);
-  s.seed("saved", rt::Value("saved"));
-  s.seed("currentlabel", rt::Value(save.place));
-  s.load(withShell);
-  if (withShell) s.shell()->coins = coins;
-  s.continueGame();
-  ASSERT_EQ(s.label(), save.place);
-}
-
 }  // namespace levels::test

@@ -27,13 +27,4 @@ std::vector<std::string> level6Flags();
 // behind the hall's door; the lab behind the trapdoor; the exit hall behind the lab's door.
 std::set<std::string> level6Opened(LevelSession& s);
 
-// A save to continue from: the place it was left in, the flags set, the items held (one slot
-// each). Continued alone, or in a fake shell with `coins`.
-struct Save {
-  std::string place;
-  std::vector<std::string> flags;
-  std::vector<std::pair<int, int>> items;  // item, count
-};
-void continueIn(LevelSession& s, const Save& save, bool withShell = false, double coins = 0);
-
 }  // namespace levels::test

@@ -3,44 +3,23 @@
 // views, the two doors and the way out.
 #include <algorithm>
 
+#include "../level_rules.h"
 #include "level06_route.h"
 
 namespace levels::test {
 namespace {
 
-class Level6Rules : public ::testing::Test {
- protected:
-  void SetUp() override { s = std::make_unique<LevelSession>(level6Module()); }
-  void TearDown() override { s.reset(); }
-  int frameOf(const std::string& path) {
-    rt::Clip* c = s->find(path);
-    return c ? c->currentFrame() : 0;
-  }
-  std::unique_ptr<LevelSession> s;
-};
+using Level6Rules = LevelTest<level6Module>;
 
 // ---- the drop rules, one row each: what is held where, what is dropped on what, what follows.
-struct Drop {
-  const char* name;
-  Save save;
-  int item;
-  const char* onto;
-  std::vector<std::string> sets;  // flags the drop sets (empty: refused)
-  int unitsLeft;
-  const char* clip;               // a clip to look at afterwards
-  int frame;                      // the frame it shows once its opening has played
-  // Flags set after the continue, for a state no save can hold (a continue believes the flags).
-  std::vector<std::string> setInPlay = {};
-};
-
-std::vector<Drop> drops() {
+std::vector<DropRow> drops() {
   const std::vector<std::string> fourSockets{"obj_hit15", "obj_hit16", "obj_hit17", "obj_hit18"};
   return {
       {"IronSpringOpensTheHatch", {"main3", {}, {{14, 1}}}, 14, "zm1", {"obj_hit1"}, 0, "zm1", 34},
       {"CrowbarOpensTheTrapdoorHalfway", {"main3", {}, {{13, 1}}}, 13, "zm2", {"obj_hit2"}, 0, "zm2", 21},
       {"RopeAfterTheCrowbar", {"main3", {"obj_hit2"}, {{12, 1}}}, 12, "zm2", {"obj_hit3"}, 0, "zm2", 24},
       {"RopeBeforeTheCrowbarIsRefused", {"main3", {}, {{12, 1}}}, 12, "zm2", {}, 1, "zm2", 1},
-      {"TheCrowbarOnlyOnce", {"main3", {}, {{13, 1}}}, 13, "zm2", {}, 1, "zm2", 1, {"obj_hit2"}},
+      {"TheCrowbarOnlyOnce", {"main3", {}, {{13, 1}}}, 13, "zm2", {}, 1, "zm2", 1, nullptr, {"obj_hit2"}},
       {"ChiselChipsThePlaster", {"zoom2", {}, {{3, 1}}}, 3, "zm4", {"obj_hit4"}, 0, "zm4", 17},
       {"ObjectOpensTheChestAtOnce", {"zoom4", {}, {{4, 1}}}, 4, "zm5", {"obj_hit5"}, 0, "zm5", 2},
       {"MagnetFreesTheKey", {"zoom5", {}, {{5, 1}}}, 5, "zm7", {"obj_hit7"}, 0, "zm7", 12},
@@ -58,32 +37,14 @@ std::vector<Drop> drops() {
   };
 }
 
-class Level6Drops : public Level6Rules, public ::testing::WithParamInterface<Drop> {};
+class Level6Drops : public Level6Rules, public ::testing::WithParamInterface<DropRow> {};
 
-TEST_P(Level6Drops, TakeOrRefuseAsTheTableSays) {
-  const Drop& d = GetParam();
-  continueIn(*s, d.save);
-  ASSERT_FALSE(HasFatalFailure());
-  for (const auto& f : d.setInPlay) s->data().setFlag(f);
-  std::map<std::string, bool> before;
-  for (int n = 1; n <= 20; ++n) before["obj_hit" + std::to_string(n)] = s->flag("obj_hit" + std::to_string(n));
-  s->drag(d.item, d.onto);
-  s->wait(3000);
-  for (const auto& [f, was] : before) {
-    const bool set = std::find(d.sets.begin(), d.sets.end(), f) != d.sets.end();
-    EXPECT_EQ(s->flag(f), was || set) << f;
-    if (set) EXPECT_TRUE(s->store().getBool(f)) << f << " is saved";
-  }
-  EXPECT_EQ(s->units(d.item), d.unitsLeft);
-  EXPECT_EQ(frameOf(d.clip), d.frame) << d.clip;
-  EXPECT_FALSE(s->shown("dragMc")) << "the drag is over";
-}
+TEST_P(Level6Drops, TakeOrRefuseAsTheTableSays) { playDrop(*s, GetParam(), {.hits = 20}); }
 
-INSTANTIATE_TEST_SUITE_P(Level6, Level6Drops, ::testing::ValuesIn(drops()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Level6, Level6Drops, ::testing::ValuesIn(drops()), rowName);
 
 TEST_F(Level6Rules, TheSecondClueJoinsTheFirstInsideItsCloseUp) {
-  continueIn(*s, {"main3", {}, {{17, 1}, {16, 1}}});
+  continueIn({"main3", {}, {{17, 1}, {16, 1}}});
   s->drag(16, "zm1");  // beside the close-up nothing takes it
   EXPECT_EQ(s->units(16), 1);
   s->open(17);
@@ -96,7 +57,7 @@ TEST_F(Level6Rules, TheSecondClueJoinsTheFirstInsideItsCloseUp) {
 }
 
 TEST_F(Level6Rules, TheBagGoesOnlyOnceTheLaptopIsOut) {
-  continueIn(*s, {"main3", {}, {{20, 1}}});
+  continueIn({"main3", {}, {{20, 1}}});
   s->open(20);
   ASSERT_EQ(s->label(), "iner6");
   s->tap("closeBtn1");
@@ -114,7 +75,7 @@ TEST_F(Level6Rules, TheBagGoesOnlyOnceTheLaptopIsOut) {
 }
 
 TEST_F(Level6Rules, TheCardsCloseUpShowsOnlyTheCardsTaken) {
-  continueIn(*s, {"main2", {"obj_taken8", "obj_taken10"}, {{8, 1}, {10, 1}}});
+  continueIn({"main2", {"obj_taken8", "obj_taken10"}, {{8, 1}, {10, 1}}});
   s->open(10);
   ASSERT_EQ(s->label(), "iner2");
   EXPECT_TRUE(s->shown("s1"));
@@ -129,7 +90,7 @@ TEST_F(Level6Rules, NotesCardsBagAndLaptopOpenTheirCloseUpsAndNeverDrag) {
                                                           {20, "iner6"}, {22, "iner7"}, {21, "iner8"}};
   for (const auto& [item, closeUp] : closeUps) {
     SCOPED_TRACE(item);
-    continueIn(*s, {"main1", {}, {{item, 1}}});
+    continueIn({"main1", {}, {{item, 1}}});
     s->open(item);
     EXPECT_EQ(s->label(), closeUp);
     EXPECT_FALSE(s->shown("dragMc"));
@@ -139,7 +100,7 @@ TEST_F(Level6Rules, NotesCardsBagAndLaptopOpenTheirCloseUpsAndNeverDrag) {
 }
 
 TEST_F(Level6Rules, ButtonsFromEveryPlaceStackInOneSlot) {
-  continueIn(*s, {"zoom4", {"obj_hit5", "open22", "open23", "open24"}, {}});
+  continueIn({"zoom4", {"obj_hit5", "open22", "open23", "open24"}, {}});
   s->take(27);
   const int slot = s->inventory().getspace(23);
   s->goTo("zoom29");
@@ -178,7 +139,7 @@ class Level6Rooms : public Level6Rules, public ::testing::WithParamInterface<Sho
 
 TEST_P(Level6Rooms, ShowWhatIsStillToDo) {
   const Shown& r = GetParam();
-  continueIn(*s, r.save);
+  continueIn(r.save);
   ASSERT_FALSE(HasFatalFailure());
   for (const auto& path : r.shown) EXPECT_TRUE(s->shown(path)) << path;
   for (const auto& path : r.hidden) EXPECT_FALSE(s->shown(path)) << path;
@@ -188,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Level6, Level6Rooms, ::testing::ValuesIn(rooms()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Level6Rules, TheHallDoorOpensOnceOnTheOrderLocksWinAndStaysOpen) {
-  continueIn(*s, {"zoom10", {"obj_hit9", "obj_taken8", "obj_taken9", "obj_taken10", "obj_taken11"},
+  continueIn({"zoom10", {"obj_hit9", "obj_taken8", "obj_taken9", "obj_taken10", "obj_taken11"},
                   {{8, 1}, {9, 1}, {10, 1}, {11, 1}}});
   s->press("puzzlesolved3", {1, 2, 3, 4});
   EXPECT_EQ(s->units(8), 0);
@@ -205,7 +166,7 @@ TEST_F(Level6Rules, TheHallDoorOpensOnceOnTheOrderLocksWinAndStaysOpen) {
 }
 
 TEST_F(Level6Rules, LeavingTheExitHallWhileTheWayOutOpensEndsTheLevelOnReturn) {
-  continueIn(*s, {"main5", {"obj_hit3", "puzzlesolved9", "open18", "puzzlesolved12"}, {}});
+  continueIn({"main5", {"obj_hit3", "puzzlesolved9", "open18", "puzzlesolved12"}, {}});
   EXPECT_TRUE(s->store().getBool("open19")) << "played once: its flag is saved as it starts";
   s->wait(500);
   ASSERT_LT(frameOf("open19"), 47);
@@ -217,7 +178,7 @@ TEST_F(Level6Rules, LeavingTheExitHallWhileTheWayOutOpensEndsTheLevelOnReturn) {
 }
 
 TEST_F(Level6Rules, TheWayOutPlaysOnceAndEndsTheLevel) {
-  continueIn(*s, {"main5", {"puzzlesolved12", "open19"}, {}});
+  continueIn({"main5", {"puzzlesolved12", "open19"}, {}});
   EXPECT_EQ(frameOf("open19"), 47);
   EXPECT_TRUE(s->shown("great"));
 }

@@ -1,59 +1,15 @@
 // Level 7's own rules: its twelve drop rules (taken and refused) with the two socket groups, the
 // three close rules of the fingerprint close-ups, and the exit's handle, which rattles only the
 // locked door.
+#include "../level_rules.h"
 #include "level07_route.h"
 
 namespace levels::test {
 namespace {
 
-// A save standing in one place: the flags set, the items held (one slot each), and the item whose
-// close-up is opened after continuing (0: none).
-struct Save {
-  std::string place;
-  std::vector<std::string> flags;
-  std::vector<std::pair<int, int>> items;  // item, count
-  int closeUp = 0;
-};
+using Level7Rules = LevelTest<level7Module>;
 
-class Level7Rules : public ::testing::Test {
- protected:
-  void SetUp() override { s = std::make_unique<LevelSession>(level7Module()); }
-  void TearDown() override { s.reset(); }
-
-  void continueIn(const Save& save) {
-    s->unload();
-    s->store().clear();
-    for (const auto& f : save.flags) s->seed(f, rt::Value(true));
-    s->seedHeld(save.items);
-    s->seed("saved", rt::Value("saved"));
-    s->seed("currentlabel", rt::Value(save.place));
-    s->load();
-    s->continueGame();
-    ASSERT_EQ(s->label(), save.place);
-    if (save.closeUp) {
-      s->open(save.closeUp);
-      ASSERT_EQ(s->label().rfind("iner", 0), 0u);
-    }
-  }
-  int frameOf(const std::string& path) {
-    rt::Clip* c = s->find(path);
-    return c ? c->currentFrame() : 0;
-  }
-  std::unique_ptr<LevelSession> s;
-};
-
-struct Drop {
-  const char* name;
-  Save save;
-  int item;
-  const char* onto;
-  std::vector<std::string> sets;  // flags the drop sets (empty: refused)
-  int unitsLeft;
-  const char* clip;               // a clip to look at afterwards
-  int frame;                      // the frame it shows once its opening has played
-};
-
-std::vector<Drop> drops() {
+std::vector<DropRow> drops() {
   const std::vector<std::string> three{"obj_hit11", "obj_hit12", "obj_hit13"};
   const std::vector<std::string> vaultThree{"obj_hit15", "obj_hit16", "obj_hit17"};
   return {
@@ -88,30 +44,11 @@ std::vector<Drop> drops() {
   };
 }
 
-class Level7Drops : public Level7Rules, public ::testing::WithParamInterface<Drop> {};
+class Level7Drops : public Level7Rules, public ::testing::WithParamInterface<DropRow> {};
 
-TEST_P(Level7Drops, TakeOrRefuseAsTheTableSays) {
-  const Drop& d = GetParam();
-  continueIn(d.save);
-  ASSERT_FALSE(HasFatalFailure());
-  std::map<std::string, bool> before;
-  for (int n = 1; n <= 18; ++n) before["obj_hit" + std::to_string(n)] = s->flag("obj_hit" + std::to_string(n));
-  s->drag(d.item, d.onto);
-  s->wait(4000);
-  for (const auto& [f, was] : before) {
-    const bool set = std::find(d.sets.begin(), d.sets.end(), f) != d.sets.end();
-    EXPECT_EQ(s->flag(f), was || set) << f;
-    if (set) {
-      EXPECT_TRUE(s->store().getBool(f)) << f << " is saved";
-    }
-  }
-  EXPECT_EQ(s->units(d.item), d.unitsLeft);
-  EXPECT_EQ(frameOf(d.clip), d.frame) << d.clip;
-  EXPECT_FALSE(s->shown("dragMc")) << "the drag is over";
-}
+TEST_P(Level7Drops, TakeOrRefuseAsTheTableSays) { playDrop(*s, GetParam(), {.hits = 18, .settleMs = 4000}); }
 
-INSTANTIATE_TEST_SUITE_P(Level7, Level7Drops, ::testing::ValuesIn(drops()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Level7, Level7Drops, ::testing::ValuesIn(drops()), rowName);
 
 TEST_F(Level7Rules, ACloseUpLeavesTheInventoryOnClosingOnlyOnceItsContentIsTaken) {
   struct Case {

@@ -14,19 +14,6 @@ LevelModule level8Module() {
   });
 }
 
-void continueLevel8(LevelSession& s, const Level8Save& save, bool withShell, double coins) {
-  s.unload();
-  s.store().clear();
-  for (const auto& f : save.flags) s.seed(f, rt::Value(true));
-  s.seedHeld(save.items);
-  s.seed("saved", rt::Value("saved"));
-  s.seed("currentlabel", rt::Value(save.place));
-  s.load(withShell);
-  if (withShell) s.shell()->coins = coins;
-  s.continueGame();
-  ASSERT_EQ(s.label(), save.place);
-}
-
 namespace codes = levels::level08::codes;
 
 const std::vector<std::pair<int, int>>& pictureSwaps() {
@@ -243,11 +230,6 @@ std::set<std::string> level8Opened(LevelSession& s) {
   if (s.flag("open3")) opened.insert("main3");
   if (s.flag("open4")) opened.insert("main4");
   return opened;
-}
-
-int frameOf(LevelSession& s, const std::string& path) {
-  rt::Clip* c = s.find(path);
-  return c ? c->currentFrame() : 0;
 }
 
 }  // namespace levels::test

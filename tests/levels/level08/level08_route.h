@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "../level_session.h"
+#include "../level_rules.h"
 
 namespace levels::test {
 
@@ -27,19 +27,5 @@ std::vector<std::string> level8Flags();
 // The rooms the player has opened: the parlour; the hall behind the stand; the study and the
 // workshop behind their doors.
 std::set<std::string> level8Opened(LevelSession& s);
-
-// A save standing in one place: the flags set, the items held (one slot each).
-struct Level8Save {
-  std::string place;
-  std::vector<std::string> flags;
-  std::vector<std::pair<int, int>> items;  // item, count
-};
-
-// Unloads, writes the save into the level store, loads (in a fake shell when asked) and
-// continues: play stands in the save's place.
-void continueLevel8(LevelSession& s, const Level8Save& save, bool withShell = false, double coins = 0);
-
-// The frame a shown clip is on (0: nothing shown answers).
-int frameOf(LevelSession& s, const std::string& path);
 
 }  // namespace levels::test

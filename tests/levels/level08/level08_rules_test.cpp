@@ -14,14 +14,9 @@ namespace {
 
 namespace codes = levels::level08::codes;
 
-class Level8Rules : public ::testing::Test {
+class Level8Rules : public LevelTest<level8Module> {
  protected:
-  void SetUp() override { s = std::make_unique<LevelSession>(level8Module()); }
-  void TearDown() override { s.reset(); }
-  void continueIn(const Level8Save& save) { continueLevel8(*s, save); }
-  int frame(const std::string& path) { return frameOf(*s, path); }
   engine::TileBoard& board(const std::string& name) { return dynamic_cast<engine::TileBoard&>(*s->find(name)); }
-  std::unique_ptr<LevelSession> s;
 };
 
 std::vector<std::string> range(const std::string& prefix, int first, int last) {
@@ -31,18 +26,7 @@ std::vector<std::string> range(const std::string& prefix, int first, int last) {
 }
 
 // ---- the drop rules, one row each: what is held where, what is dropped on what, what follows.
-struct Drop {
-  const char* name;
-  Level8Save save;
-  int item;
-  const char* onto;
-  std::vector<std::string> sets;  // flags the drop sets (empty: refused, or a key that sets nothing)
-  int unitsLeft;
-  const char* clip;               // a clip to look at afterwards
-  int frame;                      // the frame it shows once its opening has played
-};
-
-std::vector<Drop> drops() {
+std::vector<DropRow> drops() {
   return {
       {"TheFirstStatueFillsASocket", {"main1", {}, {{10, 2}}}, 10, "zm1.s1", {"obj_hit1"}, 1, "zm1", 1},
       {"TheSecondStatueOpensTheStand", {"main1", {"obj_hit1"}, {{10, 1}}}, 10, "zm1.s2", {"obj_hit2"}, 0, "zm1", 7},
@@ -65,40 +49,23 @@ std::vector<Drop> drops() {
   };
 }
 
-class Level8Drops : public Level8Rules, public ::testing::WithParamInterface<Drop> {};
+class Level8Drops : public Level8Rules, public ::testing::WithParamInterface<DropRow> {};
 
-TEST_P(Level8Drops, TakeOrRefuseAsTheTableSays) {
-  const Drop& d = GetParam();
-  continueIn(d.save);
-  ASSERT_FALSE(HasFatalFailure());
-  std::map<std::string, bool> before;
-  for (const auto& f : range("obj_hit", 1, 20)) before[f] = s->flag(f);
-  s->drag(d.item, d.onto);
-  s->wait(3000);
-  for (const auto& [f, was] : before) {
-    const bool set = std::find(d.sets.begin(), d.sets.end(), f) != d.sets.end();
-    EXPECT_EQ(s->flag(f), was || set) << f;
-    if (set) EXPECT_TRUE(s->store().getBool(f)) << f << " is saved";
-  }
-  EXPECT_EQ(s->units(d.item), d.unitsLeft);
-  EXPECT_EQ(frame(d.clip), d.frame) << d.clip;
-  EXPECT_FALSE(s->shown("dragMc")) << "the drag is over";
-}
+TEST_P(Level8Drops, TakeOrRefuseAsTheTableSays) { playDrop(*s, GetParam(), {.hits = 20}); }
 
-INSTANTIATE_TEST_SUITE_P(Level8, Level8Drops, ::testing::ValuesIn(drops()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Level8, Level8Drops, ::testing::ValuesIn(drops()), rowName);
 
 // A wrong key plays the lock's move and stays; while the move runs no key is taken; then the
 // right key sets the lock, and 100 ms later the other keys go and the workshop shows.
 TEST_F(Level8Rules, TheRightKeyAfterAWrongOneAndTheOthersGo) {
   continueIn({"zoom24", {}, {{6, 1}, {7, 1}, {8, 1}, {9, 1}}});
   s->drag(7, "zm13.s1");
-  EXPECT_GT(frame("zm13.s1"), 1);
+  EXPECT_GT(frameOf("zm13.s1"), 1);
   s->drag(6, "zm13.s1");
   EXPECT_FALSE(s->flag("obj_hit13")) << "the keyhole is still turning";
   EXPECT_EQ(s->units(6), 1);
   s->wait(1300);
-  ASSERT_EQ(frame("zm13.s1"), 1);
+  ASSERT_EQ(frameOf("zm13.s1"), 1);
   s->drag(6, "zm13.s1");
   EXPECT_TRUE(s->flag("obj_hit13"));
   s->wait(90);
@@ -118,12 +85,12 @@ TEST_F(Level8Rules, TwoButtonsInEitherOrderBringUpTheCover) {
     continueIn({"zoom23", {}, {{3, 1}, {4, 1}}});
     s->drag(order.first, "zm17");
     s->wait(200);
-    EXPECT_EQ(frame("zm17"), 1);
+    EXPECT_EQ(frameOf("zm17"), 1);
     s->drag(order.second, "zm17");
     s->wait(90);
-    EXPECT_EQ(frame("zm17"), 1) << "not yet";
+    EXPECT_EQ(frameOf("zm17"), 1) << "not yet";
     s->wait(20);
-    EXPECT_EQ(frame("zm17"), 2) << "the cover";
+    EXPECT_EQ(frameOf("zm17"), 2) << "the cover";
     EXPECT_FALSE(s->data().locked());
   }
   // Leaving before the check: the board takes its stage from the flags on the next visit.
@@ -133,7 +100,7 @@ TEST_F(Level8Rules, TwoButtonsInEitherOrderBringUpTheCover) {
   s->wait(300);
   EXPECT_EQ(s->label(), "main4");
   s->tap("zoom23");
-  EXPECT_EQ(frame("zm17"), 2);
+  EXPECT_EQ(frameOf("zm17"), 2);
 }
 
 // ---- puzzles
@@ -144,11 +111,11 @@ TEST_F(Level8Rules, TheCoveredLocksOpenOnlyWithClueOneAndTheSecondWinTakesIt) {
   auto solve = [&](const std::string& view) {
     const auto& [lock, code] = locks.at(view);
     s->goTo(view);
-    EXPECT_EQ(frame(lock), 1) << "the cover is closed again";
+    EXPECT_EQ(frameOf(lock), 1) << "the cover is closed again";
     s->tap(lock + ".mc");
     EXPECT_TRUE(s->flag(lock == "puzzlesolved2" ? "open7" : "open8"));
     s->wait(100);
-    ASSERT_EQ(frame(lock), 2);
+    ASSERT_EQ(frameOf(lock), 2);
     s->setDials(lock, code);
   };
   for (const auto& [first, second] : {std::pair{"zoom6", "zoom7"}, std::pair{"zoom7", "zoom6"}}) {
@@ -165,7 +132,7 @@ TEST_F(Level8Rules, TheCoveredLocksOpenOnlyWithClueOneAndTheSecondWinTakesIt) {
     EXPECT_TRUE(s->flag(locks.at(second).first));
     EXPECT_EQ(s->units(1), 0) << "the second takes it";
     s->wait(600);
-    EXPECT_EQ(frame(locks.at(second).first), 8);
+    EXPECT_EQ(frameOf(locks.at(second).first), 8);
   }
 }
 
@@ -181,7 +148,7 @@ TEST_F(Level8Rules, TheLightPanelLeadsBackToTheHallWhereItsSwitchLightsTheLamp) 
   s->wait(250);
   EXPECT_EQ(s->label(), "main2");
   EXPECT_FALSE(s->shown("zoom8"));
-  EXPECT_EQ(frame("puzzlesolved4"), 3);
+  EXPECT_EQ(frameOf("puzzlesolved4"), 3);
   EXPECT_FALSE(s->data().locked());
   EXPECT_FALSE(s->find("lampwriting1") == nullptr);
   for (int run = 0; run < 2; ++run) {
@@ -189,15 +156,15 @@ TEST_F(Level8Rules, TheLightPanelLeadsBackToTheHallWhereItsSwitchLightsTheLamp) 
     EXPECT_TRUE(s->flag("open5"));
     EXPECT_TRUE(s->store().getBool("open5"));
     s->wait(100);
-    EXPECT_GT(frame("light"), 1) << "the lamp lights";
-    EXPECT_EQ(frame("puzzlesolved4"), 3);
+    EXPECT_GT(frameOf("light"), 1) << "the lamp lights";
+    EXPECT_EQ(frameOf("puzzlesolved4"), 3);
     s->wait(600);
-    EXPECT_EQ(frame("light"), 1);
+    EXPECT_EQ(frameOf("light"), 1);
   }
   EXPECT_FALSE(s->tappable("light")) << "the lamp takes no taps";
   // A continue in the panel's view after the win shows its switch there too.
   continueIn({"zoom8", {"puzzlesolved4"}, {}});
-  EXPECT_EQ(frame("puzzlesolved4"), 3);
+  EXPECT_EQ(frameOf("puzzlesolved4"), 3);
   EXPECT_TRUE(s->tappable("puzzlesolved4.mc"));
 }
 
@@ -216,7 +183,7 @@ TEST_F(Level8Rules, LocksWithAPrerequisiteOpenOnlyWithIt) {
                         Case{"zoom20", "puzzlesolved11", codes::kButtonSafe, "obj_taken2", 2, 3}}) {
     for (bool met : {false, true}) {
       SCOPED_TRACE(std::string(c.view) + (met ? " with " : " without ") + c.needs);
-      Level8Save save{c.view, {}, {}};
+      Save save{c.view, {}, {}};
       if (met) save.flags.push_back(c.needs);
       if (met && c.item) save.items.push_back({c.item, 1});
       continueIn(save);
@@ -246,11 +213,11 @@ TEST_F(Level8Rules, EachClueOpensItsCloseUpAndStays) {
 // The slide board: sockets, then the cover, then the board dealt afresh on every entry.
 TEST_F(Level8Rules, TheSlideBoardDealsItsStartOnEveryEntryAndMovesOnlyIntoANeighbouringHole) {
   continueIn({"zoom23", {"obj_hit17", "obj_hit18", "obj_taken22"}, {{13, 1}}});
-  ASSERT_EQ(frame("zm17"), 2);
+  ASSERT_EQ(frameOf("zm17"), 2);
   s->tap("zm17.mc");
   EXPECT_TRUE(s->flag("open11"));
   s->wait(100);
-  ASSERT_EQ(frame("zm17"), 3);
+  ASSERT_EQ(frameOf("zm17"), 3);
   EXPECT_EQ(board("zm17").layout(), codes::kSlideStart);
   s->tap("zm17.mc.a1");
   EXPECT_FALSE(board("zm17").selecting()) << "a hole selects nothing";
@@ -268,7 +235,7 @@ TEST_F(Level8Rules, TheSlideBoardDealsItsStartOnEveryEntryAndMovesOnlyIntoANeigh
   }
   s->tap("backbtn");
   s->tap("zoom23");
-  EXPECT_EQ(frame("zm17"), 2) << "the cover again";
+  EXPECT_EQ(frameOf("zm17"), 2) << "the cover again";
   s->tap("zm17.mc");
   s->wait(100);
   EXPECT_EQ(board("zm17").layout(), codes::kSlideStart) << "nothing of the board is kept";
@@ -281,7 +248,7 @@ TEST_F(Level8Rules, TheSlideBoardWinsOnlyWhileTheLastClueIsCarried) {
                                                   {10, 11}, {11, 12}, {7, 11},  {11, 15}, {6, 7},   {7, 8}};
   for (bool carried : {false, true}) {
     SCOPED_TRACE(carried);
-    Level8Save save{"zoom23", {"obj_hit17", "obj_hit18"}, {}};
+    Save save{"zoom23", {"obj_hit17", "obj_hit18"}, {}};
     if (carried) {
       save.flags.push_back("obj_taken22");
       save.items = {{13, 1}};
@@ -297,7 +264,7 @@ TEST_F(Level8Rules, TheSlideBoardWinsOnlyWhileTheLastClueIsCarried) {
     EXPECT_TRUE(engine::TileBoard::goalMet(board("zm17").params(), board("zm17").layout()));
     s->wait(1000);
     EXPECT_EQ(s->flag("puzzlesolved13"), carried);
-    EXPECT_EQ(frame("zm17"), carried ? 6 : 3);
+    EXPECT_EQ(frameOf("zm17"), carried ? 6 : 3);
   }
   EXPECT_EQ(s->units(13), 0) << "the win takes the clue";
   for (int key : {6, 7, 8, 9}) EXPECT_TRUE(s->shown("object" + std::to_string(key)));
@@ -335,7 +302,7 @@ TEST_F(Level8Rules, ThePictureBoardKeepsItsLayout) {
 
 struct Shows {
   const char* name;
-  Level8Save save;
+  Save save;
   const char* clip;
   bool shown;
 };
@@ -410,8 +377,8 @@ TEST_F(Level8Rules, ViewsSetTheirSeenFlagsButTheRightCoverNone) {
 
 TEST_F(Level8Rules, AContinueAfterTheExitStartedShowsTheCompletePanelAtOnce) {
   continueIn({"main4", {"obj_hit13", "puzzlesolved20"}, {}});
-  EXPECT_EQ(frame("puzzlesolved20"), 50);
-  EXPECT_EQ(frame("great"), 2);
+  EXPECT_EQ(frameOf("puzzlesolved20"), 50);
+  EXPECT_EQ(frameOf("great"), 2);
 }
 
 TEST_F(Level8Rules, ContinuingInACloseUpLandsInTheViewItWasOpenedFrom) {

@@ -6,26 +6,7 @@
 namespace levels::test {
 namespace {
 
-class Level8Shell : public ::testing::Test {
- protected:
-  void SetUp() override { s = std::make_unique<LevelSession>(level8Module()); }
-  void TearDown() override { s.reset(); }
-  void continueIn(const Level8Save& save, bool withShell, double coins = 30) {
-    continueLevel8(*s, save, withShell, coins);
-  }
-  // Pays for the skip on show and checks the charge.
-  void paySkip(const std::string& board) {
-    ASSERT_TRUE(s->shown(board + ".skip"));
-    s->tap(board + ".skip");
-    ASSERT_TRUE(s->shown("skippanel"));
-    s->tap("skippanel.opt.btnok");
-    EXPECT_EQ(s->shell()->coins, 5);
-    EXPECT_EQ(s->shell()->calls, (std::vector<std::string>{"Updatefun", "storeobject1"}));
-    EXPECT_FALSE(s->shown("skippanel"));
-    EXPECT_FALSE(s->shown(board + ".skip"));
-  }
-  std::unique_ptr<LevelSession> s;
-};
+using Level8Shell = LevelTest<level8Module>;
 
 TEST_F(Level8Shell, ThePictureBoardIsSkippedForTwentyFiveCoinsAndKeepsItsLayout) {
   continueIn({"zoom14", {}, {}}, true);
@@ -37,7 +18,7 @@ TEST_F(Level8Shell, ThePictureBoardIsSkippedForTwentyFiveCoinsAndKeepsItsLayout)
   EXPECT_TRUE(s->store().has("saved")) << "paid progress is kept";
   EXPECT_EQ(s->data().get("storearr8"), layout) << "the layout of the moment";
   s->wait(200);
-  EXPECT_EQ(frameOf(*s, "puzzlesolved8"), 3);
+  EXPECT_EQ(frameOf("puzzlesolved8"), 3);
   EXPECT_TRUE(s->shown("object18"));
 }
 
@@ -45,7 +26,7 @@ TEST_F(Level8Shell, TheSlideBoardsSkipWaitsForTheLastClue) {
   continueIn({"zoom23", {"obj_hit17", "obj_hit18"}, {}}, true);
   s->tap("zm17.mc");
   s->wait(100);
-  ASSERT_EQ(frameOf(*s, "zm17"), 3);
+  ASSERT_EQ(frameOf("zm17"), 3);
   EXPECT_FALSE(s->shown("zm17.skip")) << "not before Clue 13 is taken";
   continueIn({"zoom23", {"obj_hit17", "obj_hit18", "obj_taken22"}, {{13, 1}}}, true);
   EXPECT_FALSE(s->shown("zm17.skip")) << "not on the cover";
@@ -55,7 +36,7 @@ TEST_F(Level8Shell, TheSlideBoardsSkipWaitsForTheLastClue) {
   EXPECT_TRUE(s->flag("puzzlesolved13"));
   EXPECT_EQ(s->units(13), 0) << "the win takes the clue";
   s->wait(300);
-  EXPECT_EQ(frameOf(*s, "zm17"), 6);
+  EXPECT_EQ(frameOf("zm17"), 6);
   for (int key : {6, 7, 8, 9}) EXPECT_TRUE(s->shown("object" + std::to_string(key)));
 }
 

@@ -3,7 +3,7 @@
 // switch, the track's late win, the close-ups and the rooms emptied of their views.
 #include <algorithm>
 
-#include "../level06/level06_route.h"  // Save and continueIn: a save to continue from
+#include "../level_rules.h"
 #include "level09_route.h"
 #include "levels/level09/codes.h"
 
@@ -12,14 +12,8 @@ namespace {
 
 namespace codes = levels::level09::codes;
 
-class Level9Rules : public ::testing::Test {
+class Level9Rules : public LevelTest<level9Module> {
  protected:
-  void SetUp() override { s = std::make_unique<LevelSession>(level9Module()); }
-  void TearDown() override { s.reset(); }
-  int frameOf(const std::string& path) {
-    rt::Clip* c = s->find(path);
-    return c ? c->currentFrame() : 0;
-  }
   void turnGauges() {
     for (std::size_t k = 0; k < codes::kGaugeTargets.size(); ++k)
       for (int n = 0; n < codes::kGaugeTargets[k]; ++n) {
@@ -27,22 +21,10 @@ class Level9Rules : public ::testing::Test {
         s->wait(400);
       }
   }
-  std::unique_ptr<LevelSession> s;
 };
 
 // ---- the drop rules, one row each: what is held where, what is dropped on what, what follows.
-struct Drop {
-  const char* name;
-  Save save;
-  int item;
-  const char* onto;
-  std::vector<std::string> sets;  // flags the drop sets (empty: refused)
-  int unitsLeft;
-  const char* clip;               // a clip to look at afterwards
-  int frame;                      // the frame it shows once its opening has played
-};
-
-std::vector<Drop> drops() {
+std::vector<DropRow> drops() {
   const std::vector<std::string> fourButtons{"obj_hit6", "obj_hit7", "obj_hit8", "obj_hit9"};
   const std::vector<std::string> threeBirds{"obj_hit11", "obj_hit12", "obj_hit13"};
   return {
@@ -70,69 +52,52 @@ std::vector<Drop> drops() {
   };
 }
 
-class Level9Drops : public Level9Rules, public ::testing::WithParamInterface<Drop> {};
+class Level9Drops : public Level9Rules, public ::testing::WithParamInterface<DropRow> {};
 
-TEST_P(Level9Drops, TakeOrRefuseAsTheTableSays) {
-  const Drop& d = GetParam();
-  if (std::string(d.save.place) == "iner2") {
-    // The note is the close-up of the Clue (10), opened from the room it lies in.
-    Save scene = d.save;
-    scene.place = "main4";
-    scene.flags.push_back("obj_taken10");
-    scene.items.push_back({10, 1});
-    continueIn(*s, scene);
-    ASSERT_FALSE(HasFatalFailure());
-    s->open(10);
-    ASSERT_EQ(s->label(), "iner2");
-  } else {
-    continueIn(*s, d.save);
-    ASSERT_FALSE(HasFatalFailure());
-  }
-  std::map<std::string, bool> before;
-  for (int n = 1; n <= 22; ++n) before["obj_hit" + std::to_string(n)] = s->flag("obj_hit" + std::to_string(n));
-  before["open22"] = s->flag("open22");
-  s->drag(d.item, d.onto);
-  s->wait(3000);
-  for (const auto& [f, was] : before) {
-    const bool set = std::find(d.sets.begin(), d.sets.end(), f) != d.sets.end();
-    EXPECT_EQ(s->flag(f), was || set) << f;
-    if (set) {
-      EXPECT_TRUE(s->store().getBool(f)) << f << " is saved";
-    }
-  }
-  EXPECT_EQ(s->units(d.item), d.unitsLeft);
-  EXPECT_EQ(frameOf(d.clip), d.frame) << d.clip;
-  EXPECT_FALSE(s->shown("dragMc")) << "the drag is over";
+// The note is the close-up of the Clue (10), opened from the room it lies in.
+void reachNote(LevelSession& s, const Save& save) {
+  if (save.place != "iner2") return continueIn(s, save);
+  Save scene = save;
+  scene.place = "main4";
+  scene.flags.push_back("obj_taken10");
+  scene.items.push_back({10, 1});
+  continueIn(s, scene);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  s.open(10);
+  ASSERT_EQ(s.label(), "iner2");
 }
 
-INSTANTIATE_TEST_SUITE_P(Level9, Level9Drops, ::testing::ValuesIn(drops()),
-                         [](const auto& info) { return std::string(info.param.name); });
+TEST_P(Level9Drops, TakeOrRefuseAsTheTableSays) {
+  playDrop(*s, GetParam(), {.hits = 22, .alsoWatched = {"open22"}, .arrive = reachNote});
+}
+
+INSTANTIATE_TEST_SUITE_P(Level9, Level9Drops, ::testing::ValuesIn(drops()), rowName);
 
 TEST_F(Level9Rules, TheFourthBirdTakesThePlayerToRoom3) {
-  continueIn(*s, {"zoom17", {"obj_hit11", "obj_hit12", "obj_hit13"}, {{13, 1}}});
+  continueIn({"zoom17", {"obj_hit11", "obj_hit12", "obj_hit13"}, {{13, 1}}});
   s->drag(13, "zm11.s4");
   EXPECT_EQ(s->label(), "main3");
   EXPECT_FALSE(s->shown("zoom17"));
   s->wait(1000);
   EXPECT_TRUE(s->tappable("open22.main4"));
   // The stand itself shows full on the next visit only.
-  continueIn(*s, {"zoom17", {"obj_hit11", "obj_hit12", "obj_hit13", "obj_hit14"}, {}});
+  continueIn({"zoom17", {"obj_hit11", "obj_hit12", "obj_hit13", "obj_hit14"}, {}});
   EXPECT_EQ(frameOf("zm11"), 2);
 }
 
 TEST_F(Level9Rules, TheSecondDiamondEndsTheLevelAndAContinueEndsItAgain) {
-  continueIn(*s, {"main4", {"obj_hit15"}, {{14, 1}}});
+  continueIn({"main4", {"obj_hit15"}, {{14, 1}}});
   s->drag(14, "zm15.s2");
   s->wait(2500);
   EXPECT_TRUE(s->shown("great.con"));
   // Left during the panel: main4 with both Diamonds in ends the level at once.
-  continueIn(*s, {"main4", {"obj_hit15", "obj_hit16"}, {}});
+  continueIn({"main4", {"obj_hit15", "obj_hit16"}, {}});
   EXPECT_EQ(frameOf("zm15"), 49);
   EXPECT_TRUE(s->shown("great.con"));
 }
 
 TEST_F(Level9Rules, TheNoteShowsAssembledOnlyWhileItsCloseUpIsOpen) {
-  continueIn(*s, {"main4", {"obj_taken10", "obj_hit17", "obj_hit18"}, {{10, 1}, {8, 1}}});
+  continueIn({"main4", {"obj_taken10", "obj_hit17", "obj_hit18"}, {{10, 1}, {8, 1}}});
   s->open(10);
   s->drag(8, "zm17");
   s->tap("closeBtn1");  // within the check's 100 ms
@@ -145,12 +110,12 @@ TEST_F(Level9Rules, TheNoteShowsAssembledOnlyWhileItsCloseUpIsOpen) {
 }
 
 TEST_F(Level9Rules, TheGaugesOpenOnlyWithTheClueAndOnlyAfterTheirWait) {
-  continueIn(*s, {"zoom5", {}, {}});
+  continueIn({"zoom5", {}, {}});
   turnGauges();
   s->wait(2000);
   EXPECT_FALSE(s->flag("puzzlesolved2")) << "the Clue (3) has not been picked up";
 
-  continueIn(*s, {"zoom5", {"obj_taken3"}, {{3, 1}}});
+  continueIn({"zoom5", {"obj_taken3"}, {{3, 1}}});
   turnGauges();
   EXPECT_FALSE(s->flag("puzzlesolved2")) << "the test waits 1.8 s after the tap";
   s->wait(1500);
@@ -163,7 +128,7 @@ TEST_F(Level9Rules, TheGaugesOpenOnlyWithTheClueAndOnlyAfterTheirWait) {
 }
 
 TEST_F(Level9Rules, AGaugeTestPendingWhenTheViewIsLeftChangesNothing) {
-  continueIn(*s, {"zoom5", {"obj_taken3"}, {{3, 1}}});
+  continueIn({"zoom5", {"obj_taken3"}, {{3, 1}}});
   turnGauges();
   s->goTo("main1");
   s->wait(2500);
@@ -172,23 +137,23 @@ TEST_F(Level9Rules, AGaugeTestPendingWhenTheViewIsLeftChangesNothing) {
 }
 
 TEST_F(Level9Rules, TheTwoDialsNeedTheWholeNote) {
-  continueIn(*s, {"zoom19", {"obj_hit17", "obj_hit18"}, {{10, 1}}});
+  continueIn({"zoom19", {"obj_hit17", "obj_hit18"}, {{10, 1}}});
   s->setDials("puzzlesolved9", codes::kNoteDials);
   EXPECT_FALSE(s->flag("puzzlesolved9"));
-  continueIn(*s, {"zoom19", {"obj_hit17", "obj_hit18", "obj_hit19"}, {{10, 1}}});
+  continueIn({"zoom19", {"obj_hit17", "obj_hit18", "obj_hit19"}, {{10, 1}}});
   s->setDials("puzzlesolved9", codes::kNoteDials);
   EXPECT_TRUE(s->flag("puzzlesolved9"));
   EXPECT_EQ(s->units(10), 0);
 }
 
 TEST_F(Level9Rules, TheEightPlacesWinOnlyForTheOneWhoCarriesTheClue) {
-  continueIn(*s, {"zoom20", {}, {}});
+  continueIn({"zoom20", {}, {}});
   boardMoves(*s, "puzzlesolved10", level9EightMoves());
   s->wait(1000);
   EXPECT_FALSE(s->flag("puzzlesolved10"));
   EXPECT_EQ(boardCells(*s, "puzzlesolved10", 8), std::vector<int>({1, 2, 7, 3, 4, 5, 7, 6}));
 
-  continueIn(*s, {"zoom20", {"obj_taken7"}, {{7, 1}}});
+  continueIn({"zoom20", {"obj_taken7"}, {{7, 1}}});
   boardMoves(*s, "puzzlesolved10", level9EightMoves());
   s->wait(200);
   EXPECT_TRUE(s->flag("puzzlesolved10"));
@@ -207,7 +172,7 @@ TEST_F(Level9Rules, EachBoardIsSolvedOnlyByTheLastMoveOfItsSolution) {
                 {"zoom20", "puzzlesolved10", level9EightMoves()}};
   for (const auto& b : boards) {
     SCOPED_TRACE(b.board);
-    continueIn(*s, {b.view, {"obj_taken7"}, {{7, 1}}});
+    continueIn({b.view, {"obj_taken7"}, {{7, 1}}});
     boardMoves(*s, b.board, b.moves, 0, b.moves.size() - 1);
     s->wait(1000);
     EXPECT_FALSE(s->flag(b.board));
@@ -218,11 +183,11 @@ TEST_F(Level9Rules, EachBoardIsSolvedOnlyByTheLastMoveOfItsSolution) {
 }
 
 TEST_F(Level9Rules, ThePowerSwitchWaitsForTheBattery) {
-  continueIn(*s, {"zoom11", {"obj_hit4"}, {}});
+  continueIn({"zoom11", {"obj_hit4"}, {}});
   s->tap("open1.mc");
   EXPECT_FALSE(s->flag("open1"));
   EXPECT_EQ(s->label(), "zoom11");
-  continueIn(*s, {"zoom11", {"obj_hit4", "obj_hit5"}, {}});
+  continueIn({"zoom11", {"obj_hit4", "obj_hit5"}, {}});
   s->tap("open1.mc");
   EXPECT_TRUE(s->store().getBool("open1"));
   EXPECT_EQ(s->label(), "main2");
@@ -232,7 +197,7 @@ TEST_F(Level9Rules, ThePowerSwitchWaitsForTheBattery) {
 }
 
 TEST_F(Level9Rules, TheTrackWinCountsWhenTheViewIsLeftBeforeIt) {
-  continueIn(*s, {"zoom12", {}, {}});
+  continueIn({"zoom12", {}, {}});
   walkTokens(*s, false);
   EXPECT_FALSE(s->flag("puzzlesolved5"));
   s->goTo("main2");
@@ -247,7 +212,7 @@ TEST_F(Level9Rules, TheCloseUpsOpenFromTheirCluesAndContinueInRoom1) {
       {3, "iner1", "zoom46"}, {10, "iner2", "zoom47"}, {7, "iner3", "zoom48"}};
   for (const auto& [item, closeUp, resume] : closeUps) {
     SCOPED_TRACE(item);
-    continueIn(*s, {"zoom24", {}, {{item, 1}}});
+    continueIn({"zoom24", {}, {{item, 1}}});
     EXPECT_TRUE(s->shown("hint_btn"));
     s->open(item);
     EXPECT_EQ(s->label(), closeUp);

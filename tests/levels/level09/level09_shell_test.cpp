@@ -1,18 +1,13 @@
 // Level 9 inside a shell: the paid skips of its track and grid boards (the eight-place board
 // offers none) and its hints, against a fake shell that counts the coins; alone, no skip is
 // offered.
-#include "../level06/level06_route.h"  // Save and continueIn
+#include "../level_rules.h"
 #include "level09_route.h"
 
 namespace levels::test {
 namespace {
 
-class Level9Shell : public ::testing::Test {
- protected:
-  void SetUp() override { s = std::make_unique<LevelSession>(level9Module()); }
-  void TearDown() override { s.reset(); }
-  std::unique_ptr<LevelSession> s;
-};
+using Level9Shell = LevelTest<level9Module>;
 
 struct SkipCase {
   const char* name;
@@ -34,17 +29,12 @@ class Level9Skips : public Level9Shell, public ::testing::WithParamInterface<Ski
 TEST_P(Level9Skips, OfferedInTheShellPaidOnceAndTheLayoutKept) {
   const SkipCase& c = GetParam();
   const std::string skip = std::string(c.board) + ".skip";
-  continueIn(*s, {c.place, {}, {}});
+  continueIn({c.place, {}, {}}, false);
   EXPECT_FALSE(s->shown(skip)) << "alone";
-  continueIn(*s, {c.place, {}, {}}, true, 30);
+  continueIn({c.place, {}, {}}, true);
   boardMoves(*s, c.board, c.moves(), 0, 3);
   const std::vector<int> played = boardCells(*s, c.board, c.cells);
-  ASSERT_TRUE(s->shown(skip));
-  s->tap(skip);
-  ASSERT_TRUE(s->shown("skippanel"));
-  s->tap("skippanel.opt.btnok");
-  EXPECT_EQ(s->shell()->coins, 5);
-  EXPECT_EQ(s->shell()->calls, (std::vector<std::string>{"Updatefun", "storeobject1"}));
+  paySkip(c.board);
   EXPECT_TRUE(s->store().getBool(c.board));
   s->wait(1000);
   s->take(c.reward);
@@ -64,12 +54,12 @@ INSTANTIATE_TEST_SUITE_P(Level9, Level9Skips, ::testing::ValuesIn(kSkips),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Level9Shell, TheEightPlaceBoardOffersNoSkip) {
-  continueIn(*s, {"zoom20", {"obj_taken7"}, {{7, 1}}}, true, 30);
+  continueIn({"zoom20", {"obj_taken7"}, {{7, 1}}}, true);
   EXPECT_FALSE(s->shown("puzzlesolved10.skip"));
 }
 
 TEST_F(Level9Shell, TooFewCoinsShowTheEarnFace) {
-  continueIn(*s, {"zoom9", {}, {}}, true, 24);
+  continueIn({"zoom9", {}, {}}, true, 24);
   s->tap("puzzlesolved4.skip");
   ASSERT_TRUE(s->shown("skippanel"));
   EXPECT_TRUE(s->shown("skippanel.opt.btnearn"));
@@ -79,7 +69,7 @@ TEST_F(Level9Shell, TooFewCoinsShowTheEarnFace) {
 }
 
 TEST_F(Level9Shell, AHintIsBoughtOnceAndThenFree) {
-  continueIn(*s, {"zoom3", {}, {}}, true, 40);
+  continueIn({"zoom3", {}, {}}, true, 40);
   ASSERT_TRUE(s->shown("hint_btn"));
   s->tap("hint_btn.mc");
   s->tap("hintpanel.opt.btnok");
@@ -128,7 +118,7 @@ TEST_F(Level9Shell, HintButtonsFollowTheirViewsProgress) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.place) + " " + ::testing::PrintToString(c.flags));
-    continueIn(*s, {c.place, c.flags, {}}, true, 30);
+    continueIn({c.place, c.flags, {}}, true);
     EXPECT_EQ(s->shown("hint_btn"), c.shown);
   }
 }

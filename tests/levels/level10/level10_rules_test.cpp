@@ -2,6 +2,7 @@
 // to a scene), the Buttons' stack and the five sockets, the closed swap board and its RESET, the
 // inner views, the keypad's count and the way out.
 #include "engine/inventory_slot.h"
+#include "../level_rules.h"
 #include "level10_route.h"
 #include "levels/level10/codes.h"
 
@@ -10,52 +11,14 @@ namespace {
 
 namespace codes = levels::level10::codes;
 
-// A save standing in one place: the flags set and the items held (one slot each).
-struct Save {
-  std::string place;
-  std::vector<std::string> flags;
-  std::vector<std::pair<int, int>> items;  // item, count
-};
-
-class Level10Rules : public ::testing::Test {
+class Level10Rules : public LevelTest<level10Module> {
  protected:
-  void SetUp() override { s = std::make_unique<LevelSession>(level10Module()); }
-  void TearDown() override { s.reset(); }
-
-  void continueIn(const Save& save) {
-    s->unload();
-    s->store().clear();
-    for (const auto& f : save.flags) s->seed(f, rt::Value(true));
-    s->seedHeld(save.items);
-    s->seed("saved", rt::Value("saved"));
-    s->seed("currentlabel", rt::Value(save.place));
-    s->load();
-    s->continueGame();
-    ASSERT_EQ(s->label(), save.place);
-  }
-  int frameOf(const std::string& path) {
-    rt::Clip* c = s->find(path);
-    return c ? c->currentFrame() : 0;
-  }
   void typeDigits(const std::vector<int>& digits) {
     for (int d : digits) s->tap("puzzlesolved12.N" + std::to_string(d));
   }
-  std::unique_ptr<LevelSession> s;
 };
 
 // ---- the drop rules, one row each: what is held where, what is dropped on what, what follows.
-struct Drop {
-  const char* name;
-  Save save;
-  int item;
-  const char* onto;
-  std::vector<std::string> sets;  // flags the drop sets (empty: refused)
-  int unitsLeft;
-  const char* clip;               // a clip to look at afterwards (empty: none)
-  int frame;                      // the frame it shows once its opening has played
-  const char* label;              // where the game then stands
-};
-
 const std::vector<std::string> kRooms{"obj_hit2", "obj_hit3", "obj_hit33"};
 
 std::vector<std::string> with(std::vector<std::string> flags, std::initializer_list<const char*> more) {
@@ -63,7 +26,7 @@ std::vector<std::string> with(std::vector<std::string> flags, std::initializer_l
   return flags;
 }
 
-std::vector<Drop> drops() {
+std::vector<DropRow> drops() {
   return {
       {"CrowbarForcesTheGrate", {"main3", kRooms, {{14, 1}}}, 14, "zm1", {"obj_hit1"}, 0, "zm1", 26, "main3"},
       {"ToolOpensThePanelAndSendsBack", {"zoom2", {}, {{2, 1}}}, 2, "zm2", {"obj_hit2"}, 0, "passage2", 41, "main1"},
@@ -81,34 +44,19 @@ std::vector<Drop> drops() {
   };
 }
 
-class Level10Drops : public Level10Rules, public ::testing::WithParamInterface<Drop> {};
+class Level10Drops : public Level10Rules, public ::testing::WithParamInterface<DropRow> {};
 
-TEST_P(Level10Drops, TakeOrRefuseAsTheTableSays) {
-  const Drop& d = GetParam();
-  continueIn(d.save);
-  ASSERT_FALSE(HasFatalFailure());
-  std::map<std::string, bool> before;
-  for (int n = 1; n <= 18; ++n) before["obj_hit" + std::to_string(n)] = s->flag("obj_hit" + std::to_string(n));
-  if (std::string(d.onto) == "zm14") s->dropAt(d.item, {20, 380});  // bare floor, away from the grate
-  else s->drag(d.item, d.onto);
-  s->wait(3000);
-  for (const auto& [f, was] : before) {
-    const bool set = std::find(d.sets.begin(), d.sets.end(), f) != d.sets.end();
-    EXPECT_EQ(s->flag(f), was || set) << f;
-    if (set) {
-      EXPECT_TRUE(s->store().getBool(f)) << f << " is saved";
-    }
-  }
-  EXPECT_EQ(s->units(d.item), d.unitsLeft);
-  EXPECT_EQ(s->label(), d.label);
-  if (*d.clip) {
-    EXPECT_EQ(frameOf(d.clip), d.frame) << d.clip;
-  }
-  EXPECT_FALSE(s->shown("dragMc")) << "the drag is over";
+// The row onto zm14 drops on the bare floor, away from the grate.
+void dropOnFloorForZm14(LevelSession& s, const DropRow& d) {
+  if (std::string(d.onto) == "zm14") s.dropAt(d.item, {20, 380});
+  else s.drag(d.item, d.onto);
 }
 
-INSTANTIATE_TEST_SUITE_P(Level10, Level10Drops, ::testing::ValuesIn(drops()),
-                         [](const auto& info) { return std::string(info.param.name); });
+TEST_P(Level10Drops, TakeOrRefuseAsTheTableSays) {
+  playDrop(*s, GetParam(), {.hits = 18, .drop = dropOnFloorForZm14});
+}
+
+INSTANTIATE_TEST_SUITE_P(Level10, Level10Drops, ::testing::ValuesIn(drops()), rowName);
 
 TEST_F(Level10Rules, TheClosedSwapBoardOffersNothingUntilTheButton) {
   continueIn({"zoom13", kRooms, {}});

@@ -1,5 +1,6 @@
 // Level 10 inside a shell: the paid skips of its two slide boards and the hints, against a fake
 // shell that counts the coins; alone, no skip is offered.
+#include "../level_rules.h"
 #include "level10_route.h"
 
 namespace levels::test {
@@ -7,24 +8,7 @@ namespace {
 
 const std::vector<std::string> kRooms{"obj_hit2", "obj_hit3", "obj_hit33"};
 
-class Level10Shell : public ::testing::Test {
- protected:
-  void SetUp() override { s = std::make_unique<LevelSession>(level10Module()); }
-  void TearDown() override { s.reset(); }
-
-  void continueIn(const std::string& place, const std::vector<std::string>& flags, bool withShell, double coins = 30) {
-    s->unload();
-    s->store().clear();
-    for (const auto& f : flags) s->seed(f, rt::Value(true));
-    s->seed("saved", rt::Value("saved"));
-    s->seed("currentlabel", rt::Value(place));
-    s->load(withShell);
-    if (withShell) s->shell()->coins = coins;
-    s->continueGame();
-    ASSERT_EQ(s->label(), place);
-  }
-  std::unique_ptr<LevelSession> s;
-};
+using Level10Shell = LevelTest<level10Module>;
 
 struct SkipCase {
   const char* name;
@@ -46,16 +30,10 @@ TEST_P(Level10Skips, OfferedInTheShellAndPaidOnce) {
   const SkipCase& c = GetParam();
   std::vector<std::string> flags = kRooms;
   flags.insert(flags.end(), c.needs.begin(), c.needs.end());
-  continueIn(c.place, flags, false);
+  continueIn({c.place, flags, {}}, false);
   EXPECT_FALSE(s->shown(std::string(c.board) + ".skip")) << "alone";
-  continueIn(c.place, flags, true);
-  const std::string skip = std::string(c.board) + ".skip";
-  ASSERT_TRUE(s->shown(skip));
-  s->tap(skip);
-  ASSERT_TRUE(s->shown("skippanel"));
-  s->tap("skippanel.opt.btnok");
-  EXPECT_EQ(s->shell()->coins, 5);
-  EXPECT_EQ(s->shell()->calls, (std::vector<std::string>{"Updatefun", "storeobject1"}));
+  continueIn({c.place, flags, {}}, true);
+  paySkip(c.board);
   EXPECT_TRUE(s->flag(c.solved));
   EXPECT_TRUE(s->store().getBool(c.solved));
   s->wait(1000);  // the opening plays to the solved view
@@ -67,12 +45,12 @@ INSTANTIATE_TEST_SUITE_P(Level10, Level10Skips, ::testing::ValuesIn(kSkips),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Level10Shell, TheClosedSwapBoardOffersNoSkip) {
-  continueIn("zoom13", kRooms, true);
+  continueIn({"zoom13", kRooms, {}}, true);
   EXPECT_FALSE(s->shown("zm5.skip"));
 }
 
 TEST_F(Level10Shell, TooFewCoinsShowTheEarnFace) {
-  continueIn("zoom19", kRooms, true, 24);
+  continueIn({"zoom19", kRooms, {}}, true, 24);
   s->tap("puzzlesolved7.skip");
   ASSERT_TRUE(s->shown("skippanel"));
   EXPECT_TRUE(s->shown("skippanel.opt.btnearn"));
@@ -81,7 +59,7 @@ TEST_F(Level10Shell, TooFewCoinsShowTheEarnFace) {
 }
 
 TEST_F(Level10Shell, AHintIsBoughtOnceAndThenFree) {
-  continueIn("zoom2", {}, true, 40);
+  continueIn({"zoom2", {}, {}}, true, 40);
   ASSERT_TRUE(s->shown("hint_btn"));
   s->tap("hint_btn.mc");
   s->tap("hintpanel.opt.btnok");
@@ -119,7 +97,7 @@ TEST_F(Level10Shell, HintButtonsFollowTheirViewsProgress) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.place) + " " + ::testing::PrintToString(c.flags));
-    continueIn(c.place, c.flags, true);
+    continueIn({c.place, c.flags, {}}, true);
     EXPECT_EQ(s->shown("hint_btn"), c.shown);
   }
 }

@@ -3,7 +3,7 @@
 // prerequisite, the box of three locks, the passages and the rooms emptied of their views.
 #include <algorithm>
 
-#include "../level06/level06_route.h"  // Save and continueIn: a save to continue from
+#include "../level_rules.h"
 #include "level11_route.h"
 #include "levels/level11/codes.h"
 
@@ -12,30 +12,10 @@ namespace {
 
 namespace codes = levels::level11::codes;
 
-class Level11Rules : public ::testing::Test {
- protected:
-  void SetUp() override { s = std::make_unique<LevelSession>(level11Module()); }
-  void TearDown() override { s.reset(); }
-  int frameOf(const std::string& path) {
-    rt::Clip* c = s->find(path);
-    return c ? c->currentFrame() : 0;
-  }
-  std::unique_ptr<LevelSession> s;
-};
+using Level11Rules = LevelTest<level11Module>;
 
 // ---- the drop rules, one row each: what is held where, what is dropped on what, what follows.
-struct Drop {
-  const char* name;
-  Save save;
-  int item;
-  const char* onto;
-  std::vector<std::string> sets;  // flags the drop sets (empty: refused)
-  int unitsLeft;
-  const char* clip;               // a clip to look at afterwards
-  int frame;                      // the frame it shows once its opening has played
-};
-
-std::vector<Drop> drops() {
+std::vector<DropRow> drops() {
   const std::vector<std::string> threeObjects{"obj_hit6", "obj_hit7", "obj_hit8"};
   return {
       {"TheKeyOpensTheLeftDoor", {"zoom3", {}, {{2, 1}}}, 2, "zm1", {"obj_hit1"}, 0, "passage2", 21},
@@ -59,45 +39,29 @@ std::vector<Drop> drops() {
   };
 }
 
-class Level11Drops : public Level11Rules, public ::testing::WithParamInterface<Drop> {};
+class Level11Drops : public Level11Rules, public ::testing::WithParamInterface<DropRow> {};
 
-TEST_P(Level11Drops, TakeOrRefuseAsTheTableSays) {
-  const Drop& d = GetParam();
-  if (std::string(d.save.place).rfind("iner", 0) == 0) {
-    // A close-up is opened from its item, from the scene it belongs to.
-    Save scene = d.save;
-    scene.place = "main2";
-    const int opener = std::string(d.save.place) == "iner4" ? 7 : 13;
-    scene.items.push_back({opener, 1});
-    continueIn(*s, scene);
-    ASSERT_FALSE(HasFatalFailure());
-    s->open(opener);
-    ASSERT_EQ(s->label(), d.save.place);
-  } else {
-    continueIn(*s, d.save);
-    ASSERT_FALSE(HasFatalFailure());
-  }
-  std::map<std::string, bool> before;
-  for (int n = 1; n <= 22; ++n) before["obj_hit" + std::to_string(n)] = s->flag("obj_hit" + std::to_string(n));
-  s->drag(d.item, d.onto);
-  s->wait(3000);
-  for (const auto& [f, was] : before) {
-    const bool set = std::find(d.sets.begin(), d.sets.end(), f) != d.sets.end();
-    EXPECT_EQ(s->flag(f), was || set) << f;
-    if (set) {
-      EXPECT_TRUE(s->store().getBool(f)) << f << " is saved";
-    }
-  }
-  EXPECT_EQ(s->units(d.item), d.unitsLeft);
-  EXPECT_EQ(frameOf(d.clip), d.frame) << d.clip;
-  EXPECT_FALSE(s->shown("dragMc")) << "the drag is over";
+// A close-up is opened from its item, from the scene it belongs to.
+void reachCloseUp(LevelSession& s, const Save& save) {
+  if (save.place.rfind("iner", 0) != 0) return continueIn(s, save);
+  Save scene = save;
+  scene.place = "main2";
+  const int opener = save.place == "iner4" ? 7 : 13;
+  scene.items.push_back({opener, 1});
+  continueIn(s, scene);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  s.open(opener);
+  ASSERT_EQ(s.label(), save.place);
 }
 
-INSTANTIATE_TEST_SUITE_P(Level11, Level11Drops, ::testing::ValuesIn(drops()),
-                         [](const auto& info) { return std::string(info.param.name); });
+TEST_P(Level11Drops, TakeOrRefuseAsTheTableSays) {
+  playDrop(*s, GetParam(), {.hits = 22, .arrive = reachCloseUp});
+}
+
+INSTANTIATE_TEST_SUITE_P(Level11, Level11Drops, ::testing::ValuesIn(drops()), rowName);
 
 TEST_F(Level11Rules, TheMachinePlaysForTheButtonAndComesBackToRest) {
-  continueIn(*s, {"zoom24", {"obj_taken12"}, {{12, 1}}});
+  continueIn({"zoom24", {"obj_taken12"}, {{12, 1}}});
   EXPECT_FALSE(s->shown("zm16.object20"));
   s->drag(12, "zm16");
   EXPECT_TRUE(s->store().getBool("obj_hit22"));
@@ -123,7 +87,7 @@ TEST_F(Level11Rules, TheMachinePlaysForTheButtonAndComesBackToRest) {
 
 TEST_F(Level11Rules, TheMachinesButtonStaysReachableAfterTheGridIsWon) {
   // The grid took item 12 before the machine's Button was picked up.
-  continueIn(*s, {"main4", {"obj_taken12", "obj_hit22", "puzzlesolved10"}, {}});
+  continueIn({"main4", {"obj_taken12", "obj_hit22", "puzzlesolved10"}, {}});
   ASSERT_TRUE(s->shown("zoom24"));
   s->goTo("zoom24");
   s->take(20);
@@ -133,10 +97,10 @@ TEST_F(Level11Rules, TheMachinesButtonStaysReachableAfterTheGridIsWon) {
 }
 
 TEST_F(Level11Rules, TheTileGridCountsOnlyOnceTheMachineHasRun) {
-  continueIn(*s, {"zoom27", {"obj_taken12"}, {{12, 1}}});
+  continueIn({"zoom27", {"obj_taken12"}, {{12, 1}}});
   for (int k = 1; k <= codes::kGridRight; ++k) s->tap("puzz.s" + std::to_string(k));
   EXPECT_FALSE(s->flag("puzzlesolved10"));
-  continueIn(*s, {"zoom27", {"obj_taken12", "obj_hit22"}, {{12, 1}}});
+  continueIn({"zoom27", {"obj_taken12", "obj_hit22"}, {{12, 1}}});
   s->tap("puzz.s9");  // a wrong tile darkens the grid
   s->wait(200);
   for (int k = codes::kGridRight; k >= 1; --k) s->tap("puzz.s" + std::to_string(k));
@@ -148,7 +112,7 @@ TEST_F(Level11Rules, TheTileGridCountsOnlyOnceTheMachineHasRun) {
 }
 
 TEST_F(Level11Rules, TheBoxOpensOnTheLastOfItsThreeLocksInAnyOrder) {
-  continueIn(*s, {"zoom21", {}, {}});
+  continueIn({"zoom21", {}, {}});
   s->setDials("puzzlesolved9", codes::kFourDials);
   s->wait(300);
   s->setDials("puzzlesolved7", codes::kFiveDials);
@@ -164,17 +128,17 @@ TEST_F(Level11Rules, TheBoxOpensOnTheLastOfItsThreeLocksInAnyOrder) {
 }
 
 TEST_F(Level11Rules, TheFirstDialsNeedTheClue) {
-  continueIn(*s, {"zoom2", {}, {}});
+  continueIn({"zoom2", {}, {}});
   s->setDials("puzzlesolved1", codes::kDoorLock);
   EXPECT_FALSE(s->flag("puzzlesolved1"));
-  continueIn(*s, {"zoom2", {"obj_taken1"}, {{1, 1}}});
+  continueIn({"zoom2", {"obj_taken1"}, {{1, 1}}});
   s->setDials("puzzlesolved1", codes::kDoorLock);
   EXPECT_TRUE(s->flag("puzzlesolved1"));
   EXPECT_EQ(s->units(1), 0);
 }
 
 TEST_F(Level11Rules, EachChainGoesOnceTheNextIsTakenOutOfItsCloseUp) {
-  continueIn(*s, {"main2", {"obj_hit17", "obj_hit18"}, {{7, 1}}});
+  continueIn({"main2", {"obj_hit17", "obj_hit18"}, {{7, 1}}});
   s->open(7);
   ASSERT_EQ(s->label(), "iner4");
   s->tap("closeBtn1");
@@ -195,7 +159,7 @@ TEST_F(Level11Rules, CluesBookAndChainsOpenTheirCloseUpsAndNeverDrag) {
       {1, "iner1"}, {10, "iner2"}, {9, "iner3"}, {7, "iner4"}, {13, "iner5"}};
   for (const auto& [item, closeUp] : closeUps) {
     SCOPED_TRACE(item);
-    continueIn(*s, {"main1", {}, {{item, 1}}});
+    continueIn({"main1", {}, {{item, 1}}});
     s->open(item);
     EXPECT_EQ(s->label(), closeUp);
     EXPECT_FALSE(s->shown("dragMc"));
@@ -234,7 +198,7 @@ class Level11Rooms : public Level11Rules, public ::testing::WithParamInterface<S
 
 TEST_P(Level11Rooms, ShowWhatIsStillToDo) {
   const Shown& r = GetParam();
-  continueIn(*s, r.save);
+  continueIn(r.save);
   ASSERT_FALSE(HasFatalFailure());
   for (const auto& path : r.shown) EXPECT_TRUE(s->shown(path)) << path;
   for (const auto& path : r.hidden) EXPECT_FALSE(s->shown(path)) << path;
@@ -245,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Level11, Level11Rooms, ::testing::ValuesIn(rooms()),
 
 // ---- the slide board: the plain twin keeps its layout, the skip copy needs the sketch seen.
 TEST_F(Level11Rules, TheBoardKeepsItsLayoutAcrossAContinue) {
-  continueIn(*s, {"zoom13", {}, {}});
+  continueIn({"zoom13", {}, {}});
   const auto [from, to] = boardMoves().front();
   s->tap("puzzlesolved4.mc.a" + std::to_string(from));
   s->tap("puzzlesolved4.mc.a" + std::to_string(to));
@@ -258,9 +222,9 @@ TEST_F(Level11Rules, TheBoardKeepsItsLayoutAcrossAContinue) {
 }
 
 TEST_F(Level11Rules, TheBoardsSkipWaitsForItsSketch) {
-  continueIn(*s, {"zoom13", {}, {}}, true, 30);
+  continueIn({"zoom13", {}, {}}, true, 30);
   EXPECT_FALSE(s->shown("puzzlesolved4.skip")) << "the sketch was not seen";
-  continueIn(*s, {"zoom13", {"Clue12_saw"}, {}}, true, 30);
+  continueIn({"zoom13", {"Clue12_saw"}, {}}, true, 30);
   ASSERT_TRUE(s->shown("puzzlesolved4.skip"));
   s->tap("puzzlesolved4.skip");
   ASSERT_TRUE(s->shown("skippanel"));
@@ -268,17 +232,17 @@ TEST_F(Level11Rules, TheBoardsSkipWaitsForItsSketch) {
   EXPECT_TRUE(s->store().getBool("puzzlesolved4"));
   EXPECT_EQ(s->shell()->coins, 5);
   EXPECT_TRUE(s->shown("puzzlesolved4.object16"));
-  continueIn(*s, {"zoom13", {"Clue12_saw"}, {}});
+  continueIn({"zoom13", {"Clue12_saw"}, {}});
   EXPECT_FALSE(s->shown("puzzlesolved4.skip")) << "alone";
 }
 
 TEST_F(Level11Rules, TheCabinetEndsTheLevelOnlyWithTheBook) {
-  continueIn(*s, {"zoom26", {}, {}});
+  continueIn({"zoom26", {}, {}});
   s->tap("puzzlesolved11.mc");
   s->wait(300);
   s->setDials("puzzlesolved11", codes::kCabinetLock);
   EXPECT_FALSE(s->flag("puzzlesolved11"));
-  continueIn(*s, {"zoom26", {"obj_taken9"}, {{9, 1}}});
+  continueIn({"zoom26", {"obj_taken9"}, {{9, 1}}});
   s->tap("puzzlesolved11.mc");
   s->wait(300);
   s->setDials("puzzlesolved11", codes::kCabinetLock);

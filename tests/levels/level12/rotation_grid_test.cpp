@@ -3,7 +3,7 @@
 // mid-move and a fresh start at every showing.
 #include <numeric>
 
-#include "../level06/level06_route.h"  // Save and continueIn
+#include "../level_rules.h"  // Save and continueIn
 #include "level12_route.h"
 #include "levels/level12/codes.h"
 #include "levels/level12/rotation_grid.h"

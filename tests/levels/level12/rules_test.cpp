@@ -3,36 +3,16 @@
 // hotspots and the way out.
 #include <algorithm>
 
-#include "../level06/level06_route.h"  // Save and continueIn: a save to continue from
+#include "../level_rules.h"
 #include "level12_route.h"
 
 namespace levels::test {
 namespace {
 
-class Level12Rules : public ::testing::Test {
- protected:
-  void SetUp() override { s = std::make_unique<LevelSession>(level12Module()); }
-  void TearDown() override { s.reset(); }
-  int frameOf(const std::string& path) {
-    rt::Clip* c = s->find(path);
-    return c ? c->currentFrame() : 0;
-  }
-  std::unique_ptr<LevelSession> s;
-};
+using Level12Rules = LevelTest<level12Module>;
 
 // ---- the drop rules, one row each: what is held where, what is dropped on what, what follows.
-struct Drop {
-  const char* name;
-  Save save;
-  int item;
-  const char* onto;
-  std::vector<std::string> sets;  // flags the drop sets (empty: refused)
-  int unitsLeft;
-  const char* clip;               // a clip to look at afterwards
-  int frame;                      // the frame it shows once its opening has played
-};
-
-std::vector<Drop> drops() {
+std::vector<DropRow> drops() {
   const std::vector<std::string> fourCoins{"obj_hit6", "obj_hit7", "obj_hit8", "obj_hit9"};
   const std::vector<std::string> threeDiamonds{"obj_hit11", "obj_hit12", "obj_hit13"};
   return {
@@ -55,38 +35,26 @@ std::vector<Drop> drops() {
   };
 }
 
-class Level12Drops : public Level12Rules, public ::testing::WithParamInterface<Drop> {};
+class Level12Drops : public Level12Rules, public ::testing::WithParamInterface<DropRow> {};
+
+// Of the diamond stand only its resting frame is looked at.
+bool diamondsAtRest(const DropRow& d) { return std::string(d.clip) != "zm11" || d.frame == 1; }
 
 TEST_P(Level12Drops, TakeOrRefuseAsTheTableSays) {
-  const Drop& d = GetParam();
-  continueIn(*s, d.save);
-  ASSERT_FALSE(HasFatalFailure());
-  std::map<std::string, bool> before;
-  for (int n = 1; n <= 19; ++n) before["obj_hit" + std::to_string(n)] = s->flag("obj_hit" + std::to_string(n));
-  s->drag(d.item, d.onto);
-  s->wait(3000);
-  for (const auto& [f, was] : before) {
-    const bool set = std::find(d.sets.begin(), d.sets.end(), f) != d.sets.end();
-    EXPECT_EQ(s->flag(f), was || set) << f;
-    if (set) EXPECT_TRUE(s->store().getBool(f)) << f << " is saved";
-  }
-  EXPECT_EQ(s->units(d.item), d.unitsLeft);
-  if (std::string(d.clip) != "zm11" || d.frame == 1) EXPECT_EQ(frameOf(d.clip), d.frame) << d.clip;
-  EXPECT_FALSE(s->shown("dragMc")) << "the drag is over";
+  playDrop(*s, GetParam(), {.hits = 19, .framed = diamondsAtRest});
 }
 
-INSTANTIATE_TEST_SUITE_P(Level12, Level12Drops, ::testing::ValuesIn(drops()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Level12, Level12Drops, ::testing::ValuesIn(drops()), rowName);
 
 TEST_F(Level12Rules, TheFourthDiamondEndsTheLevel) {
-  continueIn(*s, {"zoom22", {"obj_hit11", "obj_hit12", "obj_hit13"}, {{10, 1}}});
+  continueIn({"zoom22", {"obj_hit11", "obj_hit12", "obj_hit13"}, {{10, 1}}});
   s->drag(10, "zm11.s4");
   s->wait(3000);
   EXPECT_TRUE(s->shown("great"));
 }
 
 TEST_F(Level12Rules, TheClue3CloseUpOpensOnlyFromAViewOrScene) {
-  continueIn(*s, {"main2", {"obj_hit1"}, {{6, 1}, {3, 1}}});
+  continueIn({"main2", {"obj_hit1"}, {{6, 1}, {3, 1}}});
   s->open(6);
   ASSERT_EQ(s->label(), "iner1");
   s->open(3);
@@ -96,7 +64,7 @@ TEST_F(Level12Rules, TheClue3CloseUpOpensOnlyFromAViewOrScene) {
 }
 
 TEST_F(Level12Rules, TheWinchTurnsOnlyWithItsWheelAndCarriesTheChainAndTheBox) {
-  continueIn(*s, {"main2", {"obj_hit1"}, {{7, 1}}});
+  continueIn({"main2", {"obj_hit1"}, {{7, 1}}});
   if (s->shown("zm2.mc")) s->tap("zm2.mc");
   s->wait(500);
   EXPECT_FALSE(s->flag("open6")) << "no wheel, no turn";
@@ -122,24 +90,24 @@ TEST_F(Level12Rules, TheWinchTurnsOnlyWithItsWheelAndCarriesTheChainAndTheBox) {
 
 TEST_F(Level12Rules, TheOpenBoxShowsTheRingGridUntilItsCoinIsTaken) {
   const std::vector<std::string> turned{"obj_hit1", "obj_hit2", "open6", "open7", "open8", "open9", "open10", "open11"};
-  continueIn(*s, {"main2", turned, {}});
+  continueIn({"main2", turned, {}});
   EXPECT_EQ(frameOf("box"), 30);
   EXPECT_TRUE(s->shown("box.zoom7"));
   auto taken = turned;
   taken.push_back("obj_taken10");
-  continueIn(*s, {"main2", taken, {}});
+  continueIn({"main2", taken, {}});
   EXPECT_FALSE(s->shown("box.zoom7"));
 }
 
 TEST_F(Level12Rules, TheTwoButtonLockIsLockedUntilTheRingGridAndNeedsItsCoin) {
-  continueIn(*s, {"main2", {"obj_hit1"}, {}});
+  continueIn({"main2", {"obj_hit1"}, {}});
   EXPECT_EQ(frameOf("puzzlesolved11"), 1) << "the locked face";
-  continueIn(*s, {"main2", {"obj_hit1", "puzzlesolved3"}, {}});
+  continueIn({"main2", {"obj_hit1", "puzzlesolved3"}, {}});
   ASSERT_EQ(frameOf("puzzlesolved11"), 8);
   s->tap("puzzlesolved11.s1", 4);
   s->tap("puzzlesolved11.s2", 3);
   EXPECT_FALSE(s->flag("puzzlesolved11")) << "the coin is not taken";
-  continueIn(*s, {"main2", {"obj_hit1", "puzzlesolved3", "obj_taken10"}, {}});
+  continueIn({"main2", {"obj_hit1", "puzzlesolved3", "obj_taken10"}, {}});
   EXPECT_FALSE(s->shown("door.main3"));
   s->tap("puzzlesolved11.s1", 4);
   s->tap("puzzlesolved11.s2", 3);
@@ -147,34 +115,34 @@ TEST_F(Level12Rules, TheTwoButtonLockIsLockedUntilTheRingGridAndNeedsItsCoin) {
   s->wait(1000);
   EXPECT_EQ(frameOf("door"), 10) << "the lock's solved view opens the door";
   EXPECT_TRUE(s->tappable("door.main3"));
-  continueIn(*s, {"main2", {"obj_hit1", "puzzlesolved3", "obj_taken10", "puzzlesolved11"}, {}});
+  continueIn({"main2", {"obj_hit1", "puzzlesolved3", "obj_taken10", "puzzlesolved11"}, {}});
   EXPECT_EQ(frameOf("door"), 10);
   EXPECT_EQ(frameOf("puzzlesolved11"), 12);
 }
 
 TEST_F(Level12Rules, TheCoversShowTheirViewsUntilTheirBusinessIsDone) {
-  continueIn(*s, {"main1", {"open2"}, {}});
+  continueIn({"main1", {"open2"}, {}});
   EXPECT_TRUE(s->tappable("open2.zoom3"));
-  continueIn(*s, {"main1", {"open2", "obj_taken2"}, {}});
+  continueIn({"main1", {"open2", "obj_taken2"}, {}});
   EXPECT_FALSE(s->tappable("open2.zoom3"));
-  continueIn(*s, {"main3", {"obj_hit1", "puzzlesolved11", "open3", "puzzlesolved5"}, {}});
+  continueIn({"main3", {"obj_hit1", "puzzlesolved11", "open3", "puzzlesolved5"}, {}});
   EXPECT_FALSE(s->tappable("open3.zoom10"));
   EXPECT_FALSE(s->shown("zom10"));
 }
 
 // ---- the rooms hide the views whose business is done
 TEST_F(Level12Rules, RoomsHideFinishedViews) {
-  continueIn(*s, {"main1", {"obj_taken1", "puzzlesolved1", "obj_taken9"}, {}});
+  continueIn({"main1", {"obj_taken1", "puzzlesolved1", "obj_taken9"}, {}});
   for (const char* gone : {"zoom1", "zom1", "zoom2", "zoom6"}) EXPECT_FALSE(s->shown(gone)) << gone;
   EXPECT_TRUE(s->shown("zoom9"));
-  continueIn(*s, {"main3", {"obj_hit1", "puzzlesolved11", "obj_hit11", "obj_hit12", "obj_hit13", "obj_hit14"}, {}});
+  continueIn({"main3", {"obj_hit1", "puzzlesolved11", "obj_hit11", "obj_hit12", "obj_hit13", "obj_hit14"}, {}});
   EXPECT_FALSE(s->shown("zoom22"));
 }
 
 TEST_F(Level12Rules, TheHintOfTheFiveDialsWaitsForTheirCard) {
-  continueIn(*s, {"zoom9", {}, {}});
+  continueIn({"zoom9", {}, {}});
   EXPECT_FALSE(s->shown("hint_btn"));
-  continueIn(*s, {"zoom9", {"Clue8_saw"}, {}});
+  continueIn({"zoom9", {"Clue8_saw"}, {}});
   EXPECT_TRUE(s->shown("hint_btn"));
 }
 

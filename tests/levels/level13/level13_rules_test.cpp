@@ -3,7 +3,7 @@
 // item on closing, the rattling door, the remembered keypad covers and the way out.
 #include <algorithm>
 
-#include "../level06/level06_route.h"  // Save and continueIn: a save to continue from
+#include "../level_rules.h"
 #include "level13_route.h"
 #include "levels/level13/codes.h"
 
@@ -12,36 +12,16 @@ namespace {
 
 namespace codes = levels::level13::codes;
 
-class Level13Rules : public ::testing::Test {
- protected:
-  void SetUp() override { s = std::make_unique<LevelSession>(level13Module()); }
-  void TearDown() override { s.reset(); }
-  int frameOf(const std::string& path) {
-    rt::Clip* c = s->find(path);
-    return c ? c->currentFrame() : 0;
-  }
-  std::unique_ptr<LevelSession> s;
-};
+using Level13Rules = LevelTest<level13Module>;
 
 // ---- the drop rules, one row each: what is held where, what is dropped on what, what follows.
-struct Drop {
-  const char* name;
-  Save save;
-  int item;
-  const char* onto;
-  std::vector<std::string> sets;  // flags the drop sets (empty: refused)
-  int unitsLeft;
-  const char* clip;               // a clip to look at afterwards
-  int frame;                      // the frame it shows once its opening has played
-};
-
 std::vector<std::string> hits(std::initializer_list<int> numbers) {
   std::vector<std::string> out;
   for (int n : numbers) out.push_back("obj_hit" + std::to_string(n));
   return out;
 }
 
-std::vector<Drop> drops() {
+std::vector<DropRow> drops() {
   return {
       {"TheKeyOpensTheDoorOfRoom1", {"main1", {}, {{24, 1}}}, 24, "zm1", hits({1}), 0, "zm1", 56},
       {"TheKeyFitsNoOtherBox", {"zoom22", {}, {{24, 1}}}, 24, "zm22", {}, 1, "zm22", 1},
@@ -64,31 +44,14 @@ std::vector<Drop> drops() {
   };
 }
 
-class Level13Drops : public Level13Rules, public ::testing::WithParamInterface<Drop> {};
+class Level13Drops : public Level13Rules, public ::testing::WithParamInterface<DropRow> {};
 
-TEST_P(Level13Drops, TakeOrRefuseAsTheTableSays) {
-  const Drop& d = GetParam();
-  continueIn(*s, d.save);
-  ASSERT_FALSE(HasFatalFailure());
-  std::map<std::string, bool> before;
-  for (int n = 1; n <= 29; ++n) before["obj_hit" + std::to_string(n)] = s->flag("obj_hit" + std::to_string(n));
-  s->drag(d.item, d.onto);
-  s->wait(3000);
-  for (const auto& [f, was] : before) {
-    const bool set = std::find(d.sets.begin(), d.sets.end(), f) != d.sets.end();
-    EXPECT_EQ(s->flag(f), was || set) << f;
-    if (set) EXPECT_TRUE(s->store().getBool(f)) << f << " is saved";
-  }
-  EXPECT_EQ(s->units(d.item), d.unitsLeft);
-  EXPECT_EQ(frameOf(d.clip), d.frame) << d.clip;
-  EXPECT_FALSE(s->shown("dragMc")) << "the drag is over";
-}
+TEST_P(Level13Drops, TakeOrRefuseAsTheTableSays) { playDrop(*s, GetParam(), {.hits = 29}); }
 
-INSTANTIATE_TEST_SUITE_P(Level13, Level13Drops, ::testing::ValuesIn(drops()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Level13, Level13Drops, ::testing::ValuesIn(drops()), rowName);
 
 TEST_F(Level13Rules, TheFifthCupOpensTheHolderOnly100MsAfterTheFill) {
-  continueIn(*s, {"zoom33", hits({18, 19, 20, 27}), {{29, 1}}});
+  continueIn({"zoom33", hits({18, 19, 20, 27}), {{29, 1}}});
   s->drag(29, "zm18.s5");
   EXPECT_EQ(frameOf("zm18"), 1);
   s->wait(150);
@@ -97,7 +60,7 @@ TEST_F(Level13Rules, TheFifthCupOpensTheHolderOnly100MsAfterTheFill) {
 }
 
 TEST_F(Level13Rules, APieceFillsItsOwnSocketWhereverItLandsOnTheHolder) {
-  continueIn(*s, {"main1", {}, {{1, 1}, {3, 1}}});
+  continueIn({"main1", {}, {{1, 1}, {3, 1}}});
   s->open(1);
   ASSERT_EQ(s->label(), "iner1");
   s->drag(3, "zm10.s3");  // over another socket: still its own
@@ -108,7 +71,7 @@ TEST_F(Level13Rules, APieceFillsItsOwnSocketWhereverItLandsOnTheHolder) {
 }
 
 TEST_F(Level13Rules, AHolderLeftWithin100MsShowsItsCompletionOnTheNextVisit) {
-  continueIn(*s, {"main1", hits({10, 11}), {{1, 1}, {4, 1}}});
+  continueIn({"main1", hits({10, 11}), {{1, 1}, {4, 1}}});
   s->open(1);
   s->drag(4, "zm10");
   s->tap("closeBtn1");  // within the 100 ms: the check finds no holder and does nothing
@@ -118,7 +81,7 @@ TEST_F(Level13Rules, AHolderLeftWithin100MsShowsItsCompletionOnTheNextVisit) {
 }
 
 TEST_F(Level13Rules, APieceOutsideItsCloseUpFitsNothing) {
-  continueIn(*s, {"zoom3", {}, {{2, 1}}});
+  continueIn({"zoom3", {}, {{2, 1}}});
   s->drag(2, "zm3");
   EXPECT_FALSE(s->flag("obj_hit10"));
   EXPECT_EQ(s->units(2), 1);
@@ -136,7 +99,7 @@ class Level13CloseUps : public Level13Rules, public ::testing::WithParamInterfac
 
 TEST_P(Level13CloseUps, ClosingTakesTheItemOnlyOnceItsPickUpIsTaken) {
   const CloseUp& c = GetParam();
-  continueIn(*s, {"main1", {}, {{c.item, 1}, {c.used, 1}}});
+  continueIn({"main1", {}, {{c.item, 1}, {c.used, 1}}});
   s->open(c.item);
   s->drag(c.used, c.target);
   s->wait(800);
@@ -155,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Level13, Level13CloseUps,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Level13Rules, TheAcidBottlesCapStaysOpenAndTheBottleGoesWithItsAcid) {
-  continueIn(*s, {"main1", {}, {{18, 1}}});
+  continueIn({"main1", {}, {{18, 1}}});
   s->open(18);
   s->tap("open2.mc");
   s->wait(900);
@@ -169,7 +132,7 @@ TEST_F(Level13Rules, TheAcidBottlesCapStaysOpenAndTheBottleGoesWithItsAcid) {
 }
 
 TEST_F(Level13Rules, TheDoorRattlesOnATapAndTheKeyOpensItMidRattle) {
-  continueIn(*s, {"main1", {}, {{24, 1}}});
+  continueIn({"main1", {}, {{24, 1}}});
   s->tap("zm1.mc");
   s->wait(300);
   EXPECT_GT(frameOf("zm1"), 1);
@@ -182,7 +145,7 @@ TEST_F(Level13Rules, TheDoorRattlesOnATapAndTheKeyOpensItMidRattle) {
 }
 
 TEST_F(Level13Rules, ARattleAloneComesBackShut) {
-  continueIn(*s, {"main1", {}, {}});
+  continueIn({"main1", {}, {}});
   s->tap("zm1.mc");
   s->wait(3000);
   EXPECT_EQ(frameOf("zm1"), 1);
@@ -190,7 +153,7 @@ TEST_F(Level13Rules, ARattleAloneComesBackShut) {
 }
 
 TEST_F(Level13Rules, AKeypadCoverOpenedOnceStaysOpen) {
-  continueIn(*s, {"zoom5", {}, {}});
+  continueIn({"zoom5", {}, {}});
   s->tap("puzzlesolved5.mc");
   s->wait(800);
   EXPECT_TRUE(s->store().getBool("open9"));
@@ -201,7 +164,7 @@ TEST_F(Level13Rules, AKeypadCoverOpenedOnceStaysOpen) {
 }
 
 TEST_F(Level13Rules, TheGateKeypadRefusesTheCodeUntilItsClueIsHeld) {
-  continueIn(*s, {"zoom37", {}, {}});
+  continueIn({"zoom37", {}, {}});
   for (int d : codes::kGateCode) s->tap("puzzlesolved22.N" + std::to_string(d));
   s->tap("puzzlesolved22.ENTERR");
   EXPECT_FALSE(s->flag("puzzlesolved22"));
@@ -219,7 +182,7 @@ TEST_F(Level13Rules, TheGateKeypadsKeysAreClipsThatNothingSets) {
                         {{"zoom5", {"open9"}, {}}, "puzzlesolved5", true},
                         {{"zoom6", {"open10"}, {}}, "puzzlesolved6", true}};
   for (const Case& c : cases) {
-    continueIn(*s, c.save);
+    continueIn(c.save);
     for (const std::string key : {"N0", "N7", "RESET", "ENTERR"}) {
       rt::Clip* k = s->find(std::string(c.pad) + "." + key);
       ASSERT_NE(k, nullptr) << c.pad << " " << key;
@@ -231,7 +194,7 @@ TEST_F(Level13Rules, TheGateKeypadsKeysAreClipsThatNothingSets) {
 }
 
 TEST_F(Level13Rules, TheSlideBoardsPaidSkipShowsTheSolvedView200MsLater) {
-  continueIn(*s, {"zoom24", {}, {}}, true, 25);
+  continueIn({"zoom24", {}, {}}, true, 25);
   ASSERT_TRUE(s->shown("puzzlesolved15.skip"));
   s->tap("puzzlesolved15.skip");
   ASSERT_TRUE(s->shown("skippanel"));
@@ -248,11 +211,11 @@ TEST_F(Level13Rules, TheSlideBoardsPaidSkipShowsTheSolvedView200MsLater) {
 // The swap board's picture in room 6 shows the dealt tiles until the board is won, never the
 // player's arrangement; then the solved face with the board's reward.
 TEST_F(Level13Rules, TheSwapPictureShowsTheDealtTilesUntilTheBoardIsWon) {
-  continueIn(*s, {"main6", {}, {}});
+  continueIn({"main6", {}, {}});
   EXPECT_EQ(frameOf("copy14"), 1);
   for (std::size_t k = 0; k < codes::kSwapStart.size(); ++k)
     EXPECT_EQ(frameOf("copy14.mc.a" + std::to_string(k + 1)), codes::kSwapStart[k]) << "a" << k + 1;
-  continueIn(*s, {"main6", {"puzzlesolved14"}, {}});
+  continueIn({"main6", {"puzzlesolved14"}, {}});
   EXPECT_EQ(frameOf("copy14"), 2);
   EXPECT_EQ(s->find("copy14.mc"), nullptr);
   EXPECT_TRUE(s->shown("copy14.object32"));
@@ -260,7 +223,7 @@ TEST_F(Level13Rules, TheSwapPictureShowsTheDealtTilesUntilTheBoardIsWon) {
 
 // The workshop's cupboard: a tap opens it, the next shuts it, and every visit finds it shut.
 TEST_F(Level13Rules, TheWorkshopCupboardOpensAndShutsAndKeepsNothing) {
-  continueIn(*s, {"main4", {}, {}});
+  continueIn({"main4", {}, {}});
   EXPECT_EQ(frameOf("cupboard1"), 1);
   s->tap("cupboard1.mc");
   s->wait(1500);
@@ -278,7 +241,7 @@ TEST_F(Level13Rules, TheWorkshopCupboardOpensAndShutsAndKeepsNothing) {
 // The workshop's clock is the level's plain animation: the reveal button sets it going with the
 // highlights, and it runs its ten frames once.
 TEST_F(Level13Rules, TheRevealButtonRunsTheWorkshopClockOnce) {
-  continueIn(*s, {"main4", {}, {}});
+  continueIn({"main4", {}, {}});
   EXPECT_EQ(frameOf("zom200"), 1);
   s->tap("open34.mc");
   s->wait(2000);
@@ -286,7 +249,7 @@ TEST_F(Level13Rules, TheRevealButtonRunsTheWorkshopClockOnce) {
 }
 
 TEST_F(Level13Rules, TheHandleSendsTheGameToRoom8WhereTheExitEndsTheLevel) {
-  continueIn(*s, {"zoom39", {}, {{22, 1}}});
+  continueIn({"zoom39", {}, {{22, 1}}});
   s->drag(22, "zm24");
   s->wait(700);
   EXPECT_EQ(s->label(), "main8");
@@ -295,7 +258,7 @@ TEST_F(Level13Rules, TheHandleSendsTheGameToRoom8WhereTheExitEndsTheLevel) {
 }
 
 TEST_F(Level13Rules, AContinueAfterTheHandlePlaysTheEscapeAgain) {
-  continueIn(*s, {"main8", hits({24}), {}});
+  continueIn({"main8", hits({24}), {}});
   s->wait(3500);
   EXPECT_TRUE(s->shown("great"));
   EXPECT_FALSE(s->shown("zoom39"));
@@ -304,7 +267,7 @@ TEST_F(Level13Rules, AContinueAfterTheHandlePlaysTheEscapeAgain) {
 // A close-up writes a resume label of no place (zoom45 .. zoom55; the twelfth writes none), so a
 // level left in one continues in room 1, or where it was left before the twelfth.
 TEST_F(Level13Rules, ALevelLeftInACloseUpContinuesInRoom1OrWhereTheLastPlaceWas) {
-  continueIn(*s, {"zoom9", {}, {{6, 1}, {30, 1}}});
+  continueIn({"zoom9", {}, {{6, 1}, {30, 1}}});
   s->open(30);
   EXPECT_EQ(s->store().getText("currentlabel"), "zoom9") << "the twelfth close-up writes nothing";
   s->tap("closeBtn1");

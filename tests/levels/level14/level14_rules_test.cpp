@@ -3,35 +3,15 @@
 // input lock the second five dials leave on.
 #include <gtest/gtest.h>
 
-#include "../level06/level06_route.h"
+#include "../level_rules.h"
 #include "level14_route.h"
 
 namespace levels::test {
 namespace {
 
-class Level14Rules : public ::testing::Test {
- protected:
-  void SetUp() override { s = std::make_unique<LevelSession>(level14Module()); }
-  void TearDown() override { s.reset(); }
-  int frameOf(const std::string& path) {
-    rt::Clip* c = s->find(path);
-    return c ? c->currentFrame() : 0;
-  }
-  std::unique_ptr<LevelSession> s;
-};
+using Level14Rules = LevelTest<level14Module>;
 
-struct Drop {
-  const char* name;
-  Save save;
-  int item;
-  const char* onto;
-  std::vector<std::string> sets;  // flags the drop sets (empty: refused)
-  int unitsLeft;
-  const char* clip;               // a clip to look at afterwards
-  int frame;                      // the frame it shows once its opening has played
-};
-
-std::vector<Drop> drops() {
+std::vector<DropRow> drops() {
   const std::vector<std::string> lit{"open6"};
   return {
       {"KeyOpensTheHallLock", {"main2", lit, {{4, 1}}}, 4, "zm1", {"obj_hit1"}, 0, "zm1", 0},
@@ -62,28 +42,11 @@ std::vector<Drop> drops() {
   };
 }
 
-class Level14Drops : public Level14Rules, public ::testing::WithParamInterface<Drop> {};
+class Level14Drops : public Level14Rules, public ::testing::WithParamInterface<DropRow> {};
 
-TEST_P(Level14Drops, TakeOrRefuseAsTheTableSays) {
-  const Drop& d = GetParam();
-  continueIn(*s, d.save);
-  ASSERT_FALSE(HasFatalFailure());
-  std::map<std::string, bool> before;
-  for (int n = 1; n <= 27; ++n) before["obj_hit" + std::to_string(n)] = s->flag("obj_hit" + std::to_string(n));
-  s->drag(d.item, d.onto);
-  s->wait(3000);
-  for (const auto& [f, was] : before) {
-    const bool set = std::find(d.sets.begin(), d.sets.end(), f) != d.sets.end();
-    EXPECT_EQ(s->flag(f), was || set) << f;
-    if (set) EXPECT_TRUE(s->store().getBool(f)) << f << " is saved";
-  }
-  EXPECT_EQ(s->units(d.item), d.unitsLeft);
-  if (d.frame > 0) EXPECT_EQ(frameOf(d.clip), d.frame) << d.clip;
-  else EXPECT_FALSE(s->shown(d.clip)) << d.clip << " is gone";
-}
+TEST_P(Level14Drops, TakeOrRefuseAsTheTableSays) { playDrop(*s, GetParam(), {.hits = 27}); }
 
-INSTANTIATE_TEST_SUITE_P(Level14, Level14Drops, ::testing::ValuesIn(drops()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Level14, Level14Drops, ::testing::ValuesIn(drops()), rowName);
 
 TEST_F(Level14Rules, TheFirstRoomShowsOnlyTheWayToTheLightInTheDark) {
   s->newGame();
@@ -101,7 +64,7 @@ TEST_F(Level14Rules, TheFirstRoomShowsOnlyTheWayToTheLightInTheDark) {
 }
 
 TEST_F(Level14Rules, TheSecondFiveDialsLeaveNoLockOnInTheHall) {
-  continueIn(*s, {"zoom15", {"open6", "puzzlesolved8"}, {}});
+  continueIn({"zoom15", {"open6", "puzzlesolved8"}, {}});
   s->setDials("puzzlesolved9", {4, 2, 5, 1, 3});
   s->wait(300);
   ASSERT_EQ(s->label(), "main2");
@@ -110,7 +73,7 @@ TEST_F(Level14Rules, TheSecondFiveDialsLeaveNoLockOnInTheHall) {
 }
 
 TEST_F(Level14Rules, TheWoodWaitsBehindTheFivePistolsAndTheViewStaysUntilBothAreTaken) {
-  continueIn(*s, {"zoom22", {"open6", "obj_hit11", "obj_hit12", "obj_hit13", "obj_hit14"}, {{18, 1}}});
+  continueIn({"zoom22", {"open6", "obj_hit11", "obj_hit12", "obj_hit13", "obj_hit14"}, {{18, 1}}});
   EXPECT_FALSE(s->shown("object33"));
   s->drag(18, "zm11.s5");
   s->wait(200);

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "../level06/level06_route.h"
+#include "../level_rules.h"
 #include "engine/kinds/slide_board.h"
 #include "level15_route.h"
 #include "levels/level15/codes.h"
@@ -15,29 +15,9 @@ namespace {
 
 namespace codes = levels::level15::codes;
 
-class Level15Rules : public ::testing::Test {
- protected:
-  void SetUp() override { s = std::make_unique<LevelSession>(level15Module()); }
-  void TearDown() override { s.reset(); }
-  int frameOf(const std::string& path) {
-    rt::Clip* c = s->find(path);
-    return c ? c->currentFrame() : 0;
-  }
-  std::unique_ptr<LevelSession> s;
-};
+using Level15Rules = LevelTest<level15Module>;
 
-struct Drop {
-  const char* name;
-  Save save;
-  int item;
-  const char* onto;
-  std::vector<std::string> sets;  // flags the drop sets (empty: refused)
-  int unitsLeft;
-  const char* clip;               // a clip to look at afterwards
-  int frame;                      // the frame it shows once its opening has played
-};
-
-std::vector<Drop> drops() {
+std::vector<DropRow> drops() {
   const std::vector<std::string> none;
   return {
       {"KeyOpensTheCupboard", {"main5", none, {{12, 1}}}, 12, "zm1", {"obj_hit1"}, 0, "zm1", 45},
@@ -73,27 +53,11 @@ std::vector<Drop> drops() {
   };
 }
 
-class Level15Drops : public Level15Rules, public ::testing::WithParamInterface<Drop> {};
+class Level15Drops : public Level15Rules, public ::testing::WithParamInterface<DropRow> {};
 
-TEST_P(Level15Drops, TakeOrRefuseAsTheTableSays) {
-  const Drop& d = GetParam();
-  continueIn(*s, d.save);
-  ASSERT_FALSE(HasFatalFailure());
-  std::map<std::string, bool> before;
-  for (int n = 1; n <= 33; ++n) before["obj_hit" + std::to_string(n)] = s->flag("obj_hit" + std::to_string(n));
-  s->drag(d.item, d.onto);
-  s->wait(4000);
-  for (const auto& [f, was] : before) {
-    const bool set = std::find(d.sets.begin(), d.sets.end(), f) != d.sets.end();
-    EXPECT_EQ(s->flag(f), was || set) << f;
-    if (set) EXPECT_TRUE(s->store().getBool(f)) << f << " is saved";
-  }
-  EXPECT_EQ(s->units(d.item), d.unitsLeft);
-  EXPECT_EQ(frameOf(d.clip), d.frame) << d.clip;
-}
+TEST_P(Level15Drops, TakeOrRefuseAsTheTableSays) { playDrop(*s, GetParam(), {.hits = 33, .settleMs = 4000}); }
 
-INSTANTIATE_TEST_SUITE_P(Level15, Level15Drops, ::testing::ValuesIn(drops()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Level15, Level15Drops, ::testing::ValuesIn(drops()), rowName);
 
 struct Close {
   const char* name;
@@ -106,7 +70,7 @@ class Level15Closes : public Level15Rules, public ::testing::WithParamInterface<
 
 TEST_P(Level15Closes, ClosingTheCloseUpKeepsOrRemovesItsItem) {
   const Close& c = GetParam();
-  continueIn(*s, c.save);
+  continueIn(c.save);
   ASSERT_FALSE(HasFatalFailure());
   s->open(c.item);
   ASSERT_EQ(s->label().rfind("iner", 0), 0u);
@@ -126,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Level15, Level15Closes,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Level15Rules, ALockedDoorRattlesBackAndAKeyOpensItMidRattle) {
-  continueIn(*s, {"main7", {}, {{16, 1}}});
+  continueIn({"main7", {}, {{16, 1}}});
   s->tap("zm2.mc");
   s->wait(200);
   EXPECT_GT(frameOf("zm2"), 1) << "it rattles";
@@ -146,7 +110,7 @@ TEST_F(Level15Rules, ALockedDoorRattlesBackAndAKeyOpensItMidRattle) {
 }
 
 TEST_F(Level15Rules, TheFourObjectsOpenTheBoxOnlyWithTheLastOneIn) {
-  continueIn(*s, {"zoom19", {}, {{20, 1}, {21, 1}, {22, 1}, {23, 1}}});
+  continueIn({"zoom19", {}, {{20, 1}, {21, 1}, {22, 1}, {23, 1}}});
   for (int item : {23, 21, 20}) s->drag(item, "zm22");
   s->wait(300);
   EXPECT_EQ(frameOf("zm22"), 1);
@@ -161,7 +125,7 @@ TEST_F(Level15Rules, TheFourObjectsOpenTheBoxOnlyWithTheLastOneIn) {
 }
 
 TEST_F(Level15Rules, ABoardMovedAndLeftIsContinuedWithItsLayout) {
-  continueIn(*s, {"zoom28", {"open7"}, {}});
+  continueIn({"zoom28", {"open7"}, {}});
   boardMoves(*s, "puzzlesolved12", colourBoardMoves(), 0, 3);
   const auto moved = boardCells(*s, "puzzlesolved12", 15);
   s->reload();
@@ -178,7 +142,7 @@ TEST_F(Level15Rules, ABoardMovedAndLeftIsContinuedWithItsLayout) {
 }
 
 TEST_F(Level15Rules, AMoveLeftBeforeItEndsIsSavedWholeInTheStateAndTheStore) {
-  continueIn(*s, {"zoom28", {"open7"}, {}});
+  continueIn({"zoom28", {"open7"}, {}});
   s->tap("puzzlesolved12.mc.a4");
   s->tap("puzzlesolved12.mc.a7");
   s->tap("backbtn");  // the move's tween is still running
@@ -195,7 +159,7 @@ TEST_F(Level15Rules, AMoveLeftBeforeItEndsIsSavedWholeInTheStateAndTheStore) {
 }
 
 TEST_F(Level15Rules, RESETWithASelectionPendingClearsIt) {
-  continueIn(*s, {"zoom28", {"open7"}, {}});
+  continueIn({"zoom28", {"open7"}, {}});
   s->tap("puzzlesolved12.mc.a4");
   auto* board = dynamic_cast<engine::SlideBoard*>(s->find("puzzlesolved12"));
   ASSERT_NE(board, nullptr);
@@ -210,7 +174,7 @@ TEST_F(Level15Rules, RESETWithASelectionPendingClearsIt) {
 }
 
 TEST_F(Level15Rules, ASolvedBoardShowsItsSolvedViewAtOnceWithNoLiveCells) {
-  continueIn(*s, {"zoom1", {"puzzlesolved1", "obj_taken5"}, {}});
+  continueIn({"zoom1", {"puzzlesolved1", "obj_taken5"}, {}});
   EXPECT_EQ(frameOf("puzzlesolved1"), 2);
   EXPECT_FALSE(s->shown("puzzlesolved1.mc.a1"));
   EXPECT_FALSE(s->shown("object5"));
@@ -218,7 +182,7 @@ TEST_F(Level15Rules, ASolvedBoardShowsItsSolvedViewAtOnceWithNoLiveCells) {
 }
 
 TEST_F(Level15Rules, TheBladeCutsTheWallAndTheCellOpensOnTheCorridor) {
-  continueIn(*s, {"zoom6", {}, {{29, 1}}});
+  continueIn({"zoom6", {}, {{29, 1}}});
   s->drag(29, "zm3");
   s->wait(4500);
   EXPECT_EQ(s->label(), "main1");
@@ -244,7 +208,7 @@ class Level15Covers : public Level15Rules, public ::testing::WithParamInterface<
 TEST_P(Level15Covers, ATapOpensItForThisVisitOnlyAndItsPuzzleKeepsItOpen) {
   const Cover& c = GetParam();
   const std::string clip = c.clip, way = clip + "." + c.way;
-  continueIn(*s, {c.place, {}, {}});
+  continueIn({c.place, {}, {}});
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(frameOf(clip), 1);
   s->tap(clip + ".mc");
@@ -262,7 +226,7 @@ TEST_P(Level15Covers, ATapOpensItForThisVisitOnlyAndItsPuzzleKeepsItOpen) {
   s->continueGame();
   EXPECT_EQ(frameOf(clip), 1);
 
-  continueIn(*s, {c.place, {c.solved}, {}});
+  continueIn({c.place, {c.solved}, {}});
   EXPECT_EQ(frameOf(clip), 13) << "open at once once its puzzle is solved";
   EXPECT_FALSE(s->shown(clip + ".mc"));
   if (*c.way) {
@@ -277,12 +241,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Level15Rules, TheOpenedKeypadHoldsItsOwnWayToTheLastRoom) {
-  continueIn(*s, {"zoom35", {"puzzlesolved15"}, {}});
+  continueIn({"zoom35", {"puzzlesolved15"}, {}});
   EXPECT_EQ(frameOf("puzzlesolved15"), 13);
   ASSERT_TRUE(s->tappable("puzzlesolved15.main8"));
   s->tap("puzzlesolved15.main8");
   EXPECT_EQ(s->label(), "main8");
-  continueIn(*s, {"zoom35", {}, {}});
+  continueIn({"zoom35", {}, {}});
   EXPECT_FALSE(s->shown("puzzlesolved15.main8")) << "only the opened keypad shows it";
 }
 
@@ -291,7 +255,7 @@ TEST_F(Level15Rules, ThePipePumpsOnEveryPressCountedOrNot) {
     SCOPED_TRACE(withClue ? "with its Clue" : "without its Clue");
     Save save{"zoom15", {"obj_hit28"}, {}};
     if (withClue) save.items = {{10, 1}};
-    continueIn(*s, save);
+    continueIn(save);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(frameOf("zm28"), 2);
     for (int press = 1; press <= 4; ++press) {
@@ -312,7 +276,7 @@ TEST_F(Level15Rules, ThePipePumpsOnEveryPressCountedOrNot) {
 }
 
 TEST_F(Level15Rules, TheOldLockLocksInputFromItsThirdFrameToItsLast) {
-  continueIn(*s, {"zoom33", {}, {}});
+  continueIn({"zoom33", {}, {}});
   s->tap("plainbutton1");
   std::map<int, bool> lockedAt;
   for (int tick = 0; tick < 20 && frameOf("lockanim") != 13; ++tick) {
@@ -326,7 +290,7 @@ TEST_F(Level15Rules, TheOldLockLocksInputFromItsThirdFrameToItsLast) {
 }
 
 TEST_F(Level15Rules, TheTwoButtonLockLiftsALeftoverInputLock) {
-  continueIn(*s, {"zoom22", {"obj_hit32"}, {{8, 1}}});
+  continueIn({"zoom22", {"obj_hit32"}, {{8, 1}}});
   s->data().enablefalse();
   s->game().gotoAndStop("main5");
   ASSERT_TRUE(s->data().locked());

@@ -1,0 +1,74 @@
+#include "level_rules.h"
+
+#include <algorithm>
+#include <map>
+
+namespace levels::test {
+
+void continueIn(LevelSession& s, const Save& save, bool withShell, double coins) {
+  s.unload();
+  s.store().clear();
+  for (const auto& f : save.flags) s.seed(f, rt::Value(true));
+  s.seedHeld(save.items);
+  for (const auto& [key, value] : save.keys) s.seed(key, value);
+  s.seed("saved", rt::Value("saved"));
+  s.seed("currentlabel", rt::Value(save.place));
+  s.load(withShell);
+  if (withShell) s.shell()->coins = coins;
+  s.continueGame();
+  ASSERT_EQ(s.label(), save.place);
+  if (save.opens) {
+    s.open(save.opens);
+    ASSERT_EQ(s.label().rfind("iner", 0), 0u) << "the close-up of item " << save.opens;
+  }
+}
+
+int frameOf(const LevelSession& s, const std::string& path) {
+  rt::Clip* c = s.find(path);
+  return c ? c->currentFrame() : 0;
+}
+
+void paySkip(LevelSession& s, const std::string& board) {
+  const std::string skip = board + ".skip";
+  ASSERT_TRUE(s.shown(skip)) << skip;
+  ASSERT_TRUE(s.tappable(skip)) << skip << " takes the tap";
+  s.tap(skip);
+  ASSERT_TRUE(s.shown("skippanel"));
+  s.tap("skippanel.opt.btnok");
+  EXPECT_EQ(s.shell()->coins, 5);
+  EXPECT_EQ(s.shell()->calls, (std::vector<std::string>{"Updatefun", "storeobject1"}));
+  EXPECT_FALSE(s.shown("skippanel"));
+  EXPECT_FALSE(s.shown(skip));
+}
+
+void playDrop(LevelSession& s, const DropRow& d, const DropPlay& play) {
+  if (play.arrive) play.arrive(s, d.save);
+  else continueIn(s, d.save);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  for (const auto& f : d.setInPlay) s.data().setFlag(f);
+  std::map<std::string, bool> before;
+  for (int n = 1; n <= play.hits; ++n) before["obj_hit" + std::to_string(n)] = s.flag("obj_hit" + std::to_string(n));
+  for (const auto& f : play.alsoWatched) before[f] = s.flag(f);
+  if (play.drop) play.drop(s, d);
+  else s.drag(d.item, d.onto);
+  s.wait(play.settleMs);
+  for (const auto& [f, was] : before) {
+    const bool set = std::find(d.sets.begin(), d.sets.end(), f) != d.sets.end();
+    EXPECT_EQ(s.flag(f), was || set) << f;
+    if (set) {
+      EXPECT_TRUE(s.store().getBool(f)) << f << " is saved";
+    }
+  }
+  EXPECT_EQ(s.units(d.item), d.unitsLeft);
+  if (d.label) {
+    EXPECT_EQ(s.label(), d.label);
+  }
+  if (*d.clip && d.frame == 0) {
+    EXPECT_FALSE(s.shown(d.clip)) << d.clip << " is gone";
+  } else if (*d.clip && (!play.framed || play.framed(d))) {
+    EXPECT_EQ(frameOf(s, d.clip), d.frame) << d.clip;
+  }
+  EXPECT_FALSE(s.shown("dragMc")) << "the drag is over";
+}
+
+}  // namespace levels::test

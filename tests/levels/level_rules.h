@@ -1,0 +1,85 @@
+#pragma once
+// What the levels' rules and shell tests share: a save to continue from, a fixture with one session
+// on a level's module, the paid skip, and the drop rows with the one body that plays and checks a row.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "level_session.h"
+
+namespace levels::test {
+
+// A save standing in one place: the flags set, the items held (one slot each), the item whose
+// close-up is opened after continuing (0: none) and other keys of the level store.
+struct Save {
+  std::string place;
+  std::vector<std::string> flags;
+  std::vector<std::pair<int, int>> items;  // item, count
+  int opens = 0;
+  std::vector<std::pair<std::string, rt::Value>> keys = {};
+};
+
+// Replaces the level store by the save and continues it, alone or in a fake shell holding `coins`:
+// play stands in the save's place, or in the close-up it opens there.
+void continueIn(LevelSession& s, const Save& save, bool withShell = false, double coins = 0);
+
+// The frame a shown clip is on (0: nothing shown answers).
+int frameOf(const LevelSession& s, const std::string& path);
+
+// Pays for the skip of `board` on show, 25 of the 30 coins a shell continue holds, and checks the
+// charge, the calls to the shell and that panel and skip are gone.
+void paySkip(LevelSession& s, const std::string& board);
+
+// A test with one session `s` on the level's module; in a shell a continue holds 30 coins.
+template <LevelModule (*Module)()>
+class LevelTest : public ::testing::Test {
+ protected:
+  void SetUp() override { s = std::make_unique<LevelSession>(Module()); }
+  void TearDown() override { s.reset(); }
+  void continueIn(const Save& save, bool withShell = false, double coins = 30) {
+    test::continueIn(*s, save, withShell, coins);
+  }
+  int frameOf(const std::string& path) const { return test::frameOf(*s, path); }
+  void paySkip(const std::string& board) { test::paySkip(*s, board); }
+  std::unique_ptr<LevelSession> s;
+};
+
+// One drop rule: what is held where, what is dropped on what, what follows.
+struct DropRow {
+  const char* name;
+  Save save;
+  int item;
+  const char* onto;
+  std::vector<std::string> sets;  // flags the drop sets (empty: refused)
+  int unitsLeft;
+  const char* clip;               // a clip to look at afterwards ("": none)
+  int frame;                      // the frame it shows once its opening has played (0: it is gone)
+  const char* label = nullptr;    // where the game then stands (nullptr: not looked at)
+  // Flags set after the continue, for a state no save can hold (a continue believes the flags).
+  std::vector<std::string> setInPlay = {};
+};
+
+// How a level plays its drop rows; what is left out fits most levels.
+struct DropPlay {
+  int hits;                                // obj_hit1..hits are watched: only the row's own may be set
+  double settleMs = 3000;                  // the wait for the target's opening to play
+  std::vector<std::string> alsoWatched = {};  // more flags watched alike
+  // How play reaches the row's save (by default, a continue) and how the item goes down (by default,
+  // dragged onto the centre of the row's `onto`).
+  std::function<void(LevelSession&, const Save&)> arrive = {};
+  std::function<void(LevelSession&, const DropRow&)> drop = {};
+  std::function<bool(const DropRow&)> framed = {};  // which rows' frames are looked at (by default, all)
+};
+
+// Takes or refuses as the row says: reaches its save, drops its item and checks the watched flags
+// (only the row's are set, and saved), the units left, the clip's frame, the label and the drag.
+void playDrop(LevelSession& s, const DropRow& row, const DropPlay& play);
+
+// A row's test name.
+inline std::string rowName(const ::testing::TestParamInfo<DropRow>& info) { return info.param.name; }
+
+}  // namespace levels::test
