@@ -191,7 +191,9 @@ TEST_F(Level8Rules, LocksWithAPrerequisiteOpenOnlyWithIt) {
       EXPECT_EQ(s->flag(c.lock), met);
       s->wait(400);
       EXPECT_EQ(s->shown("object" + std::to_string(c.reward)), met);
-      if (c.item) EXPECT_EQ(s->units(c.item), 0) << "the win takes the clue";
+      if (c.item) {
+        EXPECT_EQ(s->units(c.item), 0) << "the win takes the clue";
+      }
     }
   }
 }
