@@ -41,6 +41,49 @@ void paySkip(LevelSession& s, const std::string& board) {
   EXPECT_FALSE(s.shown(skip));
 }
 
+void buyHint(LevelSession& s, const std::string& page, const std::string& flag) {
+  ASSERT_TRUE(s.shown("hint_btn"));
+  s.tap("hint_btn.mc");
+  ASSERT_TRUE(s.shown("hintpanel"));
+  s.tap("hintpanel.opt.btnok");
+  EXPECT_EQ(s.shell()->coins, 25);
+  EXPECT_TRUE(s.flag(flag)) << flag;
+  EXPECT_TRUE(s.store().getBool(flag)) << flag << " is saved";
+  ASSERT_TRUE(s.shown("hintbox"));
+  EXPECT_EQ(s.find("hintbox")->currentLabel(), page);
+}
+
+void hintIsFree(LevelSession& s) {
+  s.tap("hintbox.clo");
+  EXPECT_FALSE(s.shown("hintbox"));
+  s.tap("hint_btn.mc");
+  EXPECT_TRUE(s.shown("hintbox")) << "bought: shown again for nothing";
+  EXPECT_EQ(s.shell()->coins, 25);
+}
+
+void tooFewCoins(LevelSession& s, const std::string& board, double coins) {
+  s.tap(board + ".skip");
+  ASSERT_TRUE(s.shown("skippanel"));
+  EXPECT_TRUE(s.shown("skippanel.opt.btnearn"));
+  EXPECT_FALSE(s.shown("skippanel.opt.btnok"));
+  EXPECT_EQ(s.shell()->coins, coins);
+}
+
+void expectShown(LevelSession& s, const ShownRow& row) {
+  continueIn(s, row.save);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  for (const auto& path : row.shown) EXPECT_TRUE(s.shown(path)) << path;
+  for (const auto& path : row.hidden) EXPECT_FALSE(s.shown(path)) << path;
+}
+
+void expectHintButtons(LevelSession& s, const std::vector<HintRow>& rows, bool withShell) {
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.place) + " " + ::testing::PrintToString(r.flags));
+    continueIn(s, {r.place, r.flags, {}}, withShell, 30);
+    EXPECT_EQ(s.shown("hint_btn"), r.shown);
+  }
+}
+
 void playDrop(LevelSession& s, const DropRow& d, const DropPlay& play) {
   if (play.arrive) play.arrive(s, d.save);
   else continueIn(s, d.save);

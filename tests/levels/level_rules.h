@@ -34,6 +34,17 @@ int frameOf(const LevelSession& s, const std::string& path);
 // charge, the calls to the shell and that panel and skip are gone.
 void paySkip(LevelSession& s, const std::string& board);
 
+// Buys the hint of the view on show, in a shell holding 40 coins: 15 are charged, `flag` is set and
+// saved, and the hint box shows on the page `page`.
+void buyHint(LevelSession& s, const std::string& page, const std::string& flag);
+
+// Once bought, the hint box closes and opens again on its button for nothing.
+void hintIsFree(LevelSession& s);
+
+// Taps the skip of `board` in a shell holding too few coins: the panel offers only to earn more,
+// and the `coins` held are kept.
+void tooFewCoins(LevelSession& s, const std::string& board, double coins);
+
 // A test with one session `s` on the level's module; in a shell a continue holds 30 coins.
 template <LevelModule (*Module)()>
 class LevelTest : public ::testing::Test {
@@ -45,6 +56,9 @@ class LevelTest : public ::testing::Test {
   }
   int frameOf(const std::string& path) const { return test::frameOf(*s, path); }
   void paySkip(const std::string& board) { test::paySkip(*s, board); }
+  void buyHint(const std::string& page, const std::string& flag) { test::buyHint(*s, page, flag); }
+  void hintIsFree() { test::hintIsFree(*s); }
+  void tooFewCoins(const std::string& board, double coins) { test::tooFewCoins(*s, board, coins); }
   std::unique_ptr<LevelSession> s;
 };
 
@@ -78,6 +92,26 @@ struct DropPlay {
 // Takes or refuses as the row says: reaches its save, drops its item and checks the watched flags
 // (only the row's are set, and saved), the units left, the clip's frame, the label and the drag.
 void playDrop(LevelSession& s, const DropRow& row, const DropPlay& play);
+
+// A save and what its rooms show then: what is still to do stays, what is done is gone.
+struct ShownRow {
+  const char* name;
+  Save save;
+  std::vector<std::string> shown, hidden;
+};
+
+// Continues the row's save and checks every path it names is shown or hidden as it says.
+void expectShown(LevelSession& s, const ShownRow& row);
+
+// Whether a view shows the hint button once these flags are set.
+struct HintRow {
+  const char* place;
+  std::vector<std::string> flags;
+  bool shown;
+};
+
+// Continues each row's save, in a shell holding 30 coins or alone, and checks its hint button.
+void expectHintButtons(LevelSession& s, const std::vector<HintRow>& rows, bool withShell);
 
 // A row's test name.
 inline std::string rowName(const ::testing::TestParamInfo<DropRow>& info) { return info.param.name; }

@@ -1,5 +1,6 @@
 // Level 1 inside a shell: the big lock's hint, bought once and shown until the lock opens (the
 // suite pays every skip copy and every hint of every level once).
+#include "../level_rules.h"
 #include "level01_session.h"
 #include "levels/level01/codes.h"
 
@@ -21,20 +22,8 @@ TEST_F(Hints, TheBigLocksHintIsBoughtOnceAndShownUntilTheLockOpens) {
   s->tap("puzzlesolved1.s1");
   s->tap("backbtn");
   s->tap("zoom3");
-  ASSERT_TRUE(s->shown("hint_btn"));
-  s->tap("hint_btn.mc");
-  ASSERT_TRUE(s->shown("hintpanel"));
-  s->tap("hintpanel.opt.btnok");
-  EXPECT_EQ(s->shell()->coins, 25);
-  EXPECT_TRUE(s->flag("zoomhint3"));
-  EXPECT_TRUE(s->store().getBool("zoomhint3"));
-  EXPECT_TRUE(s->shown("hintbox"));
-  EXPECT_EQ(s->find("hintbox")->currentLabel(), "zoom3");
-  s->tap("hintbox.clo");
-  EXPECT_FALSE(s->shown("hintbox"));
-  s->tap("hint_btn.mc");
-  EXPECT_TRUE(s->shown("hintbox")) << "bought: shown again for nothing";
-  EXPECT_EQ(s->shell()->coins, 25);
+  buyHint(*s, "zoom3", "zoomhint3");
+  hintIsFree(*s);
   s->tap("hintbox.clo");
   s->setDials("puzzlesolved2", levels::level01::codes::kBigLock);
   s->wait(300);

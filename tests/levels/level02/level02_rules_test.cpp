@@ -361,12 +361,7 @@ TEST_F(Level2Rules, RoomsShowNoViewButtonOnceTheirWorkIsDone) {
 
 // ---- hints
 TEST_F(Level2Rules, HintButtonsFollowTheirViewsRules) {
-  struct Case {
-    const char* view;
-    std::vector<std::string> flags;
-    bool shown;
-  };
-  const std::vector<Case> cases{
+  const std::vector<HintRow> cases{
       {"zoom22", {}, false},
       {"zoom22", {"Clue21_saw"}, true},
       {"zoom22", {"Clue21_saw", "puzzlesolved9"}, false},
@@ -380,11 +375,7 @@ TEST_F(Level2Rules, HintButtonsFollowTheirViewsRules) {
       {"zoom2", {}, false},
       {"zoom21", {}, false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.view) + " " + ::testing::PrintToString(c.flags));
-    continueIn({c.view, c.flags, {}});
-    EXPECT_EQ(s->shown("hint_btn"), c.shown);
-  }
+  expectHintButtons(*s, cases, false);
 }
 
 TEST_F(Level2Rules, TheThirtySeenFlagsAreKeptAndReset) {

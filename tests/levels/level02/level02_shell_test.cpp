@@ -87,18 +87,8 @@ TEST_F(Level2Shell, ThePlainCornerSliderKeepsItsLayout) {
 
 TEST_F(Level2Shell, TheGatesHintIsBoughtOnceAndGoesWithTheGate) {
   continueIn({"zoom29", {"obj_hit1"}, {}}, true, 40);
-  ASSERT_TRUE(s->shown("hint_btn"));
-  s->tap("hint_btn.mc");
-  ASSERT_TRUE(s->shown("hintpanel"));
-  s->tap("hintpanel.opt.btnok");
-  EXPECT_EQ(s->shell()->coins, 25);
-  EXPECT_TRUE(s->flag("zoomhint29"));
-  ASSERT_TRUE(s->shown("hintbox"));
-  EXPECT_EQ(s->find("hintbox")->currentLabel(), "zoom29");
-  s->tap("hintbox.clo");
-  s->tap("hint_btn.mc");
-  EXPECT_TRUE(s->shown("hintbox")) << "bought: shown again for nothing";
-  EXPECT_EQ(s->shell()->coins, 25);
+  buyHint("zoom29", "zoomhint29");
+  hintIsFree();
   continueIn({"zoom29", {"obj_hit1", "obj_hit5", "obj_hit25", "open6", "open7", "open8"}, {}}, true, 40);
   EXPECT_FALSE(s->shown("hint_btn")) << "the gate is open";
 }

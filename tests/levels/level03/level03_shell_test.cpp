@@ -47,11 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Level3, Level3Skips, ::testing::ValuesIn(kSkips),
 
 TEST_F(Level3Shell, TooFewCoinsShowTheEarnFace) {
   continueIn({"zoom5", {"obj_hit4", "Clue4_saw"}, {}}, true, 20);
-  s->tap("puzzlesolved1.skip");
-  ASSERT_TRUE(s->shown("skippanel"));
-  EXPECT_TRUE(s->shown("skippanel.opt.btnearn"));
-  EXPECT_FALSE(s->shown("skippanel.opt.btnok"));
-  EXPECT_EQ(s->shell()->coins, 20);
+  tooFewCoins("puzzlesolved1", 20);
 }
 
 TEST_F(Level3Shell, TheStarBoardAndTheLocksHaveNoSkip) {
@@ -65,12 +61,7 @@ TEST_F(Level3Shell, TheStarBoardAndTheLocksHaveNoSkip) {
 // other free.
 TEST_F(Level3Shell, TheBooksHintAndTheToolboxsAreOneHint) {
   continueIn({"zoom2", {}, {}}, true, 40);
-  ASSERT_TRUE(s->shown("hint_btn"));
-  s->tap("hint_btn.mc");
-  s->tap("hintpanel.opt.btnok");
-  EXPECT_EQ(s->shell()->coins, 25);
-  EXPECT_TRUE(s->flag("zoomhint2"));
-  EXPECT_EQ(s->find("hintbox")->currentLabel(), "zoom2");
+  buyHint("zoom2", "zoomhint2");
   s->tap("hintbox.clo");
   s->tap("backbtn");
   s->seedHeld({{8, 1}});
@@ -86,14 +77,8 @@ TEST_F(Level3Shell, TheBooksHintAndTheToolboxsAreOneHint) {
   EXPECT_EQ(s->shell()->coins, 25);
 }
 
-struct HintCase {
-  const char* place;
-  std::vector<std::string> flags;
-  bool shown;
-};
-
 TEST_F(Level3Shell, HintButtonsFollowTheirViewsProgress) {
-  const HintCase cases[] = {
+  const std::vector<HintRow> cases{
       {"zoom9", {"obj_hit10"}, false},
       {"zoom9", {"obj_hit10", "obj_hit12"}, true},
       {"zoom9", {"obj_hit10", "obj_hit12", "puzzlesolved3"}, false},
@@ -104,11 +89,7 @@ TEST_F(Level3Shell, HintButtonsFollowTheirViewsProgress) {
       {"zoom25", {"obj_hit10"}, false},
       {"zoom12", {"obj_hit10", "obj_hit13"}, true},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.place) + " " + ::testing::PrintToString(c.flags));
-    continueIn({c.place, c.flags, {}}, true);
-    EXPECT_EQ(s->shown("hint_btn"), c.shown);
-  }
+  expectHintButtons(*s, cases, true);
 }
 
 }  // namespace

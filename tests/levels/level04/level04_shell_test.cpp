@@ -39,13 +39,7 @@ TEST_F(Level4Shell, TheStandsHintIsBoughtOnceThePhotoIsSeen) {
   continueIn({"zoom25", {}, {}}, true, 40);
   EXPECT_FALSE(s->shown("hint_btn"));
   continueIn({"zoom25", {"Clue24_saw"}, {}}, true, 40);
-  ASSERT_TRUE(s->shown("hint_btn"));
-  s->tap("hint_btn.mc");
-  s->tap("hintpanel.opt.btnok");
-  EXPECT_EQ(s->shell()->coins, 25);
-  EXPECT_TRUE(s->flag("zoomhint25"));
-  ASSERT_TRUE(s->shown("hintbox"));
-  EXPECT_EQ(s->find("hintbox")->currentLabel(), "zoom25");
+  buyHint("zoom25", "zoomhint25");
   continueIn({"zoom25", {"Clue24_saw", "obj_taken12"}, {}}, true, 40);
   EXPECT_FALSE(s->shown("hint_btn"));
 }

@@ -219,12 +219,7 @@ TEST_F(Level5Rules, TheHookStopsFlashingOnceTheRopeHangs) {
 
 // ---- hints
 TEST_F(Level5Rules, HintButtonsFollowTheirViewsRules) {
-  struct Case {
-    const char* view;
-    std::vector<std::string> flags;
-    bool shown;
-  };
-  const std::vector<Case> cases{
+  const std::vector<HintRow> cases{
       {"zoom1", {}, true},
       {"zoom1", {"puzzlesolved1"}, false},
       {"zoom2", {}, false},
@@ -242,11 +237,7 @@ TEST_F(Level5Rules, HintButtonsFollowTheirViewsRules) {
       {"zoom6", {}, false},
       {"zoom17", {}, false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.view) + " " + ::testing::PrintToString(c.flags));
-    continueIn({c.view, c.flags, {}});
-    EXPECT_EQ(s->shown("hint_btn"), c.shown);
-  }
+  expectHintButtons(*s, cases, false);
 }
 
 }  // namespace

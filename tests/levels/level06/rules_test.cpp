@@ -111,13 +111,7 @@ TEST_F(Level6Rules, ButtonsFromEveryPlaceStackInOneSlot) {
 }
 
 // ---- what the rooms still show: a view button goes once what it holds is done.
-struct Shown {
-  const char* name;
-  Save save;
-  std::vector<std::string> shown, hidden;
-};
-
-std::vector<Shown> rooms() {
+std::vector<ShownRow> rooms() {
   return {
       {"TheChestStaysUntilBothItsThingsAreTaken", {"main1", {"obj_taken5"}, {}}, {"zoom4"}, {}},
       {"TheChestGoesWithBoth", {"main1", {"obj_taken5", "obj_taken27"}, {}}, {}, {"zoom4", "zom4"}},
@@ -135,15 +129,9 @@ std::vector<Shown> rooms() {
   };
 }
 
-class Level6Rooms : public Level6Rules, public ::testing::WithParamInterface<Shown> {};
+class Level6Rooms : public Level6Rules, public ::testing::WithParamInterface<ShownRow> {};
 
-TEST_P(Level6Rooms, ShowWhatIsStillToDo) {
-  const Shown& r = GetParam();
-  continueIn(r.save);
-  ASSERT_FALSE(HasFatalFailure());
-  for (const auto& path : r.shown) EXPECT_TRUE(s->shown(path)) << path;
-  for (const auto& path : r.hidden) EXPECT_FALSE(s->shown(path)) << path;
-}
+TEST_P(Level6Rooms, ShowWhatIsStillToDo) { expectShown(*s, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Level6, Level6Rooms, ::testing::ValuesIn(rooms()),
                          [](const auto& info) { return std::string(info.param.name); });

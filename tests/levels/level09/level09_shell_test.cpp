@@ -60,39 +60,21 @@ TEST_F(Level9Shell, TheEightPlaceBoardOffersNoSkip) {
 
 TEST_F(Level9Shell, TooFewCoinsShowTheEarnFace) {
   continueIn({"zoom9", {}, {}}, true, 24);
-  s->tap("puzzlesolved4.skip");
-  ASSERT_TRUE(s->shown("skippanel"));
-  EXPECT_TRUE(s->shown("skippanel.opt.btnearn"));
-  EXPECT_FALSE(s->shown("skippanel.opt.btnok"));
-  EXPECT_EQ(s->shell()->coins, 24);
+  tooFewCoins("puzzlesolved4", 24);
   EXPECT_FALSE(s->flag("puzzlesolved4"));
 }
 
 TEST_F(Level9Shell, AHintIsBoughtOnceAndThenFree) {
   continueIn({"zoom3", {}, {}}, true, 40);
-  ASSERT_TRUE(s->shown("hint_btn"));
-  s->tap("hint_btn.mc");
-  s->tap("hintpanel.opt.btnok");
-  EXPECT_EQ(s->shell()->coins, 25);
-  EXPECT_TRUE(s->flag("zoomhint3"));
-  EXPECT_EQ(s->find("hintbox")->currentLabel(), "zoom3");
-  s->tap("hintbox.clo");
-  s->tap("hint_btn.mc");
-  EXPECT_TRUE(s->shown("hintbox")) << "bought already";
-  EXPECT_EQ(s->shell()->coins, 25);
+  buyHint("zoom3", "zoomhint3");
+  hintIsFree();
 }
-
-struct HintCase {
-  const char* place;
-  std::vector<std::string> flags;
-  bool shown;
-};
 
 TEST_F(Level9Shell, HintButtonsFollowTheirViewsProgress) {
   const std::vector<std::string> fourButtons{"obj_hit6", "obj_hit7", "obj_hit8", "obj_hit9"};
   std::vector<std::string> fiveButtons = fourButtons;
   fiveButtons.push_back("obj_hit10");
-  const HintCase cases[] = {
+  const std::vector<HintRow> cases{
       {"zoom1", {}, false},
       {"zoom2", {}, false},
       {"zoom3", {}, true},
@@ -116,11 +98,7 @@ TEST_F(Level9Shell, HintButtonsFollowTheirViewsProgress) {
       {"zoom24", fourButtons, true},
       {"zoom24", fiveButtons, false},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.place) + " " + ::testing::PrintToString(c.flags));
-    continueIn({c.place, c.flags, {}}, true);
-    EXPECT_EQ(s->shown("hint_btn"), c.shown);
-  }
+  expectHintButtons(*s, cases, true);
 }
 
 }  // namespace

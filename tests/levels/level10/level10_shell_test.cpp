@@ -51,35 +51,17 @@ TEST_F(Level10Shell, TheClosedSwapBoardOffersNoSkip) {
 
 TEST_F(Level10Shell, TooFewCoinsShowTheEarnFace) {
   continueIn({"zoom19", kRooms, {}}, true, 24);
-  s->tap("puzzlesolved7.skip");
-  ASSERT_TRUE(s->shown("skippanel"));
-  EXPECT_TRUE(s->shown("skippanel.opt.btnearn"));
-  EXPECT_FALSE(s->shown("skippanel.opt.btnok"));
-  EXPECT_EQ(s->shell()->coins, 24);
+  tooFewCoins("puzzlesolved7", 24);
 }
 
 TEST_F(Level10Shell, AHintIsBoughtOnceAndThenFree) {
   continueIn({"zoom2", {}, {}}, true, 40);
-  ASSERT_TRUE(s->shown("hint_btn"));
-  s->tap("hint_btn.mc");
-  s->tap("hintpanel.opt.btnok");
-  EXPECT_EQ(s->shell()->coins, 25);
-  EXPECT_TRUE(s->flag("zoomhint2"));
-  EXPECT_EQ(s->find("hintbox")->currentLabel(), "zoom2");
-  s->tap("hintbox.clo");
-  s->tap("hint_btn.mc");
-  EXPECT_TRUE(s->shown("hintbox")) << "bought already";
-  EXPECT_EQ(s->shell()->coins, 25);
+  buyHint("zoom2", "zoomhint2");
+  hintIsFree();
 }
 
-struct HintCase {
-  const char* place;
-  std::vector<std::string> flags;
-  bool shown;
-};
-
 TEST_F(Level10Shell, HintButtonsFollowTheirViewsProgress) {
-  const HintCase cases[] = {
+  const std::vector<HintRow> cases{
       {"zoom1", {}, false},
       {"zoom6", {"obj_hit2"}, false},
       {"zoom6", {"obj_hit2", "obj_taken1"}, true},
@@ -95,11 +77,7 @@ TEST_F(Level10Shell, HintButtonsFollowTheirViewsProgress) {
       {"zoom13", {"obj_hit2", "obj_hit3"}, false},
       {"zoom19", {"obj_hit2"}, false},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.place) + " " + ::testing::PrintToString(c.flags));
-    continueIn({c.place, c.flags, {}}, true);
-    EXPECT_EQ(s->shown("hint_btn"), c.shown);
-  }
+  expectHintButtons(*s, cases, true);
 }
 
 }  // namespace

@@ -170,13 +170,7 @@ TEST_F(Level11Rules, CluesBookAndChainsOpenTheirCloseUpsAndNeverDrag) {
 
 
 // ---- what the rooms still show: a view button goes once what it holds is done.
-struct Shown {
-  const char* name;
-  Save save;
-  std::vector<std::string> shown, hidden;
-};
-
-std::vector<Shown> rooms() {
+std::vector<ShownRow> rooms() {
   return {
       {"TheHallStaysShutAtFirst", {"main1", {}, {}}, {"zoom3", "zoom8", "main4", "main5"}, {"passage2.main2", "passage3.main3"}},
       {"TheLeftDoorOpensTheStoreRoom", {"main1", {"obj_hit1"}, {}}, {"passage2.main2"}, {"zoom3", "zom3"}},
@@ -194,15 +188,9 @@ std::vector<Shown> rooms() {
   };
 }
 
-class Level11Rooms : public Level11Rules, public ::testing::WithParamInterface<Shown> {};
+class Level11Rooms : public Level11Rules, public ::testing::WithParamInterface<ShownRow> {};
 
-TEST_P(Level11Rooms, ShowWhatIsStillToDo) {
-  const Shown& r = GetParam();
-  continueIn(r.save);
-  ASSERT_FALSE(HasFatalFailure());
-  for (const auto& path : r.shown) EXPECT_TRUE(s->shown(path)) << path;
-  for (const auto& path : r.hidden) EXPECT_FALSE(s->shown(path)) << path;
-}
+TEST_P(Level11Rooms, ShowWhatIsStillToDo) { expectShown(*s, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Level11, Level11Rooms, ::testing::ValuesIn(rooms()),
                          [](const auto& info) { return std::string(info.param.name); });
