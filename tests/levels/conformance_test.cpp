@@ -35,6 +35,7 @@
 #include "level13/level13_route.h"
 #include "level14/level14_route.h"
 #include "level15/level15_route.h"
+#include "level_play.h"
 #include "runtime/text_field.h"
 
 namespace levels::test {
@@ -106,13 +107,7 @@ TEST_P(Conformance, TheTablesAgreeWithTheDataAndThePlaces) { expectNone(tableFau
 // ---- the walkthrough
 
 TEST_P(Conformance, TheWalkthroughReachesTheEndAlone) {
-  s->load();
-  EXPECT_FALSE(s->shown("continue_btn"));
-  s->tap("play_btn");
-  s->wait(50);
-  EXPECT_EQ(s->label(), "main1");
-  EXPECT_FALSE(s->store().has("saved"));
-  EXPECT_EQ(text(*s, "time_txt"), "00:00");
+  playAlone(*s);
   playRoad(*s, road(), 0, road().size());
   ASSERT_FALSE(HasFatalFailure());
   expectEnd();
@@ -198,15 +193,7 @@ INSTANTIATE_TEST_SUITE_P(AfterEveryStep, LeaveAndContinue, ::testing::ValuesIn(e
 });
 
 TEST_P(Conformance, PlayOverASaveStartsClean) {
-  s->newGame();
-  playRoad(*s, road(), 0, road().size() / 2);
-  ASSERT_FALSE(HasFatalFailure());
-  s->wait(5000);
-  s->reload();
-  ASSERT_TRUE(s->shown("continue_btn"));
-  s->tap("play_btn");
-  s->wait(50);
-  EXPECT_EQ(s->label(), "main1");
+  ASSERT_NO_FATAL_FAILURE(playOverASave(*s, road(), road().size() / 2, 5000));
   for (int item = 1; item <= s->game().spec().itemCount(); ++item) EXPECT_EQ(s->units(item), 0) << "item " << item;
   for (const auto& f : flagsOf(s->data())) {
     EXPECT_FALSE(s->flag(f)) << f;

@@ -1,7 +1,7 @@
 // Level 1's own continues: a board left half done comes back as it was, and "play" over a save
 // shows the study as at the start (the suite plays the road, every leave-and-continue and a clean
 // "play" for every level).
-#include "../conformance.h"
+#include "../level_play.h"
 #include "level01_route.h"
 #include "levels/level01/codes.h"
 
@@ -27,11 +27,7 @@ TEST_F(Level1Continue, TheCompassBoardKeepsItsHalfDoneLayout) {
   }
   std::vector<int> halfDone = cells();
   ASSERT_NE(halfDone, levels::level01::codes::kSlideStart);
-  Snapshot before = Snapshot::of(*s);
-  s->reload();
-  s->continueGame();
-  expectRestored(*s, before);
-  ASSERT_EQ(s->label(), "zoom16");
+  ASSERT_NO_FATAL_FAILURE(leaveAndContinue(*s, "zoom16"));
   EXPECT_EQ(cells(), halfDone) << "the board is not dealt again";
   for (std::size_t i = 20; i < moves.size(); ++i) {
     s->tap("puzzlesolved8.mc.a" + std::to_string(moves[i].first));
@@ -43,14 +39,7 @@ TEST_F(Level1Continue, TheCompassBoardKeepsItsHalfDoneLayout) {
 }
 
 TEST_F(Level1Continue, PlayOverASaveShowsTheStartOfTheStudyAgain) {
-  s->newGame();
-  playRoad(*s, route(), 0, stepsBefore(route(), "the hall"));
-  s->wait(5000);
-  s->reload();
-  ASSERT_TRUE(s->shown("continue_btn"));
-  s->tap("play_btn");
-  s->wait(50);
-  EXPECT_EQ(s->label(), "main1");
+  ASSERT_NO_FATAL_FAILURE(playOverASave(*s, route(), stepsBefore(route(), "the hall"), 5000));
   EXPECT_TRUE(s->shown("open20")) << "the welcome panel shows again";
   EXPECT_TRUE(s->shown("zm1")) << "the door is closed again";
   EXPECT_EQ(s->find("zm1")->currentFrame(), 1);

@@ -1,7 +1,7 @@
 // Level 3's own play-through: from "play" to "end" alone with one leave-and-continue in the middle
 // of the feeder board, which comes back as it was left while its feeder hands the list out again
 // from the start (the suite plays the road, every leave-and-continue and a clean "play").
-#include "../conformance.h"
+#include "../level_play.h"
 #include "level03_route.h"
 
 namespace levels::test {
@@ -9,9 +9,7 @@ namespace {
 
 TEST(Level3PlayThrough, FromPlayToEndAloneWithAContinueInTheMiddleOfTheFeederBoard) {
   LevelSession s(level3Module());
-  s.load();
-  s.tap("play_btn");
-  s.wait(50);
+  playAlone(s);
   const Road& road = level3Route();
   const std::size_t feeder = stepsBefore(road, "the feeder board");
   playRoad(s, road, 0, feeder);
@@ -24,12 +22,7 @@ TEST(Level3PlayThrough, FromPlayToEndAloneWithAContinueInTheMiddleOfTheFeederBoa
   const std::vector<int> halfDone = boardCells(s, "puzzlesolved1", 25);
   ASSERT_EQ(halfDone[0], 4);
   s.wait(2000);
-  const Snapshot before = Snapshot::of(s);
-  s.reload();
-  ASSERT_TRUE(s.shown("continue_btn"));
-  s.continueGame();
-  expectRestored(s, before);
-  ASSERT_EQ(s.label(), "zoom5");
+  ASSERT_NO_FATAL_FAILURE(leaveAndContinue(s, "zoom5"));
   EXPECT_EQ(boardCells(s, "puzzlesolved1", 25), halfDone) << "the board is not dealt again";
   // The waiting piece goes first; then the feeder hands its list out again from the start.
   boardMoves(s, "puzzlesolved1", feederMovesAfterContinue(), 0, 1);
@@ -41,9 +34,7 @@ TEST(Level3PlayThrough, FromPlayToEndAloneWithAContinueInTheMiddleOfTheFeederBoa
 
   playRoad(s, road, feeder + 1, road.size());
   ASSERT_FALSE(::testing::Test::HasFatalFailure());
-  expectEnd(s, "zoom23", level3Flags());
-  s.load();
-  EXPECT_FALSE(s.shown("continue_btn")) << "nothing to continue after the end";
+  expectEndAlone(s, "zoom23", level3Flags());
 }
 
 }  // namespace

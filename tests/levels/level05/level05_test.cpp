@@ -1,7 +1,8 @@
 // Level 5's own play-through: from "play" to "end" alone with one leave-and-continue in the middle
 // of the saved sliding board; and "play" over a save shuts both doors again (the suite plays the
 // road, every leave-and-continue, reachability and a clean "play" for every level).
-#include "../conformance.h"
+#include "../level_play.h"
+#include "../level_rules.h"
 #include "level05_route.h"
 #include "levels/level05/codes.h"
 
@@ -10,12 +11,7 @@ namespace {
 
 namespace codes = levels::level05::codes;
 
-class Level5Test : public ::testing::Test {
- protected:
-  void SetUp() override { s = std::make_unique<LevelSession>(level5Module()); }
-  void TearDown() override { s.reset(); }
-  std::unique_ptr<LevelSession> s;
-};
+using Level5Test = LevelTest<level5Module>;
 
 using Level5PlayThrough = Level5Test;
 
@@ -34,12 +30,7 @@ TEST_F(Level5PlayThrough, FromPlayToEndAloneWithAContinueInTheMiddleOfTheSliding
   const std::vector<int> halfDone = slidingBoardCells(*s);
   ASSERT_NE(halfDone, codes::kSliderStart);
   s->wait(2000);  // the clock runs on
-  const Snapshot before = Snapshot::of(*s);
-  s->reload();
-  ASSERT_TRUE(s->shown("continue_btn"));
-  s->continueGame();
-  expectRestored(*s, before);
-  ASSERT_EQ(s->label(), "zoom17");
+  ASSERT_NO_FATAL_FAILURE(leaveAndContinue(*s, "zoom17"));
   EXPECT_EQ(slidingBoardCells(*s), halfDone) << "the board is not dealt again";
   slideBoardMoves(*s, 8, slidingBoardMoves().size());
   s->wait(1200);
@@ -49,22 +40,13 @@ TEST_F(Level5PlayThrough, FromPlayToEndAloneWithAContinueInTheMiddleOfTheSliding
   playRoad(*s, level5Route(), board + 1, level5Route().size());
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(s->find("zm8")->currentFrame(), 72);
-  expectEnd(*s, "zoom27", level5Flags());
-  s->load();
-  EXPECT_FALSE(s->shown("continue_btn")) << "nothing to continue after the end";
+  expectEndAlone(*s, "zoom27", level5Flags());
 }
 
 using Level5Continue = Level5Test;
 
 TEST_F(Level5Continue, PlayOverASaveShutsBothDoorsAgain) {
-  s->newGame();
-  playRoad(*s, level5Route(), 0, stepsBefore(level5Route(), "the second key") + 1);
-  ASSERT_FALSE(HasFatalFailure());
-  s->reload();
-  ASSERT_TRUE(s->shown("continue_btn"));
-  s->tap("play_btn");
-  s->wait(50);
-  EXPECT_EQ(s->label(), "main1");
+  ASSERT_NO_FATAL_FAILURE(playOverASave(*s, level5Route(), stepsBefore(level5Route(), "the second key") + 1));
   EXPECT_EQ(s->find("zm1")->currentFrame(), 1) << "the hall door is shut again";
   EXPECT_EQ(s->find("zm2")->currentFrame(), 1);
   EXPECT_FALSE(s->shown("main2"));

@@ -10,12 +10,7 @@ namespace {
 
 namespace codes = levels::level08::codes;
 
-class Level8Test : public ::testing::Test {
- protected:
-  void SetUp() override { s = std::make_unique<LevelSession>(level8Module()); }
-  void TearDown() override { s.reset(); }
-  std::unique_ptr<LevelSession> s;
-};
+using Level8Test = LevelTest<level8Module>;
 
 TEST_F(Level8Test, FromPlayToEndAloneWithAContinueInTheMiddleOfThePictureBoard) {
   s->newGame();
@@ -39,7 +34,7 @@ TEST_F(Level8Test, FromPlayToEndAloneWithAContinueInTheMiddleOfThePictureBoard) 
 
   EXPECT_EQ(s->label(), "main4");
   ASSERT_TRUE(s->shown("great"));
-  EXPECT_EQ(frameOf(*s, "great"), 2);
+  EXPECT_EQ(frameOf("great"), 2);
   for (const auto& f : level8Flags()) {
     EXPECT_TRUE(s->flag(f)) << f;
     EXPECT_TRUE(s->store().getBool(f)) << f << " in the level store";
