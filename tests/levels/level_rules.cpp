@@ -84,6 +84,31 @@ void expectHintButtons(LevelSession& s, const std::vector<HintRow>& rows, bool w
   }
 }
 
+void expectCloseUps(LevelSession& s, const std::vector<std::pair<int, std::string>>& closeUps) {
+  for (const auto& [item, closeUp] : closeUps) {
+    SCOPED_TRACE("item " + std::to_string(item) + ", " + closeUp);
+    continueIn(s, {"main1", {}, {{item, 1}}});
+    s.open(item);
+    EXPECT_EQ(s.label(), closeUp);
+    EXPECT_FALSE(s.shown("dragMc"));
+    s.tap("closeBtn1");
+    EXPECT_EQ(s.label(), "main1");
+    EXPECT_EQ(s.units(item), 1) << "closing keeps item " << item;
+  }
+}
+
+void expectGoesOnceEmptied(LevelSession& s, const std::string& place, int item, const std::string& closeUp, int inside) {
+  s.open(item);
+  ASSERT_EQ(s.label(), closeUp);
+  s.tap("closeBtn1");
+  EXPECT_EQ(s.units(item), 1) << "item " << item << " closed before item " << inside << " was taken out";
+  s.open(item);
+  s.take(inside);
+  s.tap("closeBtn1");
+  EXPECT_EQ(s.label(), place);
+  EXPECT_EQ(s.units(item), 0) << "item " << item << " goes once item " << inside << " is out";
+}
+
 void playDrop(LevelSession& s, const DropRow& d, const DropPlay& play) {
   if (play.arrive) play.arrive(s, d.save);
   else continueIn(s, d.save);

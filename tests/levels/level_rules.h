@@ -113,6 +113,14 @@ struct HintRow {
 // Continues each row's save, in a shell holding 30 coins or alone, and checks its hint button.
 void expectHintButtons(LevelSession& s, const std::vector<HintRow>& rows, bool withShell);
 
+// Each item, held alone in main1, opens its close-up there and is never dragged; closing the
+// close-up goes back to main1 and keeps the item.
+void expectCloseUps(LevelSession& s, const std::vector<std::pair<int, std::string>>& closeUps);
+
+// In `place`, the held `item`'s close-up `closeUp` is closed and the item stays; then `inside` is
+// taken out of it and closing it takes the item: play is back in `place`.
+void expectGoesOnceEmptied(LevelSession& s, const std::string& place, int item, const std::string& closeUp, int inside);
+
 // A row's test name.
 inline std::string rowName(const ::testing::TestParamInfo<DropRow>& info) { return info.param.name; }
 

@@ -58,15 +58,7 @@ TEST_F(Level6Rules, TheSecondClueJoinsTheFirstInsideItsCloseUp) {
 
 TEST_F(Level6Rules, TheBagGoesOnlyOnceTheLaptopIsOut) {
   continueIn({"main3", {}, {{20, 1}}});
-  s->open(20);
-  ASSERT_EQ(s->label(), "iner6");
-  s->tap("closeBtn1");
-  EXPECT_EQ(s->units(20), 1) << "closed before the laptop was taken";
-  s->open(20);
-  s->take(22);
-  s->tap("closeBtn1");
-  EXPECT_EQ(s->label(), "main3");
-  EXPECT_EQ(s->units(20), 0);
+  ASSERT_NO_FATAL_FAILURE(expectGoesOnceEmptied(*s, "main3", 20, "iner6", 22));  // the bag, then the laptop
   EXPECT_EQ(s->units(22), 1);
   s->open(22);
   EXPECT_EQ(s->label(), "iner7");
@@ -88,15 +80,7 @@ TEST_F(Level6Rules, NotesCardsBagAndLaptopOpenTheirCloseUpsAndNeverDrag) {
   const std::vector<std::pair<int, std::string>> closeUps{{7, "iner1"},  {8, "iner2"},  {9, "iner2"},  {10, "iner2"},
                                                           {11, "iner2"}, {19, "iner3"}, {17, "iner4"}, {18, "iner5"},
                                                           {20, "iner6"}, {22, "iner7"}, {21, "iner8"}};
-  for (const auto& [item, closeUp] : closeUps) {
-    SCOPED_TRACE(item);
-    continueIn({"main1", {}, {{item, 1}}});
-    s->open(item);
-    EXPECT_EQ(s->label(), closeUp);
-    EXPECT_FALSE(s->shown("dragMc"));
-    s->tap("closeBtn1");
-    EXPECT_EQ(s->label(), "main1");
-  }
+  expectCloseUps(*s, closeUps);
 }
 
 TEST_F(Level6Rules, ButtonsFromEveryPlaceStackInOneSlot) {

@@ -200,16 +200,7 @@ TEST_F(Level8Rules, LocksWithAPrerequisiteOpenOnlyWithIt) {
 
 // The four clues open their close-ups and are never dragged; closing one keeps the clue.
 TEST_F(Level8Rules, EachClueOpensItsCloseUpAndStays) {
-  for (auto [item, view] : {std::pair{1, "iner1"}, {5, "iner2"}, {2, "iner3"}, {13, "iner4"}}) {
-    SCOPED_TRACE(view);
-    continueIn({"main1", {}, {{item, 1}}});
-    s->open(item);
-    EXPECT_EQ(s->label(), view);
-    EXPECT_FALSE(s->shown("dragMc"));
-    s->tap("closeBtn1");
-    EXPECT_EQ(s->label(), "main1");
-    EXPECT_EQ(s->units(item), 1);
-  }
+  expectCloseUps(*s, {{1, "iner1"}, {5, "iner2"}, {2, "iner3"}, {13, "iner4"}});
 }
 
 // The slide board: sockets, then the cover, then the board dealt afresh on every entry.

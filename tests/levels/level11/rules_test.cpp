@@ -139,15 +139,7 @@ TEST_F(Level11Rules, TheFirstDialsNeedTheClue) {
 
 TEST_F(Level11Rules, EachChainGoesOnceTheNextIsTakenOutOfItsCloseUp) {
   continueIn({"main2", {"obj_hit17", "obj_hit18"}, {{7, 1}}});
-  s->open(7);
-  ASSERT_EQ(s->label(), "iner4");
-  s->tap("closeBtn1");
-  EXPECT_EQ(s->units(7), 1) << "closed before the second chain was taken";
-  s->open(7);
-  s->take(13);
-  s->tap("closeBtn1");
-  EXPECT_EQ(s->label(), "main2");
-  EXPECT_EQ(s->units(7), 0);
+  ASSERT_NO_FATAL_FAILURE(expectGoesOnceEmptied(*s, "main2", 7, "iner4", 13));  // the first chain, then the second
   s->open(13);
   ASSERT_EQ(s->label(), "iner5");
   s->tap("closeBtn1");
@@ -157,15 +149,7 @@ TEST_F(Level11Rules, EachChainGoesOnceTheNextIsTakenOutOfItsCloseUp) {
 TEST_F(Level11Rules, CluesBookAndChainsOpenTheirCloseUpsAndNeverDrag) {
   const std::vector<std::pair<int, std::string>> closeUps{
       {1, "iner1"}, {10, "iner2"}, {9, "iner3"}, {7, "iner4"}, {13, "iner5"}};
-  for (const auto& [item, closeUp] : closeUps) {
-    SCOPED_TRACE(item);
-    continueIn({"main1", {}, {{item, 1}}});
-    s->open(item);
-    EXPECT_EQ(s->label(), closeUp);
-    EXPECT_FALSE(s->shown("dragMc"));
-    s->tap("closeBtn1");
-    EXPECT_EQ(s->label(), "main1");
-  }
+  expectCloseUps(*s, closeUps);
 }
 
 
