@@ -1,6 +1,7 @@
 #pragma once
 // What the levels' rules and shell tests share: a save to continue from, a fixture with one session
-// on a level's module, the paid skip, and the drop rows with the one body that plays and checks a row.
+// on a level's module, the paid skip and hint, and the rows (drops, rooms, hint buttons, close-ups)
+// with the one body that plays and checks each.
 #include <gtest/gtest.h>
 
 #include <functional>
