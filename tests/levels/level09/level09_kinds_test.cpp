@@ -30,7 +30,9 @@ TEST_F(LatinSquareTest, EntryShowsTheFixedCellsAndBlanksTheFourteenFreeOnes) {
     EXPECT_EQ(grid->cell(k)->currentFrame(), start ? start : LatinSquare::kBlank) << "s" << k;
     EXPECT_EQ(grid->cell(k)->buttonMode, start == 0) << "s" << k;
     free += start == 0;
-    if (start) EXPECT_EQ(codes::kLatinAnswer[k - 1], start) << "the answer keeps s" << k;
+    if (start) {
+      EXPECT_EQ(codes::kLatinAnswer[k - 1], start) << "the answer keeps s" << k;
+    }
   }
   EXPECT_EQ(free, 14);
 }
