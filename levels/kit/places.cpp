@@ -4,6 +4,8 @@
 
 #include "engine/art.h"
 #include "engine/caption_button.h"
+#include "engine/drop_target.h"
+#include "engine/item_holder.h"
 #include "engine/kinds/hotspot_highlight.h"
 #include "engine/kinds/hotspot_reveal_button.h"
 #include "engine/pickup.h"
@@ -190,6 +192,32 @@ rt::Placement pickup(int object, rt::Rect box) {
 }
 
 engine::Reward reward(int object, rt::Rect box) { return {object, itemName(declaring().itemForObject(object)), box}; }
+
+rt::Placement target(const std::string& name, const std::string& flag, int frames, const std::string& caption,
+                     std::vector<rt::Placement> contents, rt::Rect box) {
+  engine::DropTargetParams p;
+  p.flag = flag;
+  p.frames = frames;
+  p.caption = caption;
+  p.contents = std::move(contents);
+  return engine::dropTarget(name, box, p);
+}
+
+rt::Placement jumpBack(const std::string& name, const std::string& flag, int frames, const std::string& caption,
+                       const std::string& scene, std::vector<rt::Placement> contents, rt::Rect box) {
+  engine::DropTargetParams p;
+  p.flag = flag;
+  p.frames = frames;
+  p.caption = caption;
+  p.contents = std::move(contents);
+  p.jumpFrame = frames - 1;
+  p.jumpLabel = scene;
+  return engine::dropTarget(name, box, p);
+}
+
+rt::Placement holder(int n, int object, const std::string& caption, rt::Rect box, rt::Rect pickupBox) {
+  return engine::itemHolder("holder" + std::to_string(n), box, {pickup(object, pickupBox)}, caption);
+}
 
 std::function<void(rt::Clip&)> plays(const std::string& animation) {
   return [animation](rt::Clip& button) {

@@ -70,6 +70,25 @@ rt::Placement pickup(int object, rt::Rect box);
 // A puzzle's reward pick-up `object`N in its solved view (centred unless a box is given).
 engine::Reward reward(int object, rt::Rect box = {});
 
+// ---- what a view holds
+// Where a view's prop or drop target stands, in the middle of the view.
+inline constexpr rt::Rect kPropBox{180, 90, 340, 280};
+
+// A drop target `name` with its `flag` and `frames`: once opened its last frame holds `contents`.
+// It stands in kPropBox unless `box` is given.
+rt::Placement target(const std::string& name, const std::string& flag, int frames, const std::string& caption,
+                     std::vector<rt::Placement> contents = {}, rt::Rect box = kPropBox);
+
+// A jump-back target: a target whose opening sends the game clip back to `scene` on the frame
+// before its last (later visits show the last frame).
+rt::Placement jumpBack(const std::string& name, const std::string& flag, int frames, const std::string& caption,
+                       const std::string& scene, std::vector<rt::Placement> contents = {}, rt::Rect box = kPropBox);
+
+// An item holder `holder`N in `box` with pick-up `object` at `pickupBox` (inside the holder); it
+// hides the pick-up once taken, so a view seen again does not offer it twice.
+rt::Placement holder(int n, int object, const std::string& caption, rt::Rect box = {200, 120, 300, 220},
+                     rt::Rect pickupBox = {100, 70, 100, 90});
+
 // ---- clips of a kind, made from their parameters
 template <class Kind, class Params>
 rt::Placement named(const std::string& name, rt::Rect box, Params params, std::function<void(rt::Clip&)> setup = {}) {

@@ -2,7 +2,6 @@
 // multi-step props; the close-ups of the carried clues and of the bottle.
 #include "engine/caption_button.h"
 #include "engine/container.h"
-#include "engine/item_holder.h"
 #include "engine/pickup.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
@@ -28,11 +27,6 @@ std::string words(const std::vector<std::string>& faces, const std::vector<int>&
   std::string out;
   for (std::size_t i = from; i < to && i < sequence.size(); ++i) out += (i > from ? "  " : "") + faces[sequence[i] - 1];
   return out;
-}
-
-rt::Placement holder(int n, int object, const std::string& caption) {
-  return engine::itemHolder("holder" + std::to_string(n), {200, 120, 300, 220}, {pickup(object, {100, 70, 100, 90})},
-                            caption);
 }
 
 }  // namespace

@@ -13,16 +13,6 @@ namespace {
 
 using engine::PuzzleParams;
 
-// Every dial lock of the level: dials on position 1 at each visit, one right position a dial, the
-// solved view 200 ms after the win.
-rt::Placement dialLock(PuzzleParams p, const std::vector<int>& code, rt::Rect box) {
-  engine::DialLockParams d;
-  d.puzzle = std::move(p);
-  d.dials = dials(code);
-  d.winDelayMs = 200;
-  return flagged<engine::DialLock>(box, d);
-}
-
 // A slide board of the level: the layout kept under its dealt flag, its paths drawn.
 engine::BoardParams board(PuzzleParams p, int cells, int hole, const std::string& layout, const std::string& dealt) {
   engine::BoardParams b;

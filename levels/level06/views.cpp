@@ -3,7 +3,6 @@
 #include "engine/caption_button.h"
 #include "engine/container.h"
 #include "engine/drop_target.h"
-#include "engine/item_holder.h"
 #include "engine/kinds/colour_copy_grid.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
@@ -26,21 +25,6 @@ const rt::Rect kHatchBox{540, 80, 180, 210};  // the hatch prop as it stands in 
 
 rt::Placement box(const std::string& flag, int frames, int object, const std::string& caption) {
   return engine::container({200, 90, 300, 280}, {flag, frames, {}, {pickup(object, {100, 110, 100, 90})}, caption});
-}
-
-rt::Placement target(const std::string& name, const std::string& flag, int frames, const std::string& caption,
-                     std::vector<rt::Placement> contents) {
-  engine::DropTargetParams p;
-  p.flag = flag;
-  p.frames = frames;
-  p.caption = caption;
-  p.contents = std::move(contents);
-  return engine::dropTarget(name, {180, 90, 340, 280}, p);
-}
-
-rt::Placement holder(int n, int object, const std::string& caption) {
-  return engine::itemHolder("holder" + std::to_string(n), {200, 120, 300, 220}, {pickup(object, {100, 70, 100, 90})},
-                            caption);
 }
 
 rt::Placement codeCard(const std::string& name, const std::string& heading, const std::vector<int>& code) {

@@ -2,7 +2,6 @@
 // close-ups of the six carried things.
 #include "engine/container.h"
 #include "engine/drop_target.h"
-#include "engine/item_holder.h"
 #include "engine/kinds/multi_step_prop.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
@@ -17,22 +16,10 @@ namespace {
 
 constexpr unsigned kCellar = 0xD8CCB4, kWorkroom = 0xCCDDEA, kVault = 0xE2CDBF;
 
-// A drop target that opens on what it holds.
-rt::Placement target(const std::string& name, rt::Rect box, int flag, int frames, const std::string& caption,
-                     std::vector<rt::Placement> contents = {}) {
-  engine::DropTargetParams d;
-  d.flag = "obj_hit" + std::to_string(flag);
-  d.frames = frames;
-  d.caption = caption;
-  d.contents = std::move(contents);
-  return engine::dropTarget(name, box, d);
-}
-
 // A loose thing lying in a view, on a holder that hides it once taken (so a view left and
 // continued does not offer it twice).
 rt::Placement lying(int n, int object, rt::Rect box, const std::string& caption) {
-  return engine::itemHolder("holder" + std::to_string(n), box, {pickup(object, {box.w / 2 - 55, box.h / 2 - 35, 110, 90})},
-                            caption);
+  return holder(n, object, caption, box, {box.w / 2 - 55, box.h / 2 - 35, 110, 90});
 }
 
 std::string joined(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
@@ -69,8 +56,8 @@ void addViews(engine::LevelSpec& s) {
   v["zoom1"] = {backdrop("Shelf", kCellar), lying(2, 6, {60, 120, 220, 200}, "Shelf"),
                 card("covercode", {300, 110, 340, 180}, "For the covered lock", {spaced(codes::kCoverLock)}, 32)};
   v["zoom2"] = {backdrop("Dusty frame", kCellar, "Wipe it clean"),
-                target("zm4", {200, 90, 300, 280}, 4, 21, "Dusty frame",
-                       {sign("framesign", {20, 120, 260, 60}, "The covered lock is free now")})};
+                target("zm4", "obj_hit4", 21, "Dusty frame",
+                       {sign("framesign", {20, 120, 260, 60}, "The covered lock is free now")}, {200, 90, 300, 280})};
   v["zoom3"] = {backdrop("Covered lock", kCellar, "Five dials behind a cover"), coverLock({130, 84, 440, 280}),
                 sign("coversign", {130, 376, 440, 30}, "It turns only once the dusty frame is clean")};
   v["zoom5"] = {backdrop("Number board", kCellar, "Swap any two tiles: 1 to 8 in order"), flipBoard({150, 90, 400, 300})};
@@ -89,7 +76,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom4"] = {backdrop("Tool box", kWorkroom),
                 engine::container({200, 90, 300, 280}, {"open5", 8, {}, {pickup(8, {100, 110, 100, 90})}, "Tool box"})};
   v["zoom6"] = {backdrop("Strapped box", kWorkroom, "Strapped shut"),
-                target("zm5", {200, 90, 300, 280}, 5, 83, "Strapped box", {pickup(7, {100, 110, 100, 90})})};
+                target("zm5", "obj_hit5", 83, "Strapped box", {pickup(7, {100, 110, 100, 90})}, {200, 90, 300, 280})};
   v["zoom7"] = {backdrop("Drawer lock", kWorkroom, "Three dials"), drawerLock({180, 90, 340, 250}),
                 sign("drawersign", {130, 356, 440, 30}, "It opens only while you carry its note")};
   v["zoom9"] = {backdrop("Cabinet", kWorkroom),
@@ -127,8 +114,8 @@ void addViews(engine::LevelSpec& s) {
                  engine::socketTarget("zm15", {100, 90, 500, 290},
                                       sockets(4, 15, 7, 500, "Button plate", 17, {pickup(10, {200, 170, 110, 90})}))};
   v["zoom20"] = {backdrop("Wire lock", kVault, "Wire binds the exit"),
-                 target("zm7", {200, 90, 300, 280}, 7, 15, "Wire lock",
-                        {sign("wiresign", {20, 120, 260, 60}, "The wire is cut")})};
+                 target("zm7", "obj_hit7", 15, "Wire lock", {sign("wiresign", {20, 120, 260, 60}, "The wire is cut")},
+                        {200, 90, 300, 280})};
   v["zoom26"] = {backdrop("Corner", kVault), lying(6, 11, {200, 120, 300, 220}, "Corner")};
 }
 

@@ -1,8 +1,6 @@
 // Level 9's close views: what each holds and the clue cards that answer its puzzles; the two-stage
 // device; the close-ups of the three carried clues, one of them the note the pieces assemble.
 #include "engine/container.h"
-#include "engine/drop_target.h"
-#include "engine/item_holder.h"
 #include "engine/kinds/scene_switch.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
@@ -19,30 +17,13 @@ using engine::PropStage;
 
 constexpr unsigned kRoom1 = 0xE2D6C0, kRoom2 = 0xCCDDEA, kRoom3 = 0xEBDFC0, kRoom4 = 0xD3E0C8,
                    kCloseUp = 0xDDD5F0;
-const rt::Rect kPropBox{180, 90, 340, 280};
 const rt::Rect kPickupBox{120, 100, 100, 90};
 const rt::Rect kCardBox{130, 100, 440, 220};
 const rt::Rect kBoardBox{150, 92, 400, 300};
 
-// A drop target that plays its opening; its last frame holds the contents.
-rt::Placement target(const std::string& name, const std::string& flag, int frames, const std::string& caption,
-                     std::vector<rt::Placement> contents) {
-  engine::DropTargetParams p;
-  p.flag = flag;
-  p.frames = frames;
-  p.caption = caption;
-  p.contents = std::move(contents);
-  return engine::dropTarget(name, kPropBox, p);
-}
-
 // A pick-up view: one pick-up lying in the middle of the view.
 std::vector<rt::Placement> lying(const std::string& title, unsigned colour, int object) {
   return {backdrop(title, colour), pickup(object, {300, 180, 100, 90})};
-}
-
-rt::Placement holder(int n, int object, const std::string& caption) {
-  return engine::itemHolder("holder" + std::to_string(n), {200, 120, 300, 220}, {pickup(object, {100, 70, 100, 90})},
-                            caption);
 }
 
 std::vector<std::pair<int, int>> square(int side) {

@@ -2,7 +2,6 @@
 // close-ups of the three carried clues.
 #include "engine/container.h"
 #include "engine/drop_target.h"
-#include "engine/item_holder.h"
 #include "engine/level_access.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
@@ -21,21 +20,6 @@ const rt::Rect kPuzzle{110, 90, 480, 280};
 rt::Placement drawer(const std::string& flag, rt::Rect box, std::vector<rt::Placement> contents,
                      const std::string& caption) {
   return engine::container(box, {flag, 2, {}, std::move(contents), caption});
-}
-
-rt::Placement target(const std::string& name, const std::string& flag, int frames, const std::string& caption,
-                     std::vector<rt::Placement> contents) {
-  engine::DropTargetParams p;
-  p.flag = flag;
-  p.frames = frames;
-  p.caption = caption;
-  p.contents = std::move(contents);
-  return engine::dropTarget(name, {180, 90, 340, 280}, p);
-}
-
-rt::Placement holder(int n, int object, const std::string& caption) {
-  return engine::itemHolder("holder" + std::to_string(n), {200, 120, 300, 220}, {pickup(object, {100, 70, 100, 90})},
-                            caption);
 }
 
 rt::Placement codeCard(const std::string& name, const std::string& heading, const std::vector<int>& code,

@@ -23,16 +23,6 @@ const rt::Rect kPuzzle{110, 90, 480, 280};
 const rt::Rect kBoard{130, 60, 440, 370};
 const rt::Rect kTarget{180, 90, 340, 280};
 
-rt::Placement target(const std::string& name, const std::string& flag, int frames, const std::string& caption,
-                     std::vector<rt::Placement> contents) {
-  engine::DropTargetParams p;
-  p.flag = flag;
-  p.frames = frames;
-  p.caption = caption;
-  p.contents = std::move(contents);
-  return engine::dropTarget(name, kTarget, p);
-}
-
 rt::Placement codeCard(const std::string& name, const std::string& heading, const std::vector<int>& code,
                        rt::Rect box = {150, 110, 400, 200}, const char* gap = "  ") {
   return card(name, box, heading, {spaced(code, gap)}, 40);

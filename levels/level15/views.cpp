@@ -54,16 +54,6 @@ rt::Placement sockets(const std::string& name, int k, int first, int frames, int
                               kit::sockets(k, first, frames, 500, caption, item, std::move(contents)));
 }
 
-rt::Placement target(const std::string& name, const std::string& flag, int frames, const std::string& caption,
-                     std::vector<rt::Placement> contents, rt::Rect box = kProp) {
-  engine::DropTargetParams t;
-  t.flag = flag;
-  t.frames = frames;
-  t.caption = caption;
-  t.contents = std::move(contents);
-  return engine::dropTarget(name, box, t);
-}
-
 // Pick-ups lying in a view, in a holder that hides them once taken.
 rt::Placement lying(const std::string& name, int object, const std::string& caption) {
   return engine::itemHolder(name, {200, 120, 300, 220}, {pickup(object, {100, 80, 100, 80})}, caption);
