@@ -4,6 +4,7 @@
 
 #include "engine/art.h"
 #include "engine/caption_button.h"
+#include "engine/container.h"
 #include "engine/drop_target.h"
 #include "engine/item_holder.h"
 #include "engine/kinds/hotspot_highlight.h"
@@ -217,6 +218,11 @@ rt::Placement jumpBack(const std::string& name, const std::string& flag, int fra
 
 rt::Placement holder(int n, int object, const std::string& caption, rt::Rect box, rt::Rect pickupBox) {
   return engine::itemHolder("holder" + std::to_string(n), box, {pickup(object, pickupBox)}, caption);
+}
+
+rt::Placement itemContainer(const std::string& flag, int frames, int object, const std::string& caption,
+                            rt::Rect box, rt::Rect pickupBox) {
+  return engine::container(box, {flag, frames, {}, {pickup(object, pickupBox)}, caption});
 }
 
 std::function<void(rt::Clip&)> plays(const std::string& animation) {

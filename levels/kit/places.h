@@ -89,6 +89,11 @@ rt::Placement jumpBack(const std::string& name, const std::string& flag, int fra
 rt::Placement holder(int n, int object, const std::string& caption, rt::Rect box = {200, 120, 300, 220},
                      rt::Rect pickupBox = {100, 70, 100, 90});
 
+// A container named after its open `flag` that opens in `frames` on to pick-up `object` at
+// `pickupBox`; it stands in the middle of the view unless `box` is given.
+rt::Placement itemContainer(const std::string& flag, int frames, int object, const std::string& caption,
+                            rt::Rect box = {200, 90, 300, 280}, rt::Rect pickupBox = {100, 110, 100, 90});
+
 // ---- clips of a kind, made from their parameters
 template <class Kind, class Params>
 rt::Placement named(const std::string& name, rt::Rect box, Params params, std::function<void(rt::Clip&)> setup = {}) {

@@ -27,6 +27,17 @@ engine::PuzzleParams puzzle(const std::string& flag, engine::Flags prerequisites
   return p;
 }
 
+engine::BoardParams boardParams(engine::PuzzleParams p, int cells, int hole, const std::string& layout,
+                                const std::string& dealt) {
+  engine::BoardParams b;
+  b.puzzle = std::move(p);
+  b.cells = cells;
+  b.holeFrame = hole;
+  b.contentFrames = hole;
+  b.saved = {layout, dealt};
+  return b;
+}
+
 std::vector<rt::Rect> socketRow(int k, double w, double y) {
   std::vector<rt::Rect> boxes;
   const double size = 64, gap = 16;

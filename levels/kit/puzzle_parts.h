@@ -6,6 +6,7 @@
 
 #include "engine/kinds/dial_lock.h"
 #include "engine/kinds/puzzle_clip.h"
+#include "engine/kinds/tile_board.h"
 #include "engine/level_tables.h"
 #include "engine/socket_target.h"
 #include "runtime/clip.h"
@@ -21,6 +22,11 @@ std::vector<engine::Dial> dials(const std::vector<int>& code);
 // A puzzle's solved flag, prerequisites, consumed items, rewards and last frame.
 engine::PuzzleParams puzzle(const std::string& flag, engine::Flags prerequisites, std::vector<int> consumes,
                             std::vector<engine::Reward> rewards, int last = 2);
+
+// A board's parameters: `cells` cells, frames from `hole` on are holes (and a cell has `hole`
+// frames), its layout saved under `layout` once the flag `dealt` says it is dealt.
+engine::BoardParams boardParams(engine::PuzzleParams p, int cells, int hole, const std::string& layout,
+                                const std::string& dealt);
 
 // K sockets in a row across a target of width w, at height y.
 std::vector<rt::Rect> socketRow(int k, double w, double y);

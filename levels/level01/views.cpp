@@ -26,8 +26,7 @@ void addViews(engine::LevelSpec& s) {
                 card("bignote", {340, 90, 330, 200}, "Note: the big lock", {"6  2  3  5  4  5", "6  3  2  6  3  4"}, 30),
                 sign("powersign", {340, 305, 330, 30}, "The big lock turns only with the power on")};
   v["zoom2"] = {backdrop("Cabinet", kStudy),
-                engine::container({200, 90, 300, 280},
-                                  {"open5", 11, {}, {pickup(1, {100, 110, 100, 90})}, "Cabinet"})};
+                itemContainer("open5", 11, 1, "Cabinet")};
   v["zoom3"] = {backdrop("Big lock", kStudy, "Twelve dials"), bigLock({90, 88, 520, 320})};
   v["zoom4"] = {backdrop("Poster", kStudy),
                 card("poster", {170, 90, 360, 240}, "The small box", {spaced(codes::kSmallBox, "  -  ")}, 48)};
@@ -86,8 +85,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom17"] = {backdrop("Wall writing", kExitHall),
                  card("wallwriting", {130, 90, 440, 240}, "The hall's wall lock", {spaced(codes::kHallLock)}, 44)};
   v["zoom19"] = {backdrop("Drawer", kExitHall),
-                 engine::container({200, 90, 300, 280},
-                                   {"open7", 7, {}, {pickup(16, {100, 110, 100, 90})}, "Drawer"})};
+                 itemContainer("open7", 7, 16, "Drawer")};
   v["zoom21"] = {backdrop("Coin box", kExitHall, "Five coin slots"),
                  engine::socketTarget("zm11", {100, 90, 500, 290},
                                       sockets(5, 11, 8, 500, "Coin box", 11,

@@ -122,8 +122,7 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- the kitchen
   v["zoom11"] = {backdrop("Bottle rack", kKitchen),
-                 engine::container({200, 90, 300, 280},
-                                   {"open5", 7, {}, {pickup(9, {100, 110, 100, 90})}, "Bottle rack"})};
+                 itemContainer("open5", 7, 9, "Bottle rack")};
   v["zoom15"] = {backdrop("Drawing", kKitchen, "For the desk in the study"),
                  card("deskdrawing", {150, 90, 400, 220}, "The desk", {spaced(codes::kDesk)}, 48)};
   v["zoom19"] = {backdrop("Chess board", kKitchen, "Five empty squares"),

@@ -15,12 +15,7 @@ using engine::PuzzleParams;
 
 // A slide board of the level: the layout kept under its dealt flag, its paths drawn.
 engine::BoardParams board(PuzzleParams p, int cells, int hole, const std::string& layout, const std::string& dealt) {
-  engine::BoardParams b;
-  b.puzzle = std::move(p);
-  b.cells = cells;
-  b.holeFrame = hole;
-  b.contentFrames = hole;
-  b.saved = {layout, dealt};
+  engine::BoardParams b = boardParams(std::move(p), cells, hole, layout, dealt);
   b.drawPaths = true;
   return b;
 }

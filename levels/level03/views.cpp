@@ -63,8 +63,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom5"] = {backdrop("Feeder board", kWorkshop, "Pieces come in at the top left, one at a time"),
                 feederBoard({150, 88, 400, 340})};
   v["zoom7"] = {backdrop("Drawer", kWorkshop),
-                engine::container({200, 90, 300, 280},
-                                  {"open7", 7, {}, {pickup(3, {100, 110, 100, 90})}, "Drawer"})};
+                itemContainer("open7", 7, 3, "Drawer")};
   v["zoom15"] = {backdrop("Cabinet lock", kWorkshop, "Five dials"), cabinetLock({130, 90, 440, 260}),
                  sign("cabinetsign", {130, 360, 440, 30}, "Its numbers are on the Clue the hub board holds")};
   v["zoom17"] = {backdrop("Star board", kWorkshop, "Slide the pieces along the lines"), starBoard({180, 88, 340, 336})};

@@ -115,8 +115,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom23"] = {backdrop("Number buttons", kTower, "Seventeen buttons"), orderLock({110, 80, 480, 300}),
                  sign("ordersign", {110, 390, 480, 30}, "Dead until the tower switch is on")};
   v["zoom24"] = {backdrop("Drawer", kTower),
-                 engine::container({200, 90, 300, 280},
-                                   {"open5", 8, {}, {pickup(24, {100, 110, 100, 90})}, "Drawer"})};
+                 itemContainer("open5", 8, 24, "Drawer")};
   v["zoom25"] = {backdrop("Flap", kTower), engine::container({220, 100, 260, 240}, {"open2", 6, {}, {}, "Flap"})};
   v["zoom26"] = {backdrop("Cupboard", kTower, "Two dials"), cupboardLock({200, 90, 300, 260}),
                  sign("cupboardsign", {130, 356, 440, 30}, "It opens only while you carry its note")};

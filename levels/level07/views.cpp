@@ -74,7 +74,7 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- the workroom
   v["zoom4"] = {backdrop("Tool box", kWorkroom),
-                engine::container({200, 90, 300, 280}, {"open5", 8, {}, {pickup(8, {100, 110, 100, 90})}, "Tool box"})};
+                itemContainer("open5", 8, 8, "Tool box")};
   v["zoom6"] = {backdrop("Strapped box", kWorkroom, "Strapped shut"),
                 target("zm5", "obj_hit5", 83, "Strapped box", {pickup(7, {100, 110, 100, 90})}, {200, 90, 300, 280})};
   v["zoom7"] = {backdrop("Drawer lock", kWorkroom, "Three dials"), drawerLock({180, 90, 340, 250}),
@@ -129,8 +129,7 @@ void addInnerViews(engine::LevelSpec& s) {
   v["iner2"] = {backdrop("Close-up: a note", kCloseUp),
                 card("twonote", {80, 100, 540, 220}, "The two buttons", {"L = left, R = right", twoButtonLine()}, 30)};
   v["iner3"] = {backdrop("Close-up: fingerprint powder", kCloseUp),
-                engine::container({200, 90, 300, 280},
-                                  {"open2", 8, {}, {pickup(13, {100, 110, 100, 90})}, "Powder tin"})};
+                itemContainer("open2", 8, 13, "Powder tin")};
   engine::DropTargetParams print;
   print.flag = "obj_hit8";
   print.frames = 9;

@@ -118,7 +118,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom19"] = {backdrop("Two dials", kRoom4), noteLock({110, 90, 480, 260}),
                  sign("dialsign", {110, 360, 480, 30}, "It opens only once the torn note is whole")};
   v["zoom21"] = {backdrop("Box", kRoom4),
-                 engine::container({200, 90, 300, 280}, {"open4", 5, {}, {pickup(16, kPickupBox)}, "Box"})};
+                 itemContainer("open4", 5, 16, "Box", {200, 90, 300, 280}, kPickupBox)};
   v["zoom23"] = {backdrop("Five dials", kRoom4), fiveDialLock({110, 90, 480, 260})};
   v["zoom24"] = {backdrop("Button box", kRoom4, "Five Buttons"),
                  engine::socketTarget("zm6", {100, 90, 500, 290},

@@ -19,10 +19,6 @@ constexpr unsigned kHall = 0xE2D6C0, kStore = 0xCCDDEA, kWorkshop = 0xEBDFC0, kT
 const rt::Rect kLockBox{110, 90, 480, 260};
 const rt::Rect kTargetBox{200, 90, 300, 280};  // where this level's drop targets stand
 
-rt::Placement chest(const std::string& flag, int frames, int object, const std::string& caption) {
-  return engine::container({200, 90, 300, 280}, {flag, frames, {}, {pickup(object, {100, 110, 100, 90})}, caption});
-}
-
 std::string presses(int button, int count) {
   return "Button " + std::to_string(button) + ": " + std::to_string(count) + " presses";
 }
@@ -50,7 +46,7 @@ void addViews(engine::LevelSpec& s) {
   auto& v = s.places;
 
   // ---- the hall
-  v["zoom1"] = {backdrop("Chest", kHall), chest("open4", 9, 2, "Chest")};
+  v["zoom1"] = {backdrop("Chest", kHall), itemContainer("open4", 9, 2, "Chest")};
   v["zoom2"] = {backdrop("Panel", kHall, "Screwed shut; the store room lies beyond it"),
                 jumpBack("zm2", "obj_hit2", 42, "Panel (a Tool opens it)", "main1", {}, kTargetBox)};
   v["zoom3"] = {backdrop("Note by the stairs", kHall, "For the two buttons in the store room"),
@@ -58,7 +54,7 @@ void addViews(engine::LevelSpec& s) {
                      {presses(1, codes::kTwoButtonPresses[0]), presses(2, codes::kTwoButtonPresses[1])}, 30),
                 // A wall flap that opens on nothing.
                 engine::container({570, 300, 110, 90}, {"open1", 2, {}, {}, "Flap"})};
-  v["zoom10"] = {backdrop("Small chest", kHall), chest("open7", 2, 15, "Small chest")};
+  v["zoom10"] = {backdrop("Small chest", kHall), itemContainer("open7", 2, 15, "Small chest")};
   v["zoom15"] = {backdrop("Scrap of paper", kHall, "For the five dials in the tower"),
                  card("fivenote1", {150, 90, 400, 200}, "Five dials, the first three",
                       {codes::partial(codes::kFiveDialLock, 0, 2)}, 40)};
@@ -69,10 +65,10 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- the store room
   v["zoom4"] = {backdrop("Two buttons", kStore), twoButtonLock({150, 100, 400, 220})};
-  v["zoom5"] = {backdrop("Crate", kStore), chest("open5", 2, 3, "Crate")};
+  v["zoom5"] = {backdrop("Crate", kStore), itemContainer("open5", 2, 3, "Crate")};
   v["zoom6"] = {backdrop("Cellar lock", kStore, "Three dials"), cellarLock(kLockBox),
                 sign("cellarsign", {110, 360, 480, 30}, "It opens only for the one who carries the Cloth")};
-  v["zoom7"] = {backdrop("Drawer", kStore), chest("open6", 8, 13, "Drawer")};
+  v["zoom7"] = {backdrop("Drawer", kStore), itemContainer("open6", 8, 13, "Drawer")};
   v["zoom8"] = {backdrop("Card reader", kStore, "The passage to the workshop is shut"),
                 jumpBack("zm3", "obj_hit3", 8, "Card reader (an Access card)", "main2", {}, kTargetBox)};
   v["zoom14"] = {backdrop("Button holder", kStore, "Five empty places"),

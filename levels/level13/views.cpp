@@ -29,7 +29,7 @@ rt::Placement codeCard(const std::string& name, const std::string& heading, cons
 }
 
 rt::Placement drawer(const std::string& flag, int frames, int object, const std::string& caption) {
-  return engine::container({200, 110, 300, 240}, {flag, frames, {}, {pickup(object, {100, 90, 100, 80})}, caption});
+  return itemContainer(flag, frames, object, caption, {200, 110, 300, 240}, {100, 90, 100, 80});
 }
 
 rt::Placement stand(const std::string& name, int k, int first, int item, int reward, const std::string& caption) {
