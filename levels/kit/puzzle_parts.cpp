@@ -59,6 +59,11 @@ engine::SocketTargetParams sockets(int k, int first, int frames, double w, const
   return p;
 }
 
+rt::Placement socketStand(const std::string& name, int k, int first, int frames, const std::string& caption, int item,
+                          std::vector<rt::Placement> contents, rt::Rect box) {
+  return engine::socketTarget(name, box, sockets(k, first, frames, box.w, caption, item, std::move(contents)));
+}
+
 rt::Placement dialLock(engine::PuzzleParams p, const std::vector<int>& code, rt::Rect box) {
   engine::DialLockParams d;
   d.puzzle = std::move(p);

@@ -31,8 +31,6 @@ engine::BoardParams boardParams(engine::PuzzleParams p, int cells, int hole, con
 // K sockets in a row across a target of width w, at height y.
 std::vector<rt::Rect> socketRow(int k, double w, double y);
 
-// A socket target: K sockets carrying obj_hit(first)..obj_hit(first+K-1), in a row below its caption,
-// each captioned with the name of the item it takes (inside a level's declaration).
 // A dial lock: dials on position 1 at each visit, one right position a dial (`code`), the solved
 // view 200 ms after the win; named after its solved flag, fitted to its box.
 rt::Placement dialLock(engine::PuzzleParams p, const std::vector<int>& code, rt::Rect box);
@@ -44,7 +42,13 @@ engine::DropRule dropOn(int item, const std::string& label, int flag, const std:
 // A scene's hide rule for a view that is done: its button `zoomN` and its highlight `zomN` go.
 engine::HideRule hideView(int view, engine::Condition when);
 
+// A socket target: K sockets carrying obj_hit(first)..obj_hit(first+K-1), in a row below its caption,
+// each captioned with the name of the item it takes (inside a level's declaration).
 engine::SocketTargetParams sockets(int k, int first, int frames, double w, const std::string& caption, int item,
                                    std::vector<rt::Placement> contents);
+
+// A socket target `name` in `box` (the standard stand unless given) whose sockets() span its width.
+rt::Placement socketStand(const std::string& name, int k, int first, int frames, const std::string& caption, int item,
+                          std::vector<rt::Placement> contents, rt::Rect box = {100, 90, 500, 290});
 
 }  // namespace levels::kit

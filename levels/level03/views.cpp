@@ -101,9 +101,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom13"] = {backdrop("Hub sketch", kEngine, "For the hub board in the study"),
                  goalCard("hubgoal", {200, 88, 300, 340}, "Home (mind 4, 5 and 6)", codes::kHubGrid, codes::kHubGoal, {}, 56)};
   v["zoom20"] = {backdrop("Pistol rack", kEngine, "Four empty places"),
-                 engine::socketTarget("zm6", {100, 90, 500, 290},
-                                      sockets(4, 6, 9, 500, "Pistol rack", 15,
-                                              {pickup(12, {195, 160, 110, 90})}))};
+                 socketStand("zm6", 4, 6, 9, "Pistol rack", 15, {pickup(12, {195, 160, 110, 90})})};
   v["zoom25"] = {backdrop("Engine notes", kEngine, "Behind the locker door"),
                  card("enginenotes", {130, 90, 440, 240}, "The mechanism",
                       {"Put the Wheel on,", "then turn it", "three times."}, 34)};

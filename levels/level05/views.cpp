@@ -98,9 +98,7 @@ void addViews(engine::LevelSpec& s) {
                  sliderGoal("slidergoal", {440, 210, 250, 170}, 40),
                  sign("slidersign", {20, 390, 400, 30}, "It opens only with its catch open")};
   v["zoom20"] = {backdrop("Handcuff rack", kStudy, "Five empty hooks"),
-                 engine::socketTarget("zm11", {100, 90, 500, 290},
-                                      sockets(5, 11, 8, 500, "Handcuff rack", 18,
-                                              {pickup(10, {200, 160, 110, 90})}))};
+                 socketStand("zm11", 5, 11, 8, "Handcuff rack", 18, {pickup(10, {200, 160, 110, 90})})};
   v["zoom21"] = {
       backdrop("Ladder", kStudy, "Tied up with ropes"),
       target("zm7", "obj_hit7", 80, "Ladder",

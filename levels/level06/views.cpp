@@ -143,9 +143,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom18"] = {backdrop("Wall numbers", kWorkshop),
                  codeCard("buttoncode", "For the small cover in the hall", codes::kButtonLock)};
   v["zoom20"] = {backdrop("Socket board", kWorkshop, "Five empty sockets"),
-                 engine::socketTarget("zm15", {100, 90, 500, 290},
-                                      sockets(5, 15, 2, 500, "Socket board", 23,
-                                              {pickup(15, {190, 160, 120, 90})}))};
+                 socketStand("zm15", 5, 15, 2, "Socket board", 23, {pickup(15, {190, 160, 120, 90})})};
   v["zoom22"] = {backdrop("Two dials", kWorkshop, "It opens only for the joined note"), twoDials({200, 90, 300, 260})};
   v["zoom25"] = {backdrop("Five dials", kWorkshop), bagLock({110, 90, 480, 260})};
   v["zoom30"] = {backdrop("Inside the hatch", kWorkshop), holder(2, 17, "Hatch")};

@@ -64,8 +64,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom8"] = {backdrop("Two buttons", kCellar, "Left and right"), twoButtons({150, 90, 400, 240}),
                 sign("twosign", {130, 346, 440, 30}, "It answers only whoever carries its note")};
   v["zoom10"] = {backdrop("Button plate", kCellar, "Four empty holes"),
-                 engine::socketTarget("zm11", {100, 90, 500, 290},
-                                      sockets(4, 11, 6, 500, "Button plate", 16, {pickup(3, {200, 170, 110, 90})}))};
+                 socketStand("zm11", 4, 11, 6, "Button plate", 16, {pickup(3, {200, 170, 110, 90})})};
   v["zoom13"] = {backdrop("Tile grid", kCellar, "Sixteen tiles behind a cover"), tapGrid({150, 90, 400, 304}),
                  sign("gridsign", {110, 398, 480, 28}, "It answers only whoever carries its note")};
   v["zoom22"] = {backdrop("Old crate", kCellar), lying(3, 1, {200, 120, 300, 220}, "Old crate")};
@@ -111,8 +110,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom16"] = {backdrop("Painted bars", kVault),
                  card("colourorder", {90, 80, 520, 320}, "Press in this order", pressOrder(), 30)};
   v["zoom19"] = {backdrop("Button plate", kVault, "Four empty holes"),
-                 engine::socketTarget("zm15", {100, 90, 500, 290},
-                                      sockets(4, 15, 7, 500, "Button plate", 17, {pickup(10, {200, 170, 110, 90})}))};
+                 socketStand("zm15", 4, 15, 7, "Button plate", 17, {pickup(10, {200, 170, 110, 90})})};
   v["zoom20"] = {backdrop("Wire lock", kVault, "Wire binds the exit"),
                  target("zm7", "obj_hit7", 15, "Wire lock", {sign("wiresign", {20, 120, 260, 60}, "The wire is cut")},
                         {200, 90, 300, 280})};

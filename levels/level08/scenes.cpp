@@ -43,10 +43,8 @@ std::vector<rt::Placement> parlour() {
   // The stand that bars the way to the hall: two horse statues open it.
   const rt::Rect stand{540, 80, 180, 270};  // wide enough for "Statue stand (open)" on one line
   p.push_back(highlight("zomhit1", around(stand)));
-  p.push_back(engine::socketTarget(
-      "zm1", stand,
-      sockets(2, 1, 7, stand.w, "Statue stand", 10,
-              {sceneButton(2, {10, 150, stand.w - 20, 60}, "To the hall")})));
+  p.push_back(socketStand("zm1", 2, 1, 7, "Statue stand", 10,
+                          {sceneButton(2, {10, 150, stand.w - 20, 60}, "To the hall")}, stand));
   p.push_back(guardedReveal("open36", {{"zom3"}, {"zom5"}, {"zom9"}, {"zom1"}, {"zom2"}, {"zom4"}, {"zom16"},
                                       {"zomhit1", "obj_hit1", "obj_hit2"}}));
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(8);

@@ -102,7 +102,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom15"] = {backdrop("Jigsaw", kRoom3, "Each piece onto its letter"), jigsaw({70, 92, 560, 300})};
   v["zoom16"] = {backdrop("Number square", kRoom3), latinSquare({150, 88, 400, 304})};
   v["zoom17"] = {backdrop("Bird stand", kRoom3, "Four Birds"),
-                 engine::socketTarget("zm11", {150, 100, 400, 200}, sockets(4, 11, 2, 400, "Bird stand", 13, {}))};
+                 socketStand("zm11", 4, 11, 2, "Bird stand", 13, {}, {150, 100, 400, 200})};
   v["zoom20"] = {backdrop("Eight places", kRoom3, "It works only for the one who carries its Clue"),
                  eightBoard({170, 92, 360, 300})};
   v["zoom22"] = {backdrop("Note: five dials", kRoom3, "For the five dials in room 4"),
@@ -121,8 +121,7 @@ void addViews(engine::LevelSpec& s) {
                  itemContainer("open4", 5, 16, "Box", {200, 90, 300, 280}, kPickupBox)};
   v["zoom23"] = {backdrop("Five dials", kRoom4), fiveDialLock({110, 90, 480, 260})};
   v["zoom24"] = {backdrop("Button box", kRoom4, "Five Buttons"),
-                 engine::socketTarget("zm6", {100, 90, 500, 290},
-                                      sockets(5, 6, 2, 500, "Button box", 12, {pickup(22, {200, 150, 100, 90})}))};
+                 socketStand("zm6", 5, 6, 2, "Button box", 12, {pickup(22, {200, 150, 100, 90})})};
   v["zoom29"] = {backdrop("Drawer", kRoom4), holder(2, 10, "Drawer")};
   v["zoom30"] = lying("Floor", kRoom4, 11);
 }

@@ -72,8 +72,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom8"] = {backdrop("Card reader", kStore, "The passage to the workshop is shut"),
                 jumpBack("zm3", "obj_hit3", 8, "Card reader (an Access card)", "main2", {}, kTargetBox)};
   v["zoom14"] = {backdrop("Button holder", kStore, "Five empty places"),
-                 engine::socketTarget("zm14", {100, 90, 500, 290},
-                                      sockets(5, 14, 8, 500, "Button holder", 13, {pickup(9, {195, 160, 110, 90})}))};
+                 socketStand("zm14", 5, 14, 8, "Button holder", 13, {pickup(9, {195, 160, 110, 90})})};
   v["zoom19"] = {backdrop("Tree board", kStore, "Slide the numbers along the lines"), treeBoard({130, 88, 440, 336})};
   v["zoom21"] = {backdrop("Cabinet note", kStore, "For the cabinet in the hall"),
                  card("cabinetnote", {130, 90, 440, 220}, "The cabinet",

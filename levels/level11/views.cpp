@@ -90,8 +90,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom12"] = {backdrop("Board sketch", kLibrary, "For the slide board in the study"),
                  gridCard("boardsketch", {190, 76, 320, 330}, "Gather each letter in its block", codes::boardPicture(), 44)};
   v["zoom25"] = {backdrop("Button board", kLibrary, "Three empty sockets"),
-                 engine::socketTarget("zm11", {100, 90, 500, 290},
-                                      sockets(3, 11, 12, 500, "Button board", 16, {pickup(9, {190, 160, 120, 90})}))};
+                 socketStand("zm11", 3, 11, 12, "Button board", 16, {pickup(9, {190, 160, 120, 90})})};
 
   // ---- the study: the zoom9 lock's code is written in two halves
   const auto& cloth = codes::kClothLock;

@@ -57,11 +57,9 @@ void addViews(engine::LevelSpec& s) {
   v["zoom7"] = {backdrop("Inside the box", kWorkshop, "A board of rings"), ringGrid({130, 60, 440, 370})};
   v["zoom12"] = {backdrop("Five dials", kWorkshop), clueDials(kPuzzle)};
   v["zoom14"] = {backdrop("Wheel stand", kWorkshop, "Four empty axles"),
-                 engine::socketTarget("zm15", {100, 90, 500, 290},
-                                      sockets(4, 15, 8, 500, "Wheel stand", 11, {pickup(13, {190, 160, 120, 90})}))};
+                 socketStand("zm15", 4, 15, 8, "Wheel stand", 11, {pickup(13, {190, 160, 120, 90})})};
   v["zoom15"] = {backdrop("Coin stand", kWorkshop, "Five coin slots"),
-                 engine::socketTarget("zm6", {100, 90, 500, 290},
-                                      sockets(5, 6, 7, 500, "Coin stand", 9, {pickup(14, {190, 160, 120, 90})}))};
+                 socketStand("zm6", 5, 6, 7, "Coin stand", 9, {pickup(14, {190, 160, 120, 90})})};
   v["zoom16"] = {backdrop("Card", kWorkshop), codeCard("chestcard", "For the chest in room 3", codes::kChestDials)};
   v["zoom23"] = {backdrop("Tool box", kWorkshop, "It needs a Tool"),
                  target("zm19", "obj_hit19", 15, "Tool box", {pickup(5, {120, 110, 100, 90})})};

@@ -33,8 +33,7 @@ rt::Placement drawer(const std::string& flag, int frames, int object, const std:
 }
 
 rt::Placement stand(const std::string& name, int k, int first, int item, int reward, const std::string& caption) {
-  return engine::socketTarget(name, {100, 90, 500, 290},
-                              sockets(k, first, 2, 500, caption, item, {pickup(reward, {190, 160, 120, 90})}));
+  return socketStand(name, k, first, 2, caption, item, {pickup(reward, {190, 160, 120, 90})});
 }
 
 // The colours the colour copy wants, by name, s1 first.
