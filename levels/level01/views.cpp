@@ -1,13 +1,12 @@
 // Level 1's close views: what each holds, and the clue cards that answer its puzzles.
 #include "engine/container.h"
 #include "engine/drop_target.h"
-#include "engine/item_holder.h"
 #include "engine/pickup.h"
 #include "engine/socket_target.h"
-#include "levels/level01/codes.h"
 #include "levels/kit/kit.h"
-#include "levels/level01/sections.h"
+#include "levels/level01/codes.h"
 #include "levels/level01/puzzles.h"
+#include "levels/level01/sections.h"
 
 namespace levels::level01 {
 
@@ -35,9 +34,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom7"] = {backdrop("Gun case", kStudy, "Four empty slots"),
                 socketStand("zm16", 4, 16, 7, "Gun case", 9,
                             {pickup(17, {110, 160, 100, 90}), pickup(23, {250, 160, 100, 90})}, {120, 90, 460, 290})};
-  v["zoom26"] = {backdrop("Chess table", kStudy),
-                 engine::itemHolder("holder1", {200, 120, 300, 220}, {pickup(13, {100, 70, 100, 90})},
-                                    "Chess table")};
+  v["zoom26"] = {backdrop("Chess table", kStudy), holder(1, 13, "Chess table")};
 
   // ---- the hall
   v["zoom8"] = {backdrop("Pedestal", kHall, "Something belongs on top"),
@@ -51,12 +48,8 @@ void addViews(engine::LevelSpec& s) {
                  gridCard("sketch", {200, 70, 300, 250}, "Number tiles",
                           {{"1", "2", "3"}, {"4", "9", "5"}, {"6", "7", "8"}}, 60)};
   v["zoom23"] = {backdrop("Number tiles", kHall, "Swap neighbours"), swapBoard({160, 88, 360, 340})};
-  v["zoom27"] = {backdrop("Shelf", kHall),
-                 engine::itemHolder("holder2", {200, 120, 300, 220}, {pickup(2, {100, 70, 100, 90})},
-                                    "Shelf")};
-  v["zoom28"] = {backdrop("Vase", kHall),
-                 engine::itemHolder("holder3", {200, 120, 300, 220}, {pickup(14, {100, 70, 100, 90})},
-                                    "Vase")};
+  v["zoom27"] = {backdrop("Shelf", kHall), holder(2, 2, "Shelf")};
+  v["zoom28"] = {backdrop("Vase", kHall), holder(3, 14, "Vase")};
 
   // ---- the workshop
   v["zoom10"] = {backdrop("Workbench", kWorkshop, "Three dials"), workbenchLock({150, 90, 400, 280}),
@@ -72,9 +65,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom14"] = {backdrop("Cabinet lock", kWorkshop, "Four dials"), cabinetLock({150, 90, 400, 260})};
   v["zoom16"] = {backdrop("Compass board", kWorkshop, "Slide the pieces home"), compassBoard({60, 88, 400, 340}),
                  gridCard("compass", {480, 80, 216, 250}, "Slide them home:", codes::slideGoalRows(), 40)};
-  v["zoom29"] = {backdrop("Toolbox", kWorkshop),
-                 engine::itemHolder("holder4", {200, 120, 300, 220}, {pickup(8, {100, 70, 100, 90})},
-                                    "Toolbox")};
+  v["zoom29"] = {backdrop("Toolbox", kWorkshop), holder(4, 8, "Toolbox")};
 
   // ---- the exit hall
   v["zoom15"] = {backdrop("Lamp panel", kExitHall, "42 buttons"), lampPanel({90, 88, 520, 340})};

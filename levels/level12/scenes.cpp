@@ -5,14 +5,13 @@
 #include "engine/caption_button.h"
 #include "engine/container.h"
 #include "engine/drop_target.h"
-#include "engine/item_holder.h"
 #include "engine/kinds/flag_gate.h"
 #include "engine/kinds/hotspot_reveal_button.h"
 #include "engine/kinds/walkthrough_button.h"
 #include "engine/level_access.h"
 #include "levels/kit/kit.h"
-#include "levels/level12/sections.h"
 #include "levels/level12/puzzles.h"
+#include "levels/level12/sections.h"
 
 namespace levels::level12 {
 
@@ -111,7 +110,7 @@ std::vector<rt::Placement> room2() {
   viewButton(p, 25, slot(2, 0), "Wheel shelf");
   viewButton(p, 26, slot(2, 1), "Wheel crate");
   p.push_back(highlight("zom106", around(kShelf)));
-  p.push_back(engine::itemHolder("holder1", kShelf, {pickup(6, {5, 40, kShelf.w - 10, 40})}, "Shelf"));
+  p.push_back(holder(1, 6, "Shelf", kShelf, {5, 40, kShelf.w - 10, 40}));
   p.push_back(engine::multiStepProp(kWinch, winch()));
   {
     // The chain winds up as the box rises; "(up)" keeps its caption on one line of its narrow column.

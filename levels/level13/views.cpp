@@ -2,14 +2,13 @@
 // close-ups of the twelve carried things, where the clue items show their codes.
 #include "engine/container.h"
 #include "engine/drop_target.h"
-#include "engine/item_holder.h"
 #include "engine/kinds/colour_copy_grid.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
 #include "levels/level13/codes.h"
 #include "levels/level13/new_kinds.h"
-#include "levels/level13/sections.h"
 #include "levels/level13/puzzles.h"
+#include "levels/level13/sections.h"
 
 namespace levels::level13 {
 
@@ -130,8 +129,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom23"] = {backdrop("Swap board", kLibrary, "Swap any two tiles"), swapBoard(kBoard)};
   v["zoom25"] = {backdrop("Note", kLibrary, "For the three dials in room 4"),
                  codeCard("threecard", "Three dials", codes::kThreeDials)};
-  v["zoom29"] = {backdrop("Shelf", kLibrary),
-                 engine::itemHolder("holder1", {200, 120, 300, 220}, {pickup(37, {100, 70, 100, 90})}, "Shelf")};
+  v["zoom29"] = {backdrop("Shelf", kLibrary), holder(1, 37, "Shelf")};
 
   // ---- room 7
   v["zoom19"] = {backdrop("Stain", kCellar, "Something is written under it"), engine::multiStepProp({150, 110, 400, 200}, stainedBoard())};

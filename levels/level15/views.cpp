@@ -223,7 +223,7 @@ void addViews(engine::LevelSpec& s) {
                   return engine::dropTarget("zm3", {260, 90, 420, 280}, wall);
                 }(),
                 layers({20, 90, 220, 280})};
-  v["zoom41"] = {backdrop("Shelf", kCell), engine::itemHolder("holder1", {200, 120, 300, 220}, {pickup(1, {100, 80, 100, 80})}, "Shelf")};
+  v["zoom41"] = {backdrop("Shelf", kCell), holder(1, 1, "Shelf", {200, 120, 300, 220}, {100, 80, 100, 80})};
   v["zoom42"] = {backdrop("Bed", kCell), lying("bed", 2, "Under the pillow")};
   v["zoom43"] = {backdrop("Floor", kCell), lying("floor", 3, "A loose tile")};
 
