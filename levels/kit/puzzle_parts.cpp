@@ -82,4 +82,10 @@ engine::HideRule hideView(int view, engine::Condition when) {
   return {std::move(when), {"zoom" + std::to_string(view), "zom" + std::to_string(view)}};
 }
 
+std::function<void(int, const char*, bool, engine::HintRule)> viewRecords(engine::LevelSpec& s) {
+  return [&s](int n, const char* owner, bool seen, engine::HintRule hint) {
+    s.views["zoom" + std::to_string(n)] = {owner, seen ? "Clue" + std::to_string(n) + "_saw" : "", std::move(hint)};
+  };
+}
+
 }  // namespace levels::kit

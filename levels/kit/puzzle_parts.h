@@ -1,6 +1,7 @@
 #pragma once
 // Builders the levels share for their tables: a puzzle's common parameters, dial rows, socket
 // rows and the way a code is written on a card.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ engine::DropRule dropOn(int item, const std::string& label, int flag, const std:
 
 // A scene's hide rule for a view that is done: its button `zoomN` and its highlight `zomN` go.
 engine::HideRule hideView(int view, engine::Condition when);
+
+// What writes a level's view records, one call a view: view(N, owner, seen, hint) records `zoom`N,
+// whose back button returns to `owner`, marked seen by `Clue`N`_saw` when `seen`, with its hint rule.
+std::function<void(int, const char*, bool, engine::HintRule)> viewRecords(engine::LevelSpec& s);
 
 // A socket target: K sockets carrying obj_hit(first)..obj_hit(first+K-1), in a row below its caption,
 // each captioned with the name of the item it takes (inside a level's declaration).

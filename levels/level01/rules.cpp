@@ -28,9 +28,7 @@ void addRules(engine::LevelSpec& s) {
       hideView(17, "puzzlesolved9"), hideView(21, "obj_taken7"),
   };
 
-  auto view = [&s](int n, const char* owner, bool seen, HintRule hint) {
-    s.views["zoom" + std::to_string(n)] = {owner, seen ? "Clue" + std::to_string(n) + "_saw" : "", std::move(hint)};
-  };
+  const auto view = kit::viewRecords(s);
   const auto never = HintRule::never();
   view(1, "main1", true, never);
   view(2, "main1", true, never);

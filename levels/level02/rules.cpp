@@ -36,9 +36,7 @@ void addRules(engine::LevelSpec& s) {
       hideView(28, "obj_taken14"), hideView(24, "puzzlesolved16"), hideView(23, "obj_taken26"),
   };
 
-  auto view = [&s](int n, const char* owner, bool seen, HintRule hint) {
-    s.views["zoom" + std::to_string(n)] = {owner, seen ? "Clue" + std::to_string(n) + "_saw" : "", std::move(hint)};
-  };
+  const auto view = kit::viewRecords(s);
   const auto never = HintRule::never();
   view(1, "main1", true, HintRule::until("puzzlesolved1"));
   view(2, "main1", true, never);

@@ -34,9 +34,7 @@ void addRules(engine::LevelSpec& s) {
       hideView(22, "obj_taken20"), hideView(23, "obj_hit15"), hideView(24, "obj_hit16"),
   };
 
-  auto view = [&s](int n, const char* owner, bool seen, HintRule hint) {
-    s.views["zoom" + std::to_string(n)] = {owner, seen ? "Clue" + std::to_string(n) + "_saw" : "", std::move(hint)};
-  };
+  const auto view = kit::viewRecords(s);
   const auto never = HintRule::never();
   view(1, "main1", true, never);
   view(2, "main1", true, HintRule::until("obj_hit3"));
