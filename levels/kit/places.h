@@ -1,8 +1,9 @@
 #pragma once
 // What the levels' places are made of: the backdrop of each place, the clue cards that show codes
-// and orders, plain captions (pictures drawn with simple shapes and text that take no input), and
-// the buttons every place has: view buttons with their highlights, scene buttons, the reveal
-// button, and pick-ups whose captions come from the item table.
+// and orders, plain captions (pictures drawn with simple shapes and text that take no input), the
+// buttons every place has: view buttons with their highlights, scene buttons, the reveal button,
+// and pick-ups whose captions come from the item table; and what a view holds: drop targets, item
+// holders and containers with a pick-up.
 #include <functional>
 #include <map>
 #include <memory>

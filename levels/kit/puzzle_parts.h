@@ -1,6 +1,6 @@
 #pragma once
 // Builders the levels share for their tables: a puzzle's common parameters, dial rows, socket
-// rows and the way a code is written on a card.
+// rows, a board's parameters, hide rules, view records and the way a code is written on a card.
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,12 +47,12 @@ engine::HideRule hideView(int view, engine::Condition when);
 // whose back button returns to `owner`, marked seen by `Clue`N`_saw` when `seen`, with its hint rule.
 std::function<void(int, const char*, bool, engine::HintRule)> viewRecords(engine::LevelSpec& s);
 
-// A socket target: K sockets carrying obj_hit(first)..obj_hit(first+K-1), in a row below its caption,
-// each captioned with the name of the item it takes (inside a level's declaration).
+// A socket target's parameters: K sockets carrying obj_hit(first)..obj_hit(first+K-1), in a row below
+// its caption, each captioned with the name of the item it takes (inside a level's declaration).
 engine::SocketTargetParams sockets(int k, int first, int frames, double w, const std::string& caption, int item,
                                    std::vector<rt::Placement> contents);
 
-// A socket target `name` in `box` (the standard stand unless given) whose sockets() span its width.
+// A socket target `name` in `box` ({100, 90, 500, 290} unless given), its sockets() row as wide as the box.
 rt::Placement socketStand(const std::string& name, int k, int first, int frames, const std::string& caption, int item,
                           std::vector<rt::Placement> contents, rt::Rect box = {100, 90, 500, 290});
 
