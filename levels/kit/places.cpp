@@ -145,6 +145,12 @@ std::vector<rt::Point> gridPoints(const std::vector<std::pair<int, int>>& grid) 
 
 rt::Rect slot(int row, int column) { return {20.0 + column * 165, 96.0 + row * 68, 150, 48}; }
 
+rt::Rect way(int row, double top, double step) { return {540.0, top + row * step, 160, 48}; }
+
+rt::Rect around(rt::Rect r, double margin) {
+  return {r.x - margin, r.y - margin, r.w + 2 * margin, r.h + 2 * margin};
+}
+
 rt::Placement highlight(const std::string& name, rt::Rect box) {
   return {name, [] { return std::make_shared<engine::HotspotHighlight>(); }, box, 1, 1, {}};
 }

@@ -47,6 +47,13 @@ std::vector<rt::Point> gridPoints(const std::vector<std::pair<int, int>>& grid);
 // Where the view buttons of a room stand: three to a row.
 rt::Rect slot(int row, int column);
 
+// Where a scene's way-on buttons stand: a column down the right-hand wall from `top`, a row each
+// `step`.
+rt::Rect way(int row, double top = 80, double step = 58);
+
+// The box `margin` wider than `r` on every side (a highlight around a hotspot).
+rt::Rect around(rt::Rect r, double margin = 6);
+
 // A hotspot's flash (`zom`N beside view button N, or `zomhit`N beside a drop target).
 rt::Placement highlight(const std::string& name, rt::Rect box);
 
