@@ -29,7 +29,7 @@
 //         flag (`animation1`);
 //       - puzzle(flag, prerequisites, consumes, rewards), dials(code), sockets(...), boardParams(...):
 //         the shared parameter parts (puzzle_parts.h);
-//       - hideView(N, when) and viewRecords(spec): a level's hide rules and view records.
+//       - hideView(N, when) and viewRecords(s): a level's hide rules and view records.
 //     Keep every answer once (a codes.h of the level) so a clue card and its lock agree.
 //  3. A kind only this level has lives in the level's folder; it reaches the level through
 //     engine::LevelAccess (findLevel / levelOf), as the shared kinds do.
