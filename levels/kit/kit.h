@@ -21,12 +21,15 @@
 //         sceneButton(N, box, caption): `mainN`; highlight("zomhitN", box) beside drop target N;
 //       - revealButton(place, "openN") last: it flashes the scene's own highlights;
 //       - pickup(N, box) and reward(N): pick-ups captioned from the item table;
+//       - target / jumpBack (drop targets), holder (`holder`N), itemContainer and socketStand:
+//         what a view holds, in the standard boxes unless a box is given;
 //       - flagged<Kind>(box, params): a clip named after the flag it writes (a puzzle after its
 //         solved flag, a container or switch after its `flag`, an exit after its played flag);
 //         named<Kind>(name, box, params) for a clip the rules name (`zm4`) or one that writes no
-//         flag (`holder1`, `animation1`);
-//       - puzzle(flag, prerequisites, consumes, rewards), dials(code), sockets(...): the shared
-//         parameter parts (puzzle_parts.h).
+//         flag (`animation1`);
+//       - puzzle(flag, prerequisites, consumes, rewards), dials(code), sockets(...), boardParams(...):
+//         the shared parameter parts (puzzle_parts.h);
+//       - hideView(N, when) and viewRecords(s): a level's hide rules and view records.
 //     Keep every answer once (a codes.h of the level) so a clue card and its lock agree.
 //  3. A kind only this level has lives in the level's folder; it reaches the level through
 //     engine::LevelAccess (findLevel / levelOf), as the shared kinds do.

@@ -4,6 +4,9 @@
 
 #include "engine/art.h"
 #include "engine/caption_button.h"
+#include "engine/container.h"
+#include "engine/drop_target.h"
+#include "engine/item_holder.h"
 #include "engine/kinds/hotspot_highlight.h"
 #include "engine/kinds/hotspot_reveal_button.h"
 #include "engine/pickup.h"
@@ -142,6 +145,12 @@ std::vector<rt::Point> gridPoints(const std::vector<std::pair<int, int>>& grid) 
 
 rt::Rect slot(int row, int column) { return {20.0 + column * 165, 96.0 + row * 68, 150, 48}; }
 
+rt::Rect way(int row, double top, double step) { return {540.0, top + row * step, 160, 48}; }
+
+rt::Rect around(rt::Rect r, double margin) {
+  return {r.x - margin, r.y - margin, r.w + 2 * margin, r.h + 2 * margin};
+}
+
 rt::Placement highlight(const std::string& name, rt::Rect box) {
   return {name, [] { return std::make_shared<engine::HotspotHighlight>(); }, box, 1, 1, {}};
 }
@@ -190,6 +199,37 @@ rt::Placement pickup(int object, rt::Rect box) {
 }
 
 engine::Reward reward(int object, rt::Rect box) { return {object, itemName(declaring().itemForObject(object)), box}; }
+
+rt::Placement target(const std::string& name, const std::string& flag, int frames, const std::string& caption,
+                     std::vector<rt::Placement> contents, rt::Rect box) {
+  engine::DropTargetParams p;
+  p.flag = flag;
+  p.frames = frames;
+  p.caption = caption;
+  p.contents = std::move(contents);
+  return engine::dropTarget(name, box, p);
+}
+
+rt::Placement jumpBack(const std::string& name, const std::string& flag, int frames, const std::string& caption,
+                       const std::string& scene, std::vector<rt::Placement> contents, rt::Rect box) {
+  engine::DropTargetParams p;
+  p.flag = flag;
+  p.frames = frames;
+  p.caption = caption;
+  p.contents = std::move(contents);
+  p.jumpFrame = frames - 1;
+  p.jumpLabel = scene;
+  return engine::dropTarget(name, box, p);
+}
+
+rt::Placement holder(int n, int object, const std::string& caption, rt::Rect box, rt::Rect pickupBox) {
+  return engine::itemHolder("holder" + std::to_string(n), box, {pickup(object, pickupBox)}, caption);
+}
+
+rt::Placement itemContainer(const std::string& flag, int frames, int object, const std::string& caption,
+                            rt::Rect box, rt::Rect pickupBox) {
+  return engine::container(box, {flag, frames, {}, {pickup(object, pickupBox)}, caption});
+}
 
 std::function<void(rt::Clip&)> plays(const std::string& animation) {
   return [animation](rt::Clip& button) {

@@ -1,8 +1,9 @@
 #pragma once
 // What the levels' places are made of: the backdrop of each place, the clue cards that show codes
-// and orders, plain captions (pictures drawn with simple shapes and text that take no input), and
-// the buttons every place has: view buttons with their highlights, scene buttons, the reveal
-// button, and pick-ups whose captions come from the item table.
+// and orders, plain captions (pictures drawn with simple shapes and text that take no input), the
+// buttons every place has: view buttons with their highlights, scene buttons, the reveal button,
+// and pick-ups whose captions come from the item table; and what a view holds: drop targets, item
+// holders and containers with a pick-up.
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,6 +47,13 @@ std::vector<rt::Point> gridPoints(const std::vector<std::pair<int, int>>& grid);
 // Where the view buttons of a room stand: three to a row.
 rt::Rect slot(int row, int column);
 
+// Where a scene's way-on buttons stand: a column down the right-hand wall from `top`, a row each
+// `step`.
+rt::Rect way(int row, double top = 80, double step = 58);
+
+// The box `margin` wider than `r` on every side (a highlight around a hotspot).
+rt::Rect around(rt::Rect r, double margin = 6);
+
 // A hotspot's flash (`zom`N beside view button N, or `zomhit`N beside a drop target).
 rt::Placement highlight(const std::string& name, rt::Rect box);
 
@@ -69,6 +77,30 @@ const std::string& itemName(int item);
 rt::Placement pickup(int object, rt::Rect box);
 // A puzzle's reward pick-up `object`N in its solved view (centred unless a box is given).
 engine::Reward reward(int object, rt::Rect box = {});
+
+// ---- what a view holds
+// Where a view's prop or drop target stands, in the middle of the view.
+inline constexpr rt::Rect kPropBox{180, 90, 340, 280};
+
+// A drop target `name` with its `flag` and `frames`: once opened its last frame holds `contents`.
+// It stands in kPropBox unless `box` is given.
+rt::Placement target(const std::string& name, const std::string& flag, int frames, const std::string& caption,
+                     std::vector<rt::Placement> contents = {}, rt::Rect box = kPropBox);
+
+// A jump-back target: a target whose opening sends the game clip back to `scene` on the frame
+// before its last (later visits show the last frame).
+rt::Placement jumpBack(const std::string& name, const std::string& flag, int frames, const std::string& caption,
+                       const std::string& scene, std::vector<rt::Placement> contents = {}, rt::Rect box = kPropBox);
+
+// An item holder `holder`N in `box` with pick-up `object` at `pickupBox` (inside the holder); it
+// hides the pick-up once taken, so a view seen again does not offer it twice.
+rt::Placement holder(int n, int object, const std::string& caption, rt::Rect box = {200, 120, 300, 220},
+                     rt::Rect pickupBox = {100, 70, 100, 90});
+
+// A container named after its open `flag` that opens in `frames` on to pick-up `object` at
+// `pickupBox`; it stands in the middle of the view unless `box` is given.
+rt::Placement itemContainer(const std::string& flag, int frames, int object, const std::string& caption,
+                            rt::Rect box = {200, 90, 300, 280}, rt::Rect pickupBox = {100, 110, 100, 90});
 
 // ---- clips of a kind, made from their parameters
 template <class Kind, class Params>

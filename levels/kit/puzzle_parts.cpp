@@ -27,6 +27,17 @@ engine::PuzzleParams puzzle(const std::string& flag, engine::Flags prerequisites
   return p;
 }
 
+engine::BoardParams boardParams(engine::PuzzleParams p, int cells, int hole, const std::string& layout,
+                                const std::string& dealt) {
+  engine::BoardParams b;
+  b.puzzle = std::move(p);
+  b.cells = cells;
+  b.holeFrame = hole;
+  b.contentFrames = hole;
+  b.saved = {layout, dealt};
+  return b;
+}
+
 std::vector<rt::Rect> socketRow(int k, double w, double y) {
   std::vector<rt::Rect> boxes;
   const double size = 64, gap = 16;
@@ -48,6 +59,11 @@ engine::SocketTargetParams sockets(int k, int first, int frames, double w, const
   return p;
 }
 
+rt::Placement socketStand(const std::string& name, int k, int first, int frames, const std::string& caption, int item,
+                          std::vector<rt::Placement> contents, rt::Rect box) {
+  return engine::socketTarget(name, box, sockets(k, first, frames, box.w, caption, item, std::move(contents)));
+}
+
 rt::Placement dialLock(engine::PuzzleParams p, const std::vector<int>& code, rt::Rect box) {
   engine::DialLockParams d;
   d.puzzle = std::move(p);
@@ -64,6 +80,12 @@ engine::DropRule dropOn(int item, const std::string& label, int flag, const std:
 
 engine::HideRule hideView(int view, engine::Condition when) {
   return {std::move(when), {"zoom" + std::to_string(view), "zom" + std::to_string(view)}};
+}
+
+std::function<void(int, const char*, bool, engine::HintRule)> viewRecords(engine::LevelSpec& s) {
+  return [&s](int n, const char* owner, bool seen, engine::HintRule hint) {
+    s.views["zoom" + std::to_string(n)] = {owner, seen ? "Clue" + std::to_string(n) + "_saw" : "", std::move(hint)};
+  };
 }
 
 }  // namespace levels::kit

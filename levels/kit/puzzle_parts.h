@@ -1,11 +1,13 @@
 #pragma once
 // Builders the levels share for their tables: a puzzle's common parameters, dial rows, socket
-// rows and the way a code is written on a card.
+// rows, a board's parameters, hide rules, view records and the way a code is written on a card.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/kinds/dial_lock.h"
 #include "engine/kinds/puzzle_clip.h"
+#include "engine/kinds/tile_board.h"
 #include "engine/level_tables.h"
 #include "engine/socket_target.h"
 #include "runtime/clip.h"
@@ -22,11 +24,14 @@ std::vector<engine::Dial> dials(const std::vector<int>& code);
 engine::PuzzleParams puzzle(const std::string& flag, engine::Flags prerequisites, std::vector<int> consumes,
                             std::vector<engine::Reward> rewards, int last = 2);
 
+// A board's parameters: `cells` cells, frames from `hole` on are holes (and a cell has `hole`
+// frames), its layout saved under `layout` once the flag `dealt` says it is dealt.
+engine::BoardParams boardParams(engine::PuzzleParams p, int cells, int hole, const std::string& layout,
+                                const std::string& dealt);
+
 // K sockets in a row across a target of width w, at height y.
 std::vector<rt::Rect> socketRow(int k, double w, double y);
 
-// A socket target: K sockets carrying obj_hit(first)..obj_hit(first+K-1), in a row below its caption,
-// each captioned with the name of the item it takes (inside a level's declaration).
 // A dial lock: dials on position 1 at each visit, one right position a dial (`code`), the solved
 // view 200 ms after the win; named after its solved flag, fitted to its box.
 rt::Placement dialLock(engine::PuzzleParams p, const std::vector<int>& code, rt::Rect box);
@@ -38,7 +43,17 @@ engine::DropRule dropOn(int item, const std::string& label, int flag, const std:
 // A scene's hide rule for a view that is done: its button `zoomN` and its highlight `zomN` go.
 engine::HideRule hideView(int view, engine::Condition when);
 
+// What writes a level's view records, one call a view: view(N, owner, seen, hint) records `zoom`N,
+// whose back button returns to `owner`, marked seen by `Clue`N`_saw` when `seen`, with its hint rule.
+std::function<void(int, const char*, bool, engine::HintRule)> viewRecords(engine::LevelSpec& s);
+
+// A socket target's parameters: K sockets carrying obj_hit(first)..obj_hit(first+K-1), in a row below
+// its caption, each captioned with the name of the item it takes (inside a level's declaration).
 engine::SocketTargetParams sockets(int k, int first, int frames, double w, const std::string& caption, int item,
                                    std::vector<rt::Placement> contents);
+
+// A socket target `name` in `box` ({100, 90, 500, 290} unless given), its sockets() row as wide as the box.
+rt::Placement socketStand(const std::string& name, int k, int first, int frames, const std::string& caption, int item,
+                          std::vector<rt::Placement> contents, rt::Rect box = {100, 90, 500, 290});
 
 }  // namespace levels::kit

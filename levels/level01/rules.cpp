@@ -1,43 +1,34 @@
 // Level 1's scene hide rules, view records with their hint rules, and the hint pages.
+#include "levels/kit/kit.h"
 #include "levels/level01/sections.h"
 
 namespace levels::level01 {
 
 using engine::Condition;
-using engine::HideRule;
 using engine::HintRule;
-
-namespace {
-
-// A view is done: its button and its highlight go.
-HideRule done(int view, Condition when) {
-  return {std::move(when), {"zoom" + std::to_string(view), "zom" + std::to_string(view)}};
-}
-
-}  // namespace
+using levels::kit::hideView;
 
 void addRules(engine::LevelSpec& s) {
   s.hideRules["main1"] = {
-      done(5, "obj_taken10"),  done(7, {"obj_taken17", "obj_taken23"}), done(3, "obj_taken9"),
-      done(4, "puzzlesolved4"), done(26, "obj_taken13"), done(6, "obj_taken11"), done(2, "obj_taken1"),
-      done(1, "puzzlesolved2"), {"obj_hit1", {"zomhit1"}},
+      hideView(5, "obj_taken10"),  hideView(7, {"obj_taken17", "obj_taken23"}), hideView(3, "obj_taken9"),
+      hideView(4, "puzzlesolved4"), hideView(26, "obj_taken13"), hideView(6, "obj_taken11"), hideView(2, "obj_taken1"),
+      hideView(1, "puzzlesolved2"), {"obj_hit1", {"zomhit1"}},
   };
   s.hideRules["main2"] = {
-      done(20, "obj_taken22"), done(8, "puzzlesolved12"), done(22, "puzzlesolved10"), done(28, "obj_taken14"),
-      done(9, "puzzlesolved12"), done(27, "obj_taken2"), done(23, "obj_taken3"), done(18, "obj_taken15"),
+      hideView(20, "obj_taken22"), hideView(8, "puzzlesolved12"), hideView(22, "puzzlesolved10"),
+      hideView(28, "obj_taken14"), hideView(9, "puzzlesolved12"), hideView(27, "obj_taken2"),
+      hideView(23, "obj_taken3"), hideView(18, "obj_taken15"),
   };
   s.hideRules["main3"] = {
-      done(29, "obj_taken8"), done(10, "obj_taken4"), done(13, "puzzlesolved7"), done(16, "obj_taken21"),
-      done(12, "obj_taken18"), done(14, "obj_taken19"), done(11, "obj_taken5"),
+      hideView(29, "obj_taken8"), hideView(10, "obj_taken4"), hideView(13, "puzzlesolved7"),
+      hideView(16, "obj_taken21"), hideView(12, "obj_taken18"), hideView(14, "obj_taken19"), hideView(11, "obj_taken5"),
   };
   s.hideRules["main4"] = {
-      done(19, "obj_taken16"), done(15, "obj_taken20"), done(24, "puzzlesolved11"), done(17, "puzzlesolved9"),
-      done(21, "obj_taken7"),
+      hideView(19, "obj_taken16"), hideView(15, "obj_taken20"), hideView(24, "puzzlesolved11"),
+      hideView(17, "puzzlesolved9"), hideView(21, "obj_taken7"),
   };
 
-  auto view = [&s](int n, const char* owner, bool seen, HintRule hint) {
-    s.views["zoom" + std::to_string(n)] = {owner, seen ? "Clue" + std::to_string(n) + "_saw" : "", std::move(hint)};
-  };
+  const auto view = kit::viewRecords(s);
   const auto never = HintRule::never();
   view(1, "main1", true, never);
   view(2, "main1", true, never);

@@ -1,13 +1,12 @@
 // Level 1's close views: what each holds, and the clue cards that answer its puzzles.
 #include "engine/container.h"
 #include "engine/drop_target.h"
-#include "engine/item_holder.h"
 #include "engine/pickup.h"
 #include "engine/socket_target.h"
-#include "levels/level01/codes.h"
 #include "levels/kit/kit.h"
-#include "levels/level01/sections.h"
+#include "levels/level01/codes.h"
 #include "levels/level01/puzzles.h"
+#include "levels/level01/sections.h"
 
 namespace levels::level01 {
 
@@ -26,21 +25,16 @@ void addViews(engine::LevelSpec& s) {
                 card("bignote", {340, 90, 330, 200}, "Note: the big lock", {"6  2  3  5  4  5", "6  3  2  6  3  4"}, 30),
                 sign("powersign", {340, 305, 330, 30}, "The big lock turns only with the power on")};
   v["zoom2"] = {backdrop("Cabinet", kStudy),
-                engine::container({200, 90, 300, 280},
-                                  {"open5", 11, {}, {pickup(1, {100, 110, 100, 90})}, "Cabinet"})};
+                itemContainer("open5", 11, 1, "Cabinet")};
   v["zoom3"] = {backdrop("Big lock", kStudy, "Twelve dials"), bigLock({90, 88, 520, 320})};
   v["zoom4"] = {backdrop("Poster", kStudy),
                 card("poster", {170, 90, 360, 240}, "The small box", {spaced(codes::kSmallBox, "  -  ")}, 48)};
   v["zoom5"] = {backdrop("Safe", kStudy, "Four dials"), safeLock({130, 90, 440, 260})};
   v["zoom6"] = {backdrop("Small box", kStudy, "Three dials"), smallBoxLock({150, 90, 400, 260})};
   v["zoom7"] = {backdrop("Gun case", kStudy, "Four empty slots"),
-                engine::socketTarget("zm16", {120, 90, 460, 290},
-                                     sockets(4, 16, 7, 460, "Gun case", 9,
-                                             {pickup(17, {110, 160, 100, 90}),
-                                              pickup(23, {250, 160, 100, 90})}))};
-  v["zoom26"] = {backdrop("Chess table", kStudy),
-                 engine::itemHolder("holder1", {200, 120, 300, 220}, {pickup(13, {100, 70, 100, 90})},
-                                    "Chess table")};
+                socketStand("zm16", 4, 16, 7, "Gun case", 9,
+                            {pickup(17, {110, 160, 100, 90}), pickup(23, {250, 160, 100, 90})}, {120, 90, 460, 290})};
+  v["zoom26"] = {backdrop("Chess table", kStudy), holder(1, 13, "Chess table")};
 
   // ---- the hall
   v["zoom8"] = {backdrop("Pedestal", kHall, "Something belongs on top"),
@@ -49,19 +43,13 @@ void addViews(engine::LevelSpec& s) {
                 card("picture", {170, 90, 360, 240}, "The workbench", {spaced(codes::kWorkbench, "  -  ")}, 48)};
   v["zoom18"] = {backdrop("Wall lock", kHall, "Six dials"), hallLock({90, 90, 520, 260})};
   v["zoom20"] = {backdrop("Chess board", kHall, "Five empty squares"),
-                 engine::socketTarget("zm6", {100, 90, 500, 290},
-                                      sockets(5, 6, 2, 500, "Chess board", 10,
-                                              {pickup(22, {200, 160, 100, 90})}))};
+                 socketStand("zm6", 5, 6, 2, "Chess board", 10, {pickup(22, {200, 160, 100, 90})})};
   v["zoom22"] = {backdrop("Sketch", kHall),
                  gridCard("sketch", {200, 70, 300, 250}, "Number tiles",
                           {{"1", "2", "3"}, {"4", "9", "5"}, {"6", "7", "8"}}, 60)};
   v["zoom23"] = {backdrop("Number tiles", kHall, "Swap neighbours"), swapBoard({160, 88, 360, 340})};
-  v["zoom27"] = {backdrop("Shelf", kHall),
-                 engine::itemHolder("holder2", {200, 120, 300, 220}, {pickup(2, {100, 70, 100, 90})},
-                                    "Shelf")};
-  v["zoom28"] = {backdrop("Vase", kHall),
-                 engine::itemHolder("holder3", {200, 120, 300, 220}, {pickup(14, {100, 70, 100, 90})},
-                                    "Vase")};
+  v["zoom27"] = {backdrop("Shelf", kHall), holder(2, 2, "Shelf")};
+  v["zoom28"] = {backdrop("Vase", kHall), holder(3, 14, "Vase")};
 
   // ---- the workshop
   v["zoom10"] = {backdrop("Workbench", kWorkshop, "Three dials"), workbenchLock({150, 90, 400, 280}),
@@ -77,21 +65,16 @@ void addViews(engine::LevelSpec& s) {
   v["zoom14"] = {backdrop("Cabinet lock", kWorkshop, "Four dials"), cabinetLock({150, 90, 400, 260})};
   v["zoom16"] = {backdrop("Compass board", kWorkshop, "Slide the pieces home"), compassBoard({60, 88, 400, 340}),
                  gridCard("compass", {480, 80, 216, 250}, "Slide them home:", codes::slideGoalRows(), 40)};
-  v["zoom29"] = {backdrop("Toolbox", kWorkshop),
-                 engine::itemHolder("holder4", {200, 120, 300, 220}, {pickup(8, {100, 70, 100, 90})},
-                                    "Toolbox")};
+  v["zoom29"] = {backdrop("Toolbox", kWorkshop), holder(4, 8, "Toolbox")};
 
   // ---- the exit hall
   v["zoom15"] = {backdrop("Lamp panel", kExitHall, "42 buttons"), lampPanel({90, 88, 520, 340})};
   v["zoom17"] = {backdrop("Wall writing", kExitHall),
                  card("wallwriting", {130, 90, 440, 240}, "The hall's wall lock", {spaced(codes::kHallLock)}, 44)};
   v["zoom19"] = {backdrop("Drawer", kExitHall),
-                 engine::container({200, 90, 300, 280},
-                                   {"open7", 7, {}, {pickup(16, {100, 110, 100, 90})}, "Drawer"})};
+                 itemContainer("open7", 7, 16, "Drawer")};
   v["zoom21"] = {backdrop("Coin box", kExitHall, "Five coin slots"),
-                 engine::socketTarget("zm11", {100, 90, 500, 290},
-                                      sockets(5, 11, 8, 500, "Coin box", 11,
-                                              {pickup(7, {190, 160, 120, 90})}))};
+                 socketStand("zm11", 5, 11, 8, "Coin box", 11, {pickup(7, {190, 160, 120, 90})})};
   v["zoom24"] = {backdrop("Card reader", kExitHall), keypad({180, 88, 340, 340})};
 }
 

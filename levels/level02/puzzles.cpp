@@ -19,16 +19,6 @@ using engine::Dial;
 using engine::PuzzleParams;
 using engine::Reward;
 
-// Every dial lock of the level: hand-cursor dials on position 1 at each visit, one right position
-// a dial, the solved view 200 ms after the win.
-rt::Placement dialLock(PuzzleParams p, const std::vector<int>& code, rt::Rect box) {
-  engine::DialLockParams d;
-  d.puzzle = std::move(p);
-  d.dials = dials(code);
-  d.winDelayMs = 200;
-  return flagged<engine::DialLock>(box, d);
-}
-
 // The listed sequence locks: the prerequisite is tested at step 1 only; the solved view follows
 // 500 ms after the win.
 rt::Placement listedLock(PuzzleParams p, const std::vector<int>& sequence, const std::vector<std::string>& faces,

@@ -1,54 +1,42 @@
 // Level 2's scene hide rules, view records with their hint rules, and the hint pages.
+#include "levels/kit/kit.h"
 #include "levels/level02/sections.h"
 
 namespace levels::level02 {
 
 using engine::Condition;
-using engine::HideRule;
 using engine::HintRule;
-
-namespace {
-
-// A view is done: its button and its highlight go.
-HideRule done(int view, Condition when) {
-  return {std::move(when), {"zoom" + std::to_string(view), "zom" + std::to_string(view)}};
-}
-
-Condition all(std::initializer_list<std::string> flags) { return Condition(flags); }
-
-}  // namespace
+using levels::kit::hideView;
 
 void addRules(engine::LevelSpec& s) {
   s.hideRules["main1"] = {
-      done(2, "puzzlesolved2"), done(31, "obj_taken15"), done(1, "obj_taken16"), done(3, "obj_taken18"),
-      done(5, all({"obj_taken1", "obj_taken13"})), done(4, all({"obj_taken17", "obj_taken19"})),
+      hideView(2, "puzzlesolved2"), hideView(31, "obj_taken15"), hideView(1, "obj_taken16"), hideView(3, "obj_taken18"),
+      hideView(5, {"obj_taken1", "obj_taken13"}), hideView(4, {"obj_taken17", "obj_taken19"}),
       {"obj_hit1", {"zomhit1"}},
   };
   s.hideRules["main2"] = {
-      done(22, "puzzlesolved15"), done(12, "obj_taken22"), done(29, "open8"), done(8, "puzzlesolved6"),
-      done(20, all({"obj_taken2", "obj_taken4"})), done(32, "obj_taken3"), done(17, "puzzlesolved12"),
+      hideView(22, "puzzlesolved15"), hideView(12, "obj_taken22"), hideView(29, "open8"), hideView(8, "puzzlesolved6"),
+      hideView(20, {"obj_taken2", "obj_taken4"}), hideView(32, "obj_taken3"), hideView(17, "puzzlesolved12"),
       // The way to the vault stays once the gate's view is done: its scene button shows from then.
       {Condition::unless("open8"), {"main6"}},
   };
   s.hideRules["main3"] = {
-      done(9, "obj_taken20"), done(7, "obj_taken8"), done(25, "obj_taken27"), done(16, "obj_taken23"),
+      hideView(9, "obj_taken20"), hideView(7, "obj_taken8"), hideView(25, "obj_taken27"), hideView(16, "obj_taken23"),
   };
   s.hideRules["main4"] = {
-      done(26, "puzzlesolved17"), done(13, "puzzlesolved9"), done(18, "obj_taken24"), done(10, "obj_taken21"),
-      done(6, "puzzlesolved3"),
+      hideView(26, "puzzlesolved17"), hideView(13, "puzzlesolved9"), hideView(18, "obj_taken24"),
+      hideView(10, "obj_taken21"), hideView(6, "puzzlesolved3"),
   };
   s.hideRules["main5"] = {
-      done(11, "obj_taken9"), done(33, "obj_taken5"), done(15, "puzzlesolved10"),
-      done(19, all({"obj_taken6", "obj_taken10"})), done(34, "obj_taken11"),
+      hideView(11, "obj_taken9"), hideView(33, "obj_taken5"), hideView(15, "puzzlesolved10"),
+      hideView(19, {"obj_taken6", "obj_taken10"}), hideView(34, "obj_taken11"),
   };
   s.hideRules["main6"] = {
-      {"obj_hit2", {"zomhit2"}}, done(21, "obj_taken25"), done(14, "obj_taken7"), done(27, "obj_taken28"),
-      done(28, "obj_taken14"), done(24, "puzzlesolved16"), done(23, "obj_taken26"),
+      {"obj_hit2", {"zomhit2"}}, hideView(21, "obj_taken25"), hideView(14, "obj_taken7"), hideView(27, "obj_taken28"),
+      hideView(28, "obj_taken14"), hideView(24, "puzzlesolved16"), hideView(23, "obj_taken26"),
   };
 
-  auto view = [&s](int n, const char* owner, bool seen, HintRule hint) {
-    s.views["zoom" + std::to_string(n)] = {owner, seen ? "Clue" + std::to_string(n) + "_saw" : "", std::move(hint)};
-  };
+  const auto view = kit::viewRecords(s);
   const auto never = HintRule::never();
   view(1, "main1", true, HintRule::until("puzzlesolved1"));
   view(2, "main1", true, never);
@@ -56,7 +44,7 @@ void addRules(engine::LevelSpec& s) {
   view(4, "main1", true, never);
   view(5, "main1", true, HintRule::until(Condition::range("obj_hit", 6, 10)));
   view(6, "main4", true, never);
-  view(7, "main3", true, HintRule::fromUntil(all({"obj_taken3", "Clue6_saw"}), "puzzlesolved3"));
+  view(7, "main3", true, HintRule::fromUntil(Condition({"obj_taken3", "Clue6_saw"}), "puzzlesolved3"));
   view(8, "main2", true, never);
   view(9, "main3", true, HintRule::fromUntil("obj_taken8", "puzzlesolved6"));
   view(10, "main4", true, never);

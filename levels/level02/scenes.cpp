@@ -19,10 +19,6 @@ namespace levels::level02 {
 using namespace levels::kit;
 namespace {
 
-// Where the scene buttons stand: down the right-hand wall.
-rt::Rect way(int row) { return {540.0, 80.0 + row * 58, 160, 48}; }
-
-
 std::vector<rt::Placement> cellar() {
   std::vector<rt::Placement> p{backdrop("The cellar", 0xB9A98C, "Room 1")};
   viewButton(p, 31, slot(0, 0), "Shelf");

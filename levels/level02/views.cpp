@@ -2,7 +2,6 @@
 // multi-step props; the close-ups of the carried clues and of the bottle.
 #include "engine/caption_button.h"
 #include "engine/container.h"
-#include "engine/item_holder.h"
 #include "engine/pickup.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
@@ -28,11 +27,6 @@ std::string words(const std::vector<std::string>& faces, const std::vector<int>&
   std::string out;
   for (std::size_t i = from; i < to && i < sequence.size(); ++i) out += (i > from ? "  " : "") + faces[sequence[i] - 1];
   return out;
-}
-
-rt::Placement holder(int n, int object, const std::string& caption) {
-  return engine::itemHolder("holder" + std::to_string(n), {200, 120, 300, 220}, {pickup(object, {100, 70, 100, 90})},
-                            caption);
 }
 
 }  // namespace
@@ -80,10 +74,8 @@ void addViews(engine::LevelSpec& s) {
                                     pickup(19, {190, 120, 100, 90})},
                                    "Chest"})};
   v["zoom5"] = {backdrop("Stone panel", kCellar, "Five empty sockets"),
-                engine::socketTarget("zm6", {100, 90, 500, 290},
-                                     sockets(5, 6, 8, 500, "Stone panel", 15,
-                                             {pickup(1, {120, 160, 110, 90}),
-                                              pickup(13, {270, 160, 110, 90})}))};
+                socketStand("zm6", 5, 6, 8, "Stone panel", 15,
+                            {pickup(1, {120, 160, 110, 90}), pickup(13, {270, 160, 110, 90})})};
   v["zoom31"] = {backdrop("Shelf", kCellar), holder(1, 15, "Shelf")};
 
   // ---- the hall
@@ -128,15 +120,12 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- the kitchen
   v["zoom11"] = {backdrop("Bottle rack", kKitchen),
-                 engine::container({200, 90, 300, 280},
-                                   {"open5", 7, {}, {pickup(9, {100, 110, 100, 90})}, "Bottle rack"})};
+                 itemContainer("open5", 7, 9, "Bottle rack")};
   v["zoom15"] = {backdrop("Drawing", kKitchen, "For the desk in the study"),
                  card("deskdrawing", {150, 90, 400, 220}, "The desk", {spaced(codes::kDesk)}, 48)};
   v["zoom19"] = {backdrop("Chess board", kKitchen, "Five empty squares"),
-                 engine::socketTarget("zm11", {100, 90, 500, 290},
-                                      sockets(5, 11, 8, 500, "Chess board", 16,
-                                              {pickup(6, {120, 160, 110, 90}),
-                                               pickup(10, {270, 160, 110, 90})}))};
+                 socketStand("zm11", 5, 11, 8, "Chess board", 16,
+                             {pickup(6, {120, 160, 110, 90}), pickup(10, {270, 160, 110, 90})})};
   v["zoom33"] = {backdrop("Sink", kKitchen), holder(3, 5, "Sink")};
   v["zoom34"] = {backdrop("Towel hook", kKitchen), holder(4, 11, "Towel hook")};
 
@@ -151,9 +140,7 @@ void addViews(engine::LevelSpec& s) {
                  card("bookmark", {200, 90, 300, 220}, "The book lock", {spaced(codes::kBookLock)}, 48)};
   v["zoom27"] = {backdrop("Two-way box", kVault, "Two buttons"), leftRightBox({200, 90, 300, 240})};
   v["zoom28"] = {backdrop("Shackles", kVault, "Four empty cuffs"),
-                 engine::socketTarget("zm16", {120, 90, 460, 290},
-                                      sockets(4, 16, 2, 460, "Shackles", 17,
-                                              {pickup(14, {175, 160, 110, 90})}))};
+                 socketStand("zm16", 4, 16, 2, "Shackles", 17, {pickup(14, {175, 160, 110, 90})}, {120, 90, 460, 290})};
 }
 
 void addInnerViews(engine::LevelSpec& s) {

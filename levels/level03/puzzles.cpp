@@ -13,24 +13,9 @@ namespace {
 
 using engine::PuzzleParams;
 
-// Every dial lock of the level: dials on position 1 at each visit, one right position a dial, the
-// solved view 200 ms after the win.
-rt::Placement dialLock(PuzzleParams p, const std::vector<int>& code, rt::Rect box) {
-  engine::DialLockParams d;
-  d.puzzle = std::move(p);
-  d.dials = dials(code);
-  d.winDelayMs = 200;
-  return flagged<engine::DialLock>(box, d);
-}
-
 // A slide board of the level: the layout kept under its dealt flag, its paths drawn.
 engine::BoardParams board(PuzzleParams p, int cells, int hole, const std::string& layout, const std::string& dealt) {
-  engine::BoardParams b;
-  b.puzzle = std::move(p);
-  b.cells = cells;
-  b.holeFrame = hole;
-  b.contentFrames = hole;
-  b.saved = {layout, dealt};
+  engine::BoardParams b = boardParams(std::move(p), cells, hole, layout, dealt);
   b.drawPaths = true;
   return b;
 }

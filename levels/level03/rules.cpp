@@ -6,46 +6,35 @@
 namespace levels::level03 {
 
 using engine::Condition;
-using engine::HideRule;
 using engine::HintRule;
-
-namespace {
-
-// A view is done: its button and its highlight go.
-HideRule done(int view, Condition when) {
-  return {std::move(when), {"zoom" + std::to_string(view), "zom" + std::to_string(view)}};
-}
-
-Condition all(std::initializer_list<std::string> flags) { return Condition(flags); }
-
-}  // namespace
+using levels::kit::hideView;
 
 void addRules(engine::LevelSpec& s) {
   s.hideRules["main1"] = {
-      done(2, all({"obj_taken1", "obj_taken2"})), done(15, "obj_taken17"), done(7, "obj_taken3"), done(3, "obj_hit4"),
-      done(17, "obj_taken18"), done(1, "obj_taken4"), done(5, "obj_taken5"),
+      hideView(2, {"obj_taken1", "obj_taken2"}), hideView(15, "obj_taken17"), hideView(7, "obj_taken3"),
+      hideView(3, "obj_hit4"), hideView(17, "obj_taken18"), hideView(1, "obj_taken4"), hideView(5, "obj_taken5"),
       // The zoom3 close view, where the spanner opens the way, is done for good: from then on the
       // study's own button leads to main2.
       {Condition::unless("obj_hit4"), {"main2"}},
   };
   s.hideRules["main2"] = {
-      done(19, "obj_taken15"), done(4, "puzzlesolved1"), done(10, "puzzlesolved4"), done(11, "obj_taken6"),
-      done(21, "puzzlesolved10"), done(8, "obj_hit10"), done(16, "puzzlesolved8"), done(26, "obj_taken8"),
-      done(27, "obj_taken9"), {"obj_taken19", {"zomhit1"}},
+      hideView(19, "obj_taken15"), hideView(4, "puzzlesolved1"), hideView(10, "puzzlesolved4"),
+      hideView(11, "obj_taken6"), hideView(21, "puzzlesolved10"), hideView(8, "obj_hit10"),
+      hideView(16, "puzzlesolved8"), hideView(26, "obj_taken8"), hideView(27, "obj_taken9"),
+      {"obj_taken19", {"zomhit1"}},
   };
   s.hideRules["main3"] = {
-      done(9, "obj_taken7"), done(14, "obj_taken10"), done(18, "puzzlesolved9"), done(6, "obj_taken11"),
+      hideView(9, "obj_taken7"), hideView(14, "obj_taken10"), hideView(18, "puzzlesolved9"), hideView(6, "obj_taken11"),
   };
   s.hideRules["main4"] = {
-      done(13, "puzzlesolved6"), done(20, "obj_taken12"), done(12, "obj_taken16"), {"obj_hit2", {"zomhit2"}},
+      hideView(13, "puzzlesolved6"), hideView(20, "obj_taken12"), hideView(12, "obj_taken16"),
+      {"obj_hit2", {"zomhit2"}},
   };
   s.hideRules["main5"] = {
-      done(22, "obj_taken20"), done(23, "obj_hit15"), done(24, "obj_hit16"),
+      hideView(22, "obj_taken20"), hideView(23, "obj_hit15"), hideView(24, "obj_hit16"),
   };
 
-  auto view = [&s](int n, const char* owner, bool seen, HintRule hint) {
-    s.views["zoom" + std::to_string(n)] = {owner, seen ? "Clue" + std::to_string(n) + "_saw" : "", std::move(hint)};
-  };
+  const auto view = kit::viewRecords(s);
   const auto never = HintRule::never();
   view(1, "main1", true, never);
   view(2, "main1", true, HintRule::until("obj_hit3"));

@@ -19,9 +19,6 @@ namespace {
 
 const rt::Rect kMechanismBox{200, 230, 300, 180};
 
-// Where the scene buttons stand: down the right-hand wall.
-rt::Rect way(int row) { return {540.0, 80.0 + row * 58, 160, 48}; }
-
 std::vector<rt::Placement> workshop() {
   std::vector<rt::Placement> p{backdrop("The workshop", 0xC9B79C, "Room 1")};
   viewButton(p, 1, slot(0, 0), "Hook");

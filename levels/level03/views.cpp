@@ -2,9 +2,7 @@
 // the close-ups of the carried things.
 #include "engine/caption_button.h"
 #include "engine/container.h"
-#include "engine/drop_target.h"
 #include "engine/exit_clip.h"
-#include "engine/item_holder.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
 #include "levels/level03/codes.h"
@@ -20,35 +18,6 @@ constexpr unsigned kWorkshop = 0xE2D6C0, kHall = 0xCCDDEA, kStudy = 0xEBDFC0, kE
                    kGatehouse = 0xE2CDBF, kCloseUp = 0xDDD5F0;
 
 const rt::Rect kBookBox{170, 88, 360, 320};
-
-rt::Placement holder(int n, int object, const std::string& caption) {
-  return engine::itemHolder("holder" + std::to_string(n), {200, 120, 300, 220}, {pickup(object, {100, 70, 100, 90})},
-                            caption);
-}
-
-// A drop target that plays its opening and then holds what it gave.
-rt::Placement target(const std::string& name, rt::Rect box, const std::string& flag, int frames,
-                     const std::string& caption, std::vector<rt::Placement> contents = {}) {
-  engine::DropTargetParams p;
-  p.flag = flag;
-  p.frames = frames;
-  p.caption = caption;
-  p.contents = std::move(contents);
-  return engine::dropTarget(name, box, p);
-}
-
-// A jump-back target: the frame before its last sends the game clip back to its scene.
-rt::Placement jumpBack(const std::string& name, rt::Rect box, const std::string& flag, int frames,
-                       const std::string& caption, const std::string& scene, std::vector<rt::Placement> contents = {}) {
-  engine::DropTargetParams p;
-  p.flag = flag;
-  p.frames = frames;
-  p.caption = caption;
-  p.contents = std::move(contents);
-  p.jumpFrame = frames - 1;
-  p.jumpLabel = scene;
-  return engine::dropTarget(name, box, p);
-}
 
 // One of the two doors out: the Tool dropped on it plays it; its last frame ends the level.
 rt::Placement exitDoor(const std::string& name, const std::string& flag, int frames) {
@@ -86,16 +55,15 @@ void addViews(engine::LevelSpec& s) {
   // ---- the workshop
   v["zoom1"] = {backdrop("Hook", kWorkshop), holder(1, 4, "Hook")};
   v["zoom2"] = {backdrop("Toolbox", kWorkshop, "Tied up with a cord"),
-                target("zm3", {180, 90, 340, 280}, "obj_hit3", 26, "Toolbox (tied with a cord)",
+                target("zm3", "obj_hit3", 26, "Toolbox (tied with a cord)",
                        {pickup(1, {50, 120, 110, 90}), pickup(2, {180, 120, 110, 90})})};
-  v["zoom3"] = {backdrop("Bolted panel", kWorkshop, "Four bolts hold it"),
-                jumpBack("zm4", {180, 90, 340, 280}, "obj_hit4", 46, "Panel (bolted)", "main1",
-                         {sceneButton(2, {90, 110, 160, 60}, "To the hall")})};
+  v["zoom3"] = {
+      backdrop("Bolted panel", kWorkshop, "Four bolts hold it"),
+      jumpBack("zm4", "obj_hit4", 46, "Panel (bolted)", "main1", {sceneButton(2, {90, 110, 160, 60}, "To the hall")})};
   v["zoom5"] = {backdrop("Feeder board", kWorkshop, "Pieces come in at the top left, one at a time"),
                 feederBoard({150, 88, 400, 340})};
   v["zoom7"] = {backdrop("Drawer", kWorkshop),
-                engine::container({200, 90, 300, 280},
-                                  {"open7", 7, {}, {pickup(3, {100, 110, 100, 90})}, "Drawer"})};
+                itemContainer("open7", 7, 3, "Drawer")};
   v["zoom15"] = {backdrop("Cabinet lock", kWorkshop, "Five dials"), cabinetLock({130, 90, 440, 260}),
                  sign("cabinetsign", {130, 360, 440, 30}, "Its numbers are on the Clue the hub board holds")};
   v["zoom17"] = {backdrop("Star board", kWorkshop, "Slide the pieces along the lines"), starBoard({180, 88, 340, 336})};
@@ -105,7 +73,7 @@ void addViews(engine::LevelSpec& s) {
                 goalCard("feedergoal", {190, 88, 320, 340}, "Where the pieces go", codes::feederGrid(),
                          codes::feederGoal(), codes::kFeederFaces, 60)};
   v["zoom8"] = {backdrop("Grate", kHall, "Locked; the study lies beyond it"),
-                jumpBack("zm10", {200, 90, 300, 280}, "obj_hit10", 19, "Grate (locked)", "main2")};
+                jumpBack("zm10", "obj_hit10", 19, "Grate (locked)", "main2", {}, {200, 90, 300, 280})};
   v["zoom10"] = {backdrop("Note by the door", kHall, "For the hall lock"),
                  card("hallnote", {150, 90, 400, 220}, "The hall lock", {spaced(codes::kHallLock)}, 48)};
   v["zoom11"] = {backdrop("Hall lock", kHall, "Five dials"), hallLock({130, 90, 440, 260})};
@@ -133,9 +101,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom13"] = {backdrop("Hub sketch", kEngine, "For the hub board in the study"),
                  goalCard("hubgoal", {200, 88, 300, 340}, "Home (mind 4, 5 and 6)", codes::kHubGrid, codes::kHubGoal, {}, 56)};
   v["zoom20"] = {backdrop("Pistol rack", kEngine, "Four empty places"),
-                 engine::socketTarget("zm6", {100, 90, 500, 290},
-                                      sockets(4, 6, 9, 500, "Pistol rack", 15,
-                                              {pickup(12, {195, 160, 110, 90})}))};
+                 socketStand("zm6", 4, 6, 9, "Pistol rack", 15, {pickup(12, {195, 160, 110, 90})})};
   v["zoom25"] = {backdrop("Engine notes", kEngine, "Behind the locker door"),
                  card("enginenotes", {130, 90, 440, 240}, "The mechanism",
                       {"Put the Wheel on,", "then turn it", "three times."}, 34)};
@@ -145,23 +111,23 @@ void addViews(engine::LevelSpec& s) {
   v["zoom23"] = {backdrop("Left door", kGatehouse), exitDoor("zm15", "obj_hit15", 75)};
   v["zoom24"] = {backdrop("Right door", kGatehouse), exitDoor("zm16", "obj_hit16", 74),
                  // A lamp over the door that lights once it was opened; it ends nothing.
-                 target("droptarget1", {540, 100, 120, 60}, "obj_hit16", 39, "Lamp")};
+                 target("droptarget1", "obj_hit16", 39, "Lamp", {}, {540, 100, 120, 60})};
 }
 
 void addInnerViews(engine::LevelSpec& s) {
   auto& v = s.places;
   v["iner1"] = {backdrop("Close-up: the stamp pad", kCloseUp, "A seal pressed in gives another"),
-                target("zm11", {200, 100, 300, 260}, "obj_hit11", 11, "Stamp pad",
-                       {pickup(14, {95, 90, 110, 90})})};
+                target("zm11", "obj_hit11", 11, "Stamp pad", {pickup(14, {95, 90, 110, 90})}, {200, 100, 300, 260})};
   v["iner2"] = {backdrop("Close-up: the book", kCloseUp), engine::multiStepProp(kBookBox, book())};
   v["iner3"] = {backdrop("Close-up: a torn clue", kCloseUp, "Half of it is missing"),
-                target("zm13", {150, 100, 400, 260}, "obj_hit13", 2, "Torn clue",
-                       {card("tablecode", {20, 40, 360, 200}, "For the table lock", {spaced(codes::kTableLock)}, 40)})};
+                target("zm13", "obj_hit13", 2, "Torn clue",
+                       {card("tablecode", {20, 40, 360, 200}, "For the table lock", {spaced(codes::kTableLock)}, 40)},
+                       {150, 100, 400, 260})};
   v["iner4"] = {backdrop("Close-up: a clue", kCloseUp),
                 card("cabinetcode", {150, 100, 400, 220}, "For the cabinet lock", {spaced(codes::kCabinetLock)}, 44)};
-  v["iner5"] = {backdrop("Close-up: the box", kCloseUp, "Nailed shut"),
-                target("zm14", {200, 100, 300, 260}, "obj_hit14", 21, "Box (nailed shut)",
-                       {pickup(13, {95, 90, 110, 90})})};
+  v["iner5"] = {
+      backdrop("Close-up: the box", kCloseUp, "Nailed shut"),
+      target("zm14", "obj_hit14", 21, "Box (nailed shut)", {pickup(13, {95, 90, 110, 90})}, {200, 100, 300, 260})};
 }
 
 }  // namespace levels::level03

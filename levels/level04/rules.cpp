@@ -6,40 +6,29 @@
 namespace levels::level04 {
 
 using engine::Condition;
-using engine::HideRule;
 using engine::HintRule;
-
-namespace {
-
-// A view is done: its button and its highlight go.
-HideRule done(int view, Condition when) {
-  return {std::move(when), {"zoom" + std::to_string(view), "zom" + std::to_string(view)}};
-}
-
-Condition all(std::initializer_list<std::string> flags) { return Condition(flags); }
-
-}  // namespace
+using levels::kit::hideView;
 
 void addRules(engine::LevelSpec& s) {
   s.hideRules["main1"] = {
-      done(2, all({"obj_taken1", "obj_taken2"})), done(6, "puzzlesolved1"), done(5, "puzzlesolved10"),
-      done(3, "obj_taken3"), done(4, all({"obj_taken4", "obj_taken5"})), done(29, "obj_taken19"),
-      done(1, "obj_taken6"),
+      hideView(2, {"obj_taken1", "obj_taken2"}), hideView(6, "puzzlesolved1"), hideView(5, "puzzlesolved10"),
+      hideView(3, "obj_taken3"), hideView(4, {"obj_taken4", "obj_taken5"}), hideView(29, "obj_taken19"),
+      hideView(1, "obj_taken6"),
   };
   s.hideRules["main2"] = {
-      done(12, "puzzlesolved5"), done(30, "obj_taken20"), done(7, "obj_taken7"), done(8, "obj_taken8"),
+      hideView(12, "puzzlesolved5"), hideView(30, "obj_taken20"), hideView(7, "obj_taken7"), hideView(8, "obj_taken8"),
       {"obj_hit4", {"zomhit4"}},
   };
   s.hideRules["main3"] = {
-      done(11, "obj_taken9"), done(16, "obj_hit16"), done(15, "obj_taken10"), done(31, "obj_taken21"),
-      done(19, "puzzlesolved8"), done(13, "obj_taken22"), done(14, "obj_taken23"), done(10, "obj_taken11"),
-      done(24, "obj_taken12"),
+      hideView(11, "obj_taken9"), hideView(16, "obj_hit16"), hideView(15, "obj_taken10"), hideView(31, "obj_taken21"),
+      hideView(19, "puzzlesolved8"), hideView(13, "obj_taken22"), hideView(14, "obj_taken23"),
+      hideView(10, "obj_taken11"), hideView(24, "obj_taken12"),
   };
   s.hideRules["main4"] = {
-      done(21, "obj_taken15"), done(26, "open15"), done(18, "obj_taken17"), done(25, "obj_taken12"),
-      done(22, "obj_taken18"),
+      hideView(21, "obj_taken15"), hideView(26, "open15"), hideView(18, "obj_taken17"), hideView(25, "obj_taken12"),
+      hideView(22, "obj_taken18"),
       // The chest's doll lies in its view: the view goes once it is solved and the doll taken.
-      done(23, all({"puzzlesolved9", "obj_taken18"})), done(20, "puzzlesolved8"), done(17, "obj_taken16"),
+      hideView(23, {"puzzlesolved9", "obj_taken18"}), hideView(20, "puzzlesolved8"), hideView(17, "obj_taken16"),
   };
 
   auto view = [&s](int n, const char* owner, HintRule hint) {
@@ -49,7 +38,7 @@ void addRules(engine::LevelSpec& s) {
   view(1, "main1", never);
   view(2, "main1", HintRule::until("obj_hit1"));
   view(3, "main1", never);
-  view(4, "main1", HintRule::until(all({"obj_hit3", "obj_hit2"})));
+  view(4, "main1", HintRule::until(Condition({"obj_hit3", "obj_hit2"})));
   view(5, "main1", never);
   view(6, "main1", HintRule::fromUntil("obj_taken4", "puzzlesolved1"));
   view(7, "main2", HintRule::fromUntil("obj_taken2", "puzzlesolved2"));

@@ -15,8 +15,6 @@ namespace levels::level04 {
 using namespace levels::kit;  // the shared place pictures and parts
 namespace {
 
-rt::Rect way(int row) { return {540.0, 80.0 + row * 58, 160, 48}; }
-
 // A gate that opens on its own once its trigger is set, holding what it reveals.
 rt::Placement gate(rt::Rect box, std::string trigger, std::string played, int last, const std::string& caption,
                    std::vector<rt::Placement> contents) {

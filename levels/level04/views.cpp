@@ -1,8 +1,6 @@
 // Level 4's close views: what each holds and the clue cards that answer its puzzles; the wheel;
 // the close-ups of the carried clues, the Ball and the Bottle.
 #include "engine/container.h"
-#include "engine/drop_target.h"
-#include "engine/item_holder.h"
 #include "engine/kinds/scene_switch.h"
 #include "engine/pickup.h"
 #include "engine/socket_target.h"
@@ -24,21 +22,6 @@ using kit::sign;
 constexpr unsigned kStudy = 0xE3D6C2, kWorkshop = 0xCFDDE8, kOffice = 0xDCD2E8, kPlayroom = 0xD6E6CF;
 
 const rt::Rect kWheelBox{170, 84, 360, 320};
-
-rt::Placement holder(int n, int object, const std::string& item, const std::string& caption) {
-  return engine::itemHolder("holder" + std::to_string(n), {200, 120, 300, 220},
-                            {engine::pickup(object, {100, 70, 100, 90}, item)}, caption);
-}
-
-rt::Placement target(const std::string& name, rt::Rect box, const std::string& flag, int frames,
-                     const std::string& caption, std::vector<rt::Placement> contents = {}) {
-  engine::DropTargetParams t;
-  t.flag = flag;
-  t.frames = frames;
-  t.caption = caption;
-  t.contents = std::move(contents);
-  return engine::dropTarget(name, box, t);
-}
 
 }  // namespace
 
@@ -65,24 +48,24 @@ void addViews(engine::LevelSpec& s) {
   v["zoom1"] = {backdrop("Desk drawer", kStudy),
                 engine::container({200, 100, 300, 260},
                                   {"open3", 7, {}, {engine::pickup(6, {100, 110, 100, 90}, "Blade")}, "Drawer"})};
-  v["zoom2"] = {backdrop("Corded box", kStudy, "Tied shut with a thick cord"),
-                target("zm1", {180, 90, 340, 280}, "obj_hit1", 21, "Box tied with a cord",
-                       {engine::pickup(1, {50, 110, 110, 90}, "Hammer"), engine::pickup(2, {180, 110, 110, 90}, "Clue")})};
+  v["zoom2"] = {
+      backdrop("Corded box", kStudy, "Tied shut with a thick cord"),
+      target("zm1", "obj_hit1", 21, "Box tied with a cord",
+             {engine::pickup(1, {50, 110, 110, 90}, "Hammer"), engine::pickup(2, {180, 110, 110, 90}, "Clue")})};
   engine::ContainerParams box{"open4", 9, {}, {engine::pickup(3, {100, 100, 100, 90}, "Tool")}, "Small box"};
   box.emptyWhen = "obj_taken3";
   v["zoom3"] = {backdrop("Small box", kStudy), engine::container({200, 100, 300, 260}, box)};
-  v["zoom4"] = {backdrop("Two latches", kStudy, "A left latch and a keyhole"),
-                target("zm2", {60, 100, 280, 270}, "obj_hit2", 50, "Left latch",
-                       {engine::pickup(5, {85, 110, 110, 90}, "Ball")}),
-                target("zm3", {365, 100, 280, 270}, "obj_hit3", 32, "Keyhole",
-                       {engine::pickup(4, {85, 110, 110, 90}, "Book")})};
+  v["zoom4"] = {
+      backdrop("Two latches", kStudy, "A left latch and a keyhole"),
+      target("zm2", "obj_hit2", 50, "Left latch", {engine::pickup(5, {85, 110, 110, 90}, "Ball")}, {60, 100, 280, 270}),
+      target("zm3", "obj_hit3", 32, "Keyhole", {engine::pickup(4, {85, 110, 110, 90}, "Book")}, {365, 100, 280, 270})};
   v["zoom5"] = {backdrop("Picture", kStudy, "For the lid of the Ball"),
                 card("lidcode", {170, 100, 360, 200}, "Under the lid", {spaced(codes::kLid)}, 48)};
   v["zoom6"] = {backdrop("Tile lock", kStudy, "Six tiles"), tileLock({70, 100, 560, 250})};
   engine::SceneSwitchParams lever{"open7", "main1", "", 2, 0, "Lever", 220, 240};
   v["zoom27"] = {backdrop("Hidden panel", kStudy, "A lever in the wall"),
                  {"open7", [lever] { return std::make_shared<engine::SceneSwitch>(lever); }, {240, 110, 220, 240}, 1, 1, {}}};
-  v["zoom29"] = {backdrop("Desk top", kStudy), holder(1, 19, "Button", "Desk top")};
+  v["zoom29"] = {backdrop("Desk top", kStudy), holder(1, 19, "Desk top")};
 
   // ---- the workshop
   v["zoom7"] = {backdrop("Button box", kWorkshop, "Ten buttons"), orderedPress({150, 90, 400, 240}),
@@ -94,7 +77,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom12"] = {backdrop("Poster", kWorkshop, "For the safe in the office"),
                  card("safecode", {150, 100, 400, 200}, "The safe", {spaced(codes::kSafe)}, 46)};
   v["zoom28"] = {backdrop("Shelf", kWorkshop), sign("shelfsign", {200, 200, 300, 40}, "Only dust and old paint tins", 18)};
-  v["zoom30"] = {backdrop("Toolbox", kWorkshop), holder(2, 20, "Button", "Toolbox")};
+  v["zoom30"] = {backdrop("Toolbox", kWorkshop), holder(2, 20, "Toolbox")};
 
   // ---- the office
   v["zoom10"] = {backdrop("Door", kOffice),
@@ -103,14 +86,13 @@ void addViews(engine::LevelSpec& s) {
   v["zoom11"] = {backdrop("Gauges", kOffice, "Six gauges, six buttons"), gaugeLock({90, 90, 520, 280})};
   v["zoom13"] = {backdrop("Safe", kOffice, "Five dials"), safeLock({130, 100, 440, 250})};
   v["zoom14"] = {backdrop("Glass case", kOffice, "Something lies behind the glass"),
-                 target("zm15", {200, 90, 300, 280}, "obj_hit15", 24, "Glass case",
-                        {engine::pickup(23, {95, 110, 110, 90}, "Button")})};
-  v["zoom15"] = {backdrop("Button panel", kOffice, "Five empty sockets"),
-                 engine::socketTarget("zm6", {100, 90, 500, 290},
-                                      sockets(5, 6, 8, 500, "Button panel", 19,
-                                              {engine::pickup(10, {190, 160, 120, 90}, "Access Card")}))};
+                 target("zm15", "obj_hit15", 24, "Glass case", {engine::pickup(23, {95, 110, 110, 90}, "Button")},
+                        {200, 90, 300, 280})};
+  v["zoom15"] = {
+      backdrop("Button panel", kOffice, "Five empty sockets"),
+      socketStand("zm6", 5, 6, 8, "Button panel", 19, {engine::pickup(10, {190, 160, 120, 90}, "Access Card")})};
   v["zoom16"] = {backdrop("Card reader", kOffice, "It waits for a card"),
-                 target("zm16", {230, 100, 240, 260}, "obj_hit16", 6, "Card reader")};
+                 target("zm16", "obj_hit16", 6, "Card reader", {}, {230, 100, 240, 260})};
   v["zoom19"] = {backdrop("Wall note", kOffice, "For the colour buttons in the playroom"),
                  card("colours1", {110, 100, 480, 200}, "First five presses",
                       {codes::faces(codes::kButtonFaces, codes::kButtons, 0, 3), codes::faces(codes::kButtonFaces, codes::kButtons, 3, 5)}, 32)};
@@ -118,7 +100,7 @@ void addViews(engine::LevelSpec& s) {
                  card("dollorder", {90, 100, 520, 200}, "Left to right",
                       {codes::faces(codes::kDollFaces, codes::kDollOrder, 0, 2), codes::faces(codes::kDollFaces, codes::kDollOrder, 2, 4)},
                       40)};
-  v["zoom31"] = {backdrop("Windowsill", kOffice), holder(3, 21, "Button", "Windowsill")};
+  v["zoom31"] = {backdrop("Windowsill", kOffice), holder(3, 21, "Windowsill")};
 
   // ---- the playroom
   v["zoom17"] = {backdrop("Deal board", kPlayroom, "Eight places, one piece at a time"), dealBoard({90, 90, 520, 320})};
@@ -149,8 +131,8 @@ void addInnerViews(engine::LevelSpec& s) {
   v["iner4"] = {backdrop("Close-up: a note", kCloseUp),
                 card("cabinetnote", {150, 100, 400, 220}, "For the cabinet", {spaced(codes::kCabinet)}, 46)};
   v["iner5"] = {backdrop("Close-up: the Bottle", kCloseUp, "Its cap is stuck fast"),
-                target("zm5", {200, 90, 300, 280}, "obj_hit5", 23, "Stuck cap",
-                       {engine::pickup(14, {95, 110, 110, 90}, "Clue")})};
+                target("zm5", "obj_hit5", 23, "Stuck cap", {engine::pickup(14, {95, 110, 110, 90}, "Clue")},
+                       {200, 90, 300, 280})};
   v["iner6"] = {backdrop("Close-up: a note", kCloseUp),
                 card("gaugenote", {110, 100, 480, 220}, "Keep this for the gauges",
                      {spaced(codes::kGauges)}, 46)};

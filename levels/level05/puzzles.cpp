@@ -18,16 +18,6 @@ namespace {
 
 using engine::PuzzleParams;
 
-// Every dial lock of the level: dials on position 1 at each visit, the opening played from frame
-// 2 to its last frame 200 ms after the win.
-rt::Placement dialLock(PuzzleParams p, const std::vector<int>& code, rt::Rect box) {
-  engine::DialLockParams d;
-  d.puzzle = std::move(p);
-  d.dials = dials(code);
-  d.winDelayMs = 200;
-  return flagged<engine::DialLock>(box, d);
-}
-
 rt::Placement tapSwitch(const std::string& flag, const std::string& caption, rt::Rect box) {
   engine::TapSwitchParams p;
   p.flag = flag;

@@ -9,16 +9,10 @@ namespace levels::level05 {
 using engine::Condition;
 using engine::HideRule;
 using engine::HintRule;
+using levels::kit::hideView;
 using levels::kit::spaced;
 
 namespace {
-
-// A view is done: its button and its highlight go.
-HideRule done(int view, Condition when) {
-  return {std::move(when), {"zoom" + std::to_string(view), "zom" + std::to_string(view)}};
-}
-
-Condition all(std::initializer_list<std::string> flags) { return Condition(flags); }
 
 // A scene button that shows only once its way is open.
 HideRule gated(const std::string& scene, const std::string& flag) { return {Condition::unless(flag), {scene}}; }
@@ -27,24 +21,27 @@ HideRule gated(const std::string& scene, const std::string& flag) { return {Cond
 
 void addRules(engine::LevelSpec& s) {
   s.hideRules["main1"] = {
-      done(13, "puzzlesolved10"), done(3, "puzzlesolved3"), done(1, "obj_taken2"),
-      done(11, "obj_taken17"),    done(12, "obj_taken3"),   done(2, "obj_taken4"),
+      hideView(13, "puzzlesolved10"), hideView(3, "puzzlesolved3"), hideView(1, "obj_taken2"),
+      hideView(11, "obj_taken17"),    hideView(12, "obj_taken3"),   hideView(2, "obj_taken4"),
       gated("main4", "obj_hit7"),
   };
   s.hideRules["main2"] = {
-      done(4, all({"obj_taken5", "obj_taken6"})), done(19, "obj_taken20"), done(14, "obj_taken18"),
-      done(8, "puzzlesolved6"),  done(6, "obj_taken8"), done(32, "obj_taken7"), done(18, "puzzlesolved13"),
-      done(5, "obj_taken15"),    gated("main3", "obj_hit2"), gated("main4", "obj_hit7"),
+      hideView(4, {"obj_taken5", "obj_taken6"}), hideView(19, "obj_taken20"), hideView(14, "obj_taken18"),
+      hideView(8, "puzzlesolved6"), hideView(6, "obj_taken8"), hideView(32, "obj_taken7"),
+      hideView(18, "puzzlesolved13"), hideView(5, "obj_taken15"), gated("main3", "obj_hit2"),
+      gated("main4", "obj_hit7"),
   };
   s.hideRules["main3"] = {
-      done(17, "obj_taken19"), done(9, "obj_taken16"),  done(10, "obj_taken9"), done(29, "obj_taken21"),
-      done(20, "obj_taken10"), done(15, "puzzlesolved2"), done(7, "obj_taken11"), done(30, "obj_taken22"),
+      hideView(17, "obj_taken19"), hideView(9, "obj_taken16"), hideView(10, "obj_taken9"), hideView(29, "obj_taken21"),
+      hideView(20, "obj_taken10"), hideView(15, "puzzlesolved2"), hideView(7, "obj_taken11"),
+      hideView(30, "obj_taken22"),
       // The blade's view goes once the way to the tower is open; the scene's own button takes over.
-      done(21, "obj_hit7"),    gated("main4", "obj_hit7"),
+      hideView(21, "obj_hit7"), gated("main4", "obj_hit7"),
   };
   s.hideRules["main4"] = {
-      done(31, "obj_taken23"), done(24, "obj_taken24"), done(22, "puzzlesolved15"), done(27, "obj_hit8"),
-      done(25, "puzzlesolved16"), done(23, "obj_taken14"), done(26, "obj_taken13"),
+      hideView(31, "obj_taken23"), hideView(24, "obj_taken24"), hideView(22, "puzzlesolved15"),
+      hideView(27, "obj_hit8"), hideView(25, "puzzlesolved16"), hideView(23, "obj_taken14"),
+      hideView(26, "obj_taken13"),
   };
 
   auto view = [&s](int n, const char* owner, HintRule hint) {

@@ -17,9 +17,6 @@ namespace levels::level05 {
 using namespace levels::kit;  // the shared place pictures and parts
 namespace {
 
-// Where the scene buttons stand: down the right-hand wall.
-rt::Rect way(int row) { return {540.0, 80.0 + row * 58, 160, 48}; }
-
 // A door held by a drop target: its last frame holds the scene button it opens on.
 rt::Placement door(const std::string& name, rt::Rect box, const std::string& flag, int frames,
                    const std::string& caption, rt::Placement button) {

@@ -2,8 +2,6 @@
 // close-ups of the six carried clues.
 #include "engine/caption_button.h"
 #include "engine/container.h"
-#include "engine/drop_target.h"
-#include "engine/item_holder.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
 #include "levels/level05/codes.h"
@@ -18,22 +16,6 @@ using namespace levels::kit;  // the levels' shared parts
 namespace {
 
 constexpr unsigned kEntrance = 0xD8CCB4, kHall = 0xCCDDEA, kStudy = 0xEBDFC0, kTower = 0xE2CDBF;
-
-rt::Placement holder(int n, int object, const std::string& caption) {
-  return engine::itemHolder("holder" + std::to_string(n), {200, 120, 300, 220}, {pickup(object, {100, 70, 100, 90})},
-                            caption);
-}
-
-// A drop target that opens on what it holds.
-rt::Placement target(const std::string& name, rt::Rect box, int flag, int frames, const std::string& caption,
-                     std::vector<rt::Placement> contents) {
-  engine::DropTargetParams d;
-  d.flag = "obj_hit" + std::to_string(flag);
-  d.frames = frames;
-  d.caption = caption;
-  d.contents = std::move(contents);
-  return engine::dropTarget(name, box, d);
-}
 
 std::string joined(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
   std::string out;
@@ -67,9 +49,10 @@ void addViews(engine::LevelSpec& s) {
   v["zoom2"] = {backdrop("Picture tray", kEntrance, "Six pictures, six numbered spots"), placement({70, 80, 560, 300}),
                 sign("traysign", {70, 386, 560, 30}, "The shelf in the study shows which picture goes where")};
   v["zoom3"] = {backdrop("Button panel", kEntrance, "One button is missing"),
-                target("zm4", {180, 90, 340, 290}, 4, 10, "Button panel",
+                target("zm4", "obj_hit4", 10, "Button panel",
                        {pickup(1, {40, 60, 100, 80}),
-                        card("chestcode", {160, 40, 170, 140}, "For the chest", {spaced(codes::kChestLock, " ")}, 22)})};
+                        card("chestcode", {160, 40, 170, 140}, "For the chest", {spaced(codes::kChestLock, " ")}, 22)},
+                       {180, 90, 340, 290})};
   v["zoom11"] = {backdrop("Press panel", kEntrance, "Five buttons"), pressPanel({100, 100, 500, 220}),
                  sign("presssign", {100, 336, 500, 30}, "It counts only while you carry the right note")};
   v["zoom12"] = {backdrop("Socket panel", kEntrance, "Three empty sockets"), socketPanel({150, 80, 400, 280}),
@@ -81,11 +64,12 @@ void addViews(engine::LevelSpec& s) {
   v["zoom4"] = {backdrop("Chest", kHall, "Five dials"), chestLock({130, 90, 440, 260}),
                 sign("chestsign", {130, 356, 440, 30}, "It stays shut until the entrance's button panel is whole")};
   v["zoom5"] = {backdrop("Sack", kHall, "Sewn shut"),
-                target("zm5", {200, 90, 300, 280}, 5, 13, "Sack", {pickup(15, {100, 110, 100, 90})})};
+                target("zm5", "obj_hit5", 13, "Sack", {pickup(15, {100, 110, 100, 90})}, {200, 90, 300, 280})};
   v["zoom6"] = {backdrop("Jigsaw", kHall, "Eleven pieces, eleven outlines"), jigsaw({40, 76, 620, 350})};
   v["zoom8"] = {backdrop("Socket", kHall, "An empty button socket"),
-                target("zm6", {200, 90, 300, 260}, 6, 2, "Button socket",
-                       {card("cabinetcode", {20, 60, 260, 150}, "For the cabinet", {spaced(codes::kCabinetLock)}, 30)})};
+                target("zm6", "obj_hit6", 2, "Button socket",
+                       {card("cabinetcode", {20, 60, 260, 150}, "For the cabinet", {spaced(codes::kCabinetLock)}, 30)},
+                       {200, 90, 300, 260})};
   v["zoom14"] = {backdrop("Book lock", kHall, "Three dials"), bookLock({180, 90, 340, 260}),
                  sign("booksign", {130, 356, 440, 30}, "It opens only while you carry the book")};
   v["zoom18"] = {backdrop("Lamp", kHall, "A switch for the lamp over the lock"), lampSwitch({120, 90, 200, 240}),
@@ -114,12 +98,11 @@ void addViews(engine::LevelSpec& s) {
                  sliderGoal("slidergoal", {440, 210, 250, 170}, 40),
                  sign("slidersign", {20, 390, 400, 30}, "It opens only with its catch open")};
   v["zoom20"] = {backdrop("Handcuff rack", kStudy, "Five empty hooks"),
-                 engine::socketTarget("zm11", {100, 90, 500, 290},
-                                      sockets(5, 11, 8, 500, "Handcuff rack", 18,
-                                              {pickup(10, {200, 160, 110, 90})}))};
-  v["zoom21"] = {backdrop("Ladder", kStudy, "Tied up with ropes"),
-                 target("zm7", {200, 90, 300, 290}, 7, 80, "Ladder",
-                        {engine::captionButton("main4", {70, 110, 160, 60}, "Up to the tower", 0x2E7D5B)})};
+                 socketStand("zm11", 5, 11, 8, "Handcuff rack", 18, {pickup(10, {200, 160, 110, 90})})};
+  v["zoom21"] = {
+      backdrop("Ladder", kStudy, "Tied up with ropes"),
+      target("zm7", "obj_hit7", 80, "Ladder",
+             {engine::captionButton("main4", {70, 110, 160, 60}, "Up to the tower", 0x2E7D5B)}, {200, 90, 300, 290})};
   v["zoom28"] = {backdrop("Window", kStudy)};
   v["zoom29"] = {backdrop("Coat hook", kStudy), pickup(21, {300, 170, 110, 90})};
   v["zoom30"] = {backdrop("Crate", kStudy), holder(2, 22, "Crate")};
@@ -130,8 +113,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom23"] = {backdrop("Number buttons", kTower, "Seventeen buttons"), orderLock({110, 80, 480, 300}),
                  sign("ordersign", {110, 390, 480, 30}, "Dead until the tower switch is on")};
   v["zoom24"] = {backdrop("Drawer", kTower),
-                 engine::container({200, 90, 300, 280},
-                                   {"open5", 8, {}, {pickup(24, {100, 110, 100, 90})}, "Drawer"})};
+                 itemContainer("open5", 8, 24, "Drawer")};
   v["zoom25"] = {backdrop("Flap", kTower), engine::container({220, 100, 260, 240}, {"open2", 6, {}, {}, "Flap"})};
   v["zoom26"] = {backdrop("Cupboard", kTower, "Two dials"), cupboardLock({200, 90, 300, 260}),
                  sign("cupboardsign", {130, 356, 440, 30}, "It opens only while you carry its note")};

@@ -26,14 +26,6 @@ void coverStage(PuzzleParams& p, int openFlag, const std::string& caption) {
   p.cover.caption = caption;
 }
 
-rt::Placement dialLock(PuzzleParams p, const std::vector<int>& code, rt::Rect box) {
-  engine::DialLockParams d;
-  d.puzzle = std::move(p);
-  d.dials = dials(code);
-  d.winDelayMs = 200;
-  return flagged<engine::DialLock>(box, d);
-}
-
 engine::Flags cards() { return {"obj_taken8", "obj_taken9", "obj_taken10", "obj_taken11"}; }
 
 }  // namespace

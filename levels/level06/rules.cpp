@@ -6,50 +6,38 @@
 namespace levels::level06 {
 
 using engine::Condition;
-using engine::HideRule;
 using engine::HintRule;
+using levels::kit::hideView;
 using levels::kit::spaced;
-
-namespace {
-
-// A view is done: its button and its highlight go.
-HideRule done(int view, Condition when) {
-  return {std::move(when), {"zoom" + std::to_string(view), "zom" + std::to_string(view)}};
-}
-
-Condition all(std::initializer_list<std::string> flags) { return Condition(flags); }
-
-}  // namespace
 
 void addRules(engine::LevelSpec& s) {
   const Condition cards = Condition::range("obj_taken", 8, 11);
   s.hideRules["main1"] = {
-      done(1, "obj_taken3"), done(2, "puzzlesolved1"), done(3, "obj_taken4"),
-      done(4, all({"obj_taken5", "obj_taken27"})), done(5, "obj_taken6"), done(6, "obj_taken7"),
-      done(7, "obj_hit9"), done(29, "obj_taken26"), done(35, "obj_taken2"),
+      hideView(1, "obj_taken3"), hideView(2, "puzzlesolved1"), hideView(3, "obj_taken4"),
+      hideView(4, {"obj_taken5", "obj_taken27"}), hideView(5, "obj_taken6"), hideView(6, "obj_taken7"),
+      hideView(7, "obj_hit9"), hideView(29, "obj_taken26"), hideView(35, "obj_taken2"),
       // Once the door in zoom7 is open its view goes: the room shows the way to main2 itself.
       {Condition::unless("obj_hit9"), {"main2"}},
   };
   s.hideRules["main2"] = {
-      done(9, cards), done(10, "puzzlesolved3"), done(13, all({"obj_taken13", "obj_taken14"})),
-      done(16, "puzzlesolved6"), done(19, "obj_taken25"), done(21, "obj_taken16"),
+      hideView(9, cards), hideView(10, "puzzlesolved3"), hideView(13, {"obj_taken13", "obj_taken14"}),
+      hideView(16, "puzzlesolved6"), hideView(19, "obj_taken25"), hideView(21, "obj_taken16"),
       {"obj_taken1", {"zom100"}},  // the Ladder itself never shows again once taken
   };
   s.hideRules["main3"] = {
-      done(11, "obj_taken12"), done(12, "puzzlesolved4"), done(18, "puzzlesolved7"),
-      done(20, "obj_taken15"), done(22, "obj_taken18"), done(25, "obj_taken20"),
+      hideView(11, "obj_taken12"), hideView(12, "puzzlesolved4"), hideView(18, "puzzlesolved7"),
+      hideView(20, "obj_taken15"), hideView(22, "obj_taken18"), hideView(25, "obj_taken20"),
   };
   s.hideRules["main4"] = {
-      done(14, "puzzlesolved5"), done(15, "obj_taken23"), done(17, "obj_taken24"), done(23, "puzzlesolved9"),
+      hideView(14, "puzzlesolved5"), hideView(15, "obj_taken23"), hideView(17, "obj_taken24"),
+      hideView(23, "puzzlesolved9"),
   };
   s.hideRules["main5"] = {
-      done(24, "obj_taken19"), done(26, "obj_taken21"),
+      hideView(24, "obj_taken19"), hideView(26, "obj_taken21"),
       {"puzzlesolved12", {"zoom27", "zoom31", "zoom32", "zoom33", "zoom34"}},
   };
 
-  auto view = [&s](int n, const char* owner, bool seen, HintRule hint) {
-    s.views["zoom" + std::to_string(n)] = {owner, seen ? "Clue" + std::to_string(n) + "_saw" : "", std::move(hint)};
-  };
+  const auto view = kit::viewRecords(s);
   const auto never = HintRule::never();
   view(1, "main1", true, never);
   view(2, "main1", true, HintRule::until("obj_hit4"));

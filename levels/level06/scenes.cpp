@@ -28,9 +28,6 @@ rt::Placement guardedRevealButton(const std::string& flag, std::vector<engine::H
   return named<engine::HotspotRevealButton>(flag, {20, 368, 52, 52}, engine::HotspotRevealParams{flag, std::move(highlights), 52, 52});
 }
 
-// A frame around a prop: its highlight.
-rt::Rect around(rt::Rect r) { return {r.x - 6, r.y - 6, r.w + 12, r.h + 12}; }
-
 // A drop target whose open state shows a view button, hidden again once `doneFlag` holds.
 rt::Placement revealingTarget(const std::string& name, rt::Rect box, const std::string& flag, int frames,
                               const std::string& caption, int view, const std::string& viewCaption,

@@ -3,7 +3,6 @@
 #include "engine/caption_button.h"
 #include "engine/container.h"
 #include "engine/drop_target.h"
-#include "engine/item_holder.h"
 #include "engine/kinds/colour_copy_grid.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
@@ -23,25 +22,6 @@ constexpr unsigned kCellar = 0xD8CCB4, kHall = 0xCCDDEA, kWorkshop = 0xEBDFC0, k
 const rt::Rect kPuzzle{100, 80, 500, 330};
 const rt::Rect kChestBox{170, 80, 360, 320};
 const rt::Rect kHatchBox{540, 80, 180, 210};  // the hatch prop as it stands in the workshop
-
-rt::Placement box(const std::string& flag, int frames, int object, const std::string& caption) {
-  return engine::container({200, 90, 300, 280}, {flag, frames, {}, {pickup(object, {100, 110, 100, 90})}, caption});
-}
-
-rt::Placement target(const std::string& name, const std::string& flag, int frames, const std::string& caption,
-                     std::vector<rt::Placement> contents) {
-  engine::DropTargetParams p;
-  p.flag = flag;
-  p.frames = frames;
-  p.caption = caption;
-  p.contents = std::move(contents);
-  return engine::dropTarget(name, {180, 90, 340, 280}, p);
-}
-
-rt::Placement holder(int n, int object, const std::string& caption) {
-  return engine::itemHolder("holder" + std::to_string(n), {200, 120, 300, 220}, {pickup(object, {100, 70, 100, 90})},
-                            caption);
-}
 
 rt::Placement codeCard(const std::string& name, const std::string& heading, const std::vector<int>& code) {
   return card(name, {150, 100, 400, 200}, heading, {spaced(code)}, 44);
@@ -124,7 +104,7 @@ void addViews(engine::LevelSpec& s) {
   auto& v = s.places;
 
   // ---- the cellar
-  v["zoom1"] = {backdrop("Drawer", kCellar), box("open6", 2, 3, "Drawer")};
+  v["zoom1"] = {backdrop("Drawer", kCellar), itemContainer("open6", 2, 3, "Drawer")};
   v["zoom2"] = {backdrop("Plaster wall", kCellar, "Something is written under the plaster"),
                 target("zm4", "obj_hit4", 17, "Plaster",
                        {card("pressclue", {20, 40, 300, 200}, "The press panel", {spaced(codes::kPresses), "presses"}, 38)})};
@@ -154,18 +134,16 @@ void addViews(engine::LevelSpec& s) {
   v["zoom16"] = {backdrop("Sketch", kHall, "For the tile box in the lab"),
                  gridCard("boxsketch", {170, 80, 360, 300}, "Tap 1, then the 2s, the 3s, the 4s", codes::boxPicture(), 60)};
   v["zoom19"] = {backdrop("Small cover", kHall, "Five dials under a cover"), buttonLock({110, 90, 480, 280})};
-  v["zoom21"] = {backdrop("Cabinet", kHall), box("open11", 7, 16, "Cabinet")};
+  v["zoom21"] = {backdrop("Cabinet", kHall), itemContainer("open11", 7, 16, "Cabinet")};
 
   // ---- the workshop
-  v["zoom11"] = {backdrop("Crate", kWorkshop), box("open8", 2, 12, "Crate")};
+  v["zoom11"] = {backdrop("Crate", kWorkshop), itemContainer("open8", 2, 12, "Crate")};
   v["zoom12"] = {backdrop("Tile sketch", kWorkshop, "For the tile grid in the hall"),
                  gridCard("gridsketch", {170, 80, 360, 300}, "Tap each marked tile once", codes::gridPicture(), 60)};
   v["zoom18"] = {backdrop("Wall numbers", kWorkshop),
                  codeCard("buttoncode", "For the small cover in the hall", codes::kButtonLock)};
   v["zoom20"] = {backdrop("Socket board", kWorkshop, "Five empty sockets"),
-                 engine::socketTarget("zm15", {100, 90, 500, 290},
-                                      sockets(5, 15, 2, 500, "Socket board", 23,
-                                              {pickup(15, {190, 160, 120, 90})}))};
+                 socketStand("zm15", 5, 15, 2, "Socket board", 23, {pickup(15, {190, 160, 120, 90})})};
   v["zoom22"] = {backdrop("Two dials", kWorkshop, "It opens only for the joined note"), twoDials({200, 90, 300, 260})};
   v["zoom25"] = {backdrop("Five dials", kWorkshop), bagLock({110, 90, 480, 260})};
   v["zoom30"] = {backdrop("Inside the hatch", kWorkshop), holder(2, 17, "Hatch")};
@@ -178,7 +156,7 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- the exit hall
   v["zoom24"] = {backdrop("Peg board", kExitHall), pegBoard({150, 72, 400, 360})};
-  v["zoom26"] = {backdrop("Drawer", kExitHall), box("open12", 2, 21, "Drawer")};
+  v["zoom26"] = {backdrop("Drawer", kExitHall), itemContainer("open12", 2, 21, "Drawer")};
   v["zoom27"] = {backdrop("Exit keypad", kExitHall, "It opens only for the last note"), exitKeypad({200, 76, 300, 350})};
   v["zoom31"] = {backdrop("Window", kExitHall), sign("windowsign", {200, 200, 300, 40}, "Bars outside: no way out here", 18)};
   v["zoom32"] = {backdrop("Painting", kExitHall), sign("paintingsign", {200, 200, 300, 40}, "A quiet lake at dusk", 18)};

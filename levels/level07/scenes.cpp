@@ -14,9 +14,6 @@ namespace levels::level07 {
 using namespace levels::kit;  // the shared place pictures and parts
 namespace {
 
-// Where the scene buttons stand: down the right-hand wall.
-rt::Rect way(int row) { return {540.0, 80.0 + row * 58, 160, 48}; }
-
 // The door on the right-hand wall: a box of 160 x 140 holding its scene button.
 constexpr rt::Rect kDoor{540, 80, 160, 140};
 

@@ -2,7 +2,6 @@
 // close-ups of the six carried things.
 #include "engine/container.h"
 #include "engine/drop_target.h"
-#include "engine/item_holder.h"
 #include "engine/kinds/multi_step_prop.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
@@ -17,22 +16,10 @@ namespace {
 
 constexpr unsigned kCellar = 0xD8CCB4, kWorkroom = 0xCCDDEA, kVault = 0xE2CDBF;
 
-// A drop target that opens on what it holds.
-rt::Placement target(const std::string& name, rt::Rect box, int flag, int frames, const std::string& caption,
-                     std::vector<rt::Placement> contents = {}) {
-  engine::DropTargetParams d;
-  d.flag = "obj_hit" + std::to_string(flag);
-  d.frames = frames;
-  d.caption = caption;
-  d.contents = std::move(contents);
-  return engine::dropTarget(name, box, d);
-}
-
 // A loose thing lying in a view, on a holder that hides it once taken (so a view left and
 // continued does not offer it twice).
 rt::Placement lying(int n, int object, rt::Rect box, const std::string& caption) {
-  return engine::itemHolder("holder" + std::to_string(n), box, {pickup(object, {box.w / 2 - 55, box.h / 2 - 35, 110, 90})},
-                            caption);
+  return holder(n, object, caption, box, {box.w / 2 - 55, box.h / 2 - 35, 110, 90});
 }
 
 std::string joined(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
@@ -69,16 +56,15 @@ void addViews(engine::LevelSpec& s) {
   v["zoom1"] = {backdrop("Shelf", kCellar), lying(2, 6, {60, 120, 220, 200}, "Shelf"),
                 card("covercode", {300, 110, 340, 180}, "For the covered lock", {spaced(codes::kCoverLock)}, 32)};
   v["zoom2"] = {backdrop("Dusty frame", kCellar, "Wipe it clean"),
-                target("zm4", {200, 90, 300, 280}, 4, 21, "Dusty frame",
-                       {sign("framesign", {20, 120, 260, 60}, "The covered lock is free now")})};
+                target("zm4", "obj_hit4", 21, "Dusty frame",
+                       {sign("framesign", {20, 120, 260, 60}, "The covered lock is free now")}, {200, 90, 300, 280})};
   v["zoom3"] = {backdrop("Covered lock", kCellar, "Five dials behind a cover"), coverLock({130, 84, 440, 280}),
                 sign("coversign", {130, 376, 440, 30}, "It turns only once the dusty frame is clean")};
   v["zoom5"] = {backdrop("Number board", kCellar, "Swap any two tiles: 1 to 8 in order"), flipBoard({150, 90, 400, 300})};
   v["zoom8"] = {backdrop("Two buttons", kCellar, "Left and right"), twoButtons({150, 90, 400, 240}),
                 sign("twosign", {130, 346, 440, 30}, "It answers only whoever carries its note")};
   v["zoom10"] = {backdrop("Button plate", kCellar, "Four empty holes"),
-                 engine::socketTarget("zm11", {100, 90, 500, 290},
-                                      sockets(4, 11, 6, 500, "Button plate", 16, {pickup(3, {200, 170, 110, 90})}))};
+                 socketStand("zm11", 4, 11, 6, "Button plate", 16, {pickup(3, {200, 170, 110, 90})})};
   v["zoom13"] = {backdrop("Tile grid", kCellar, "Sixteen tiles behind a cover"), tapGrid({150, 90, 400, 304}),
                  sign("gridsign", {110, 398, 480, 28}, "It answers only whoever carries its note")};
   v["zoom22"] = {backdrop("Old crate", kCellar), lying(3, 1, {200, 120, 300, 220}, "Old crate")};
@@ -87,9 +73,9 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- the workroom
   v["zoom4"] = {backdrop("Tool box", kWorkroom),
-                engine::container({200, 90, 300, 280}, {"open5", 8, {}, {pickup(8, {100, 110, 100, 90})}, "Tool box"})};
+                itemContainer("open5", 8, 8, "Tool box")};
   v["zoom6"] = {backdrop("Strapped box", kWorkroom, "Strapped shut"),
-                target("zm5", {200, 90, 300, 280}, 5, 83, "Strapped box", {pickup(7, {100, 110, 100, 90})})};
+                target("zm5", "obj_hit5", 83, "Strapped box", {pickup(7, {100, 110, 100, 90})}, {200, 90, 300, 280})};
   v["zoom7"] = {backdrop("Drawer lock", kWorkroom, "Three dials"), drawerLock({180, 90, 340, 250}),
                 sign("drawersign", {130, 356, 440, 30}, "It opens only while you carry its note")};
   v["zoom9"] = {backdrop("Cabinet", kWorkroom),
@@ -124,11 +110,10 @@ void addViews(engine::LevelSpec& s) {
   v["zoom16"] = {backdrop("Painted bars", kVault),
                  card("colourorder", {90, 80, 520, 320}, "Press in this order", pressOrder(), 30)};
   v["zoom19"] = {backdrop("Button plate", kVault, "Four empty holes"),
-                 engine::socketTarget("zm15", {100, 90, 500, 290},
-                                      sockets(4, 15, 7, 500, "Button plate", 17, {pickup(10, {200, 170, 110, 90})}))};
+                 socketStand("zm15", 4, 15, 7, "Button plate", 17, {pickup(10, {200, 170, 110, 90})})};
   v["zoom20"] = {backdrop("Wire lock", kVault, "Wire binds the exit"),
-                 target("zm7", {200, 90, 300, 280}, 7, 15, "Wire lock",
-                        {sign("wiresign", {20, 120, 260, 60}, "The wire is cut")})};
+                 target("zm7", "obj_hit7", 15, "Wire lock", {sign("wiresign", {20, 120, 260, 60}, "The wire is cut")},
+                        {200, 90, 300, 280})};
   v["zoom26"] = {backdrop("Corner", kVault), lying(6, 11, {200, 120, 300, 220}, "Corner")};
 }
 
@@ -142,8 +127,7 @@ void addInnerViews(engine::LevelSpec& s) {
   v["iner2"] = {backdrop("Close-up: a note", kCloseUp),
                 card("twonote", {80, 100, 540, 220}, "The two buttons", {"L = left, R = right", twoButtonLine()}, 30)};
   v["iner3"] = {backdrop("Close-up: fingerprint powder", kCloseUp),
-                engine::container({200, 90, 300, 280},
-                                  {"open2", 8, {}, {pickup(13, {100, 110, 100, 90})}, "Powder tin"})};
+                itemContainer("open2", 8, 13, "Powder tin")};
   engine::DropTargetParams print;
   print.flag = "obj_hit8";
   print.frames = 9;

@@ -39,10 +39,6 @@ engine::DialLockParams dialParams(PuzzleParams p, const std::vector<int>& code) 
   return d;
 }
 
-rt::Placement dialLock(PuzzleParams p, const std::vector<int>& code, rt::Rect box) {
-  return flagged<engine::DialLock>(box, dialParams(std::move(p), code));
-}
-
 // The two covered locks of the hall share Clue 1: the second win takes it.
 PuzzleParams sharesClue(PuzzleParams p) {
   p.consumes = {1};

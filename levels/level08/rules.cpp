@@ -6,26 +6,15 @@
 namespace levels::level08 {
 
 using engine::Condition;
-using engine::HideRule;
 using engine::HintRule;
+using levels::kit::hideView;
 using levels::kit::spaced;
-
-namespace {
-
-// A view is done: its button and its highlight go.
-HideRule done(int view, Condition when) {
-  return {std::move(when), {"zoom" + std::to_string(view), "zom" + std::to_string(view)}};
-}
-
-Condition all(std::initializer_list<std::string> flags) { return Condition(flags); }
-
-}  // namespace
 
 void addRules(engine::LevelSpec& s) {
   s.hideRules["main1"] = {
-      done(3, "puzzlesolved1"), done(5, all({"obj_taken10", "obj_taken11"})), done(9, "obj_taken15"),
-      done(1, "puzzlesolved3"), done(2, "puzzlesolved2"), done(4, all({"obj_taken1", "obj_taken12"})),
-      done(16, "puzzlesolved9"),
+      hideView(3, "puzzlesolved1"), hideView(5, {"obj_taken10", "obj_taken11"}), hideView(9, "obj_taken15"),
+      hideView(1, "puzzlesolved3"), hideView(2, "puzzlesolved2"), hideView(4, {"obj_taken1", "obj_taken12"}),
+      hideView(16, "puzzlesolved9"),
       // The stand's flash goes with its first statue.
       {"obj_hit1", {"zomhit1"}}, {"obj_hit2", {"zomhit1"}},
   };
@@ -33,23 +22,22 @@ void addRules(engine::LevelSpec& s) {
       // The light takes no taps; the solved light panel stands in the room once the lock is open.
       {{}, {"light"}, true},
       {Condition::unless("puzzlesolved4"), {"puzzlesolved4"}},
-      done(6, "obj_taken13"), done(13, "obj_taken17"), done(19, "obj_taken2"), done(8, "puzzlesolved4"),
-      done(7, "obj_taken14"),
+      hideView(6, "obj_taken13"), hideView(13, "obj_taken17"), hideView(19, "obj_taken2"), hideView(8, "puzzlesolved4"),
+      hideView(7, "obj_taken14"),
   };
   s.hideRules["main3"] = {
-      done(12, "puzzlesolved7"), done(14, "obj_taken18"), done(10, "puzzlesolved6"), done(11, "obj_taken16"),
-      done(18, all({"obj_taken21", "obj_taken22"})), done(15, "obj_taken19"),
+      hideView(12, "puzzlesolved7"), hideView(14, "obj_taken18"), hideView(10, "puzzlesolved6"),
+      hideView(11, "obj_taken16"), hideView(18, {"obj_taken21", "obj_taken22"}), hideView(15, "obj_taken19"),
   };
   s.hideRules["main4"] = {
-      done(21, "puzzlesolved12"), done(17, "obj_taken20"), done(22, "obj_taken4"), done(20, "obj_taken3"),
-      done(23, all({"obj_taken6", "obj_taken7", "obj_taken8", "obj_taken9"})), done(24, "obj_hit13"),
+      hideView(21, "puzzlesolved12"), hideView(17, "obj_taken20"), hideView(22, "obj_taken4"),
+      hideView(20, "obj_taken3"), hideView(23, {"obj_taken6", "obj_taken7", "obj_taken8", "obj_taken9"}),
+      hideView(24, "obj_hit13"),
       // The clue on the floor, once taken, shows no more.
       {"obj_taken5", {"object5", "zom105"}},
   };
 
-  auto view = [&s](int n, const char* owner, bool seen, HintRule hint) {
-    s.views["zoom" + std::to_string(n)] = {owner, seen ? "Clue" + std::to_string(n) + "_saw" : "", std::move(hint)};
-  };
+  const auto view = kit::viewRecords(s);
   const auto never = HintRule::never();
   view(1, "main1", true, never);
   view(2, "main1", true, never);

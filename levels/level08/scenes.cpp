@@ -21,8 +21,6 @@ namespace {
 
 // The right-hand wall: a door (or the stand, or the exit) above, the ways back below it.
 const rt::Rect kDoor{540, 80, 150, 200};
-rt::Rect way(int row) { return {540.0, 300.0 + row * 56, 160, 48}; }
-rt::Rect around(rt::Rect r) { return {r.x - 6, r.y - 6, r.w + 12, r.h + 12}; }
 
 // The reveal button with the room's highlights in order, those of a door, a stand or a pick-up
 // flashing only while there is still something to do there.
@@ -43,10 +41,8 @@ std::vector<rt::Placement> parlour() {
   // The stand that bars the way to the hall: two horse statues open it.
   const rt::Rect stand{540, 80, 180, 270};  // wide enough for "Statue stand (open)" on one line
   p.push_back(highlight("zomhit1", around(stand)));
-  p.push_back(engine::socketTarget(
-      "zm1", stand,
-      sockets(2, 1, 7, stand.w, "Statue stand", 10,
-              {sceneButton(2, {10, 150, stand.w - 20, 60}, "To the hall")})));
+  p.push_back(socketStand("zm1", 2, 1, 7, "Statue stand", 10,
+                          {sceneButton(2, {10, 150, stand.w - 20, 60}, "To the hall")}, stand));
   p.push_back(guardedReveal("open36", {{"zom3"}, {"zom5"}, {"zom9"}, {"zom1"}, {"zom2"}, {"zom4"}, {"zom16"},
                                       {"zomhit1", "obj_hit1", "obj_hit2"}}));
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(8);
@@ -71,7 +67,7 @@ std::vector<rt::Placement> hall() {
   p.push_back(lightPanel({320, 226, 210, 140}, true));
   p.push_back(highlight("zomop3", around(kDoor)));
   p.push_back(engine::container(kDoor, {"open3", 6, {}, {sceneButton(3, {10, 70, 130, 60}, "To the study")}, "Door"}));
-  p.push_back(sceneButton(1, way(0), "To the parlour"));
+  p.push_back(sceneButton(1, way(0, 300, 56), "To the parlour"));
   p.push_back(guardedReveal("open37", {{"zom6"}, {"zom13"}, {"zom19"}, {"zom8"}, {"zom7"}, {"zomop3", "open3"}}));
   return p;
 }
@@ -87,8 +83,8 @@ std::vector<rt::Placement> study() {
   p.push_back(highlight("zomop4", around(kDoor)));
   p.push_back(
       engine::container(kDoor, {"open4", 7, {}, {sceneButton(4, {10, 70, 130, 60}, "To the workshop")}, "Door"}));
-  p.push_back(sceneButton(2, way(0), "To the hall"));
-  p.push_back(sceneButton(1, way(1), "To the parlour"));
+  p.push_back(sceneButton(2, way(0, 300, 56), "To the hall"));
+  p.push_back(sceneButton(1, way(1, 300, 56), "To the parlour"));
   p.push_back(guardedReveal("open38", {{"zom10"}, {"zom14"}, {"zom12"}, {"zom15"}, {"zom18"}, {"zom11"},
                                       {"zomop4", "open4"}}));
   return p;
@@ -108,8 +104,8 @@ std::vector<rt::Placement> workshop() {
   p.push_back(pickup(5, note));
   // The way out: the right key in the door's lock opens it.
   p.push_back(engine::exitClip(kDoor, {"obj_hit13", "puzzlesolved20", 50, false, "Exit door"}));
-  p.push_back(sceneButton(3, way(0), "To the study"));
-  p.push_back(sceneButton(2, way(1), "To the hall"));
+  p.push_back(sceneButton(3, way(0, 300, 56), "To the study"));
+  p.push_back(sceneButton(2, way(1, 300, 56), "To the hall"));
   p.push_back(guardedReveal("open39", {{"zom24"}, {"zom23"}, {"zom20"}, {"zom21"}, {"zom22"}, {"zom17"},
                                       {"zom105", "obj_taken5"}}));
   return p;

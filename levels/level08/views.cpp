@@ -71,9 +71,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom8"] = {backdrop("Light panel", kHall, "Four dials"), lightPanel({150, 90, 400, 260})};
   v["zoom13"] = {backdrop("Animal panel", kHall, "Nine buttons"), orderLock({150, 70, 400, 340})};
   v["zoom19"] = {backdrop("Button board", kHall, "Five empty holes"),
-                 engine::socketTarget("zm8", {100, 90, 500, 290},
-                                      sockets(5, 8, 2, 500, "Button board", 12,
-                                              {pickup(2, {195, 160, 110, 90})}))};
+                 socketStand("zm8", 5, 8, 2, "Button board", 12, {pickup(2, {195, 160, 110, 90})})};
 
   // ---- the study
   v["zoom10"] = {backdrop("Drawing", kStudy, "For the cabinet"), codeCard("cabinetcode", "The cabinet", codes::kCabinet)};
@@ -84,9 +82,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom14"] = {backdrop("Picture board", kStudy, "Swap any two pieces: 1 to 16, row by row"),
                  pictureBoard({180, 76, 340, 350})};
   v["zoom15"] = {backdrop("Star board", kStudy, "Five star-shaped holes"),
-                 engine::socketTarget("zm3", {100, 90, 500, 290},
-                                      sockets(5, 3, 2, 500, "Star board", 11,
-                                              {pickup(19, {195, 160, 110, 90})}))};
+                 socketStand("zm3", 5, 3, 2, "Star board", 11, {pickup(19, {195, 160, 110, 90})})};
   v["zoom18"] = {backdrop("Box lock", kStudy, "It answers only whoever carries the floor's note"), boxLock(kLock)};
 
   // ---- the workshop

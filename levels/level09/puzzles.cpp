@@ -20,12 +20,7 @@ using engine::PuzzleParams;
 
 // A slide board of the level: its layout kept under its dealt flag.
 engine::BoardParams board(PuzzleParams p, int cells, int hole, const std::string& layout, const std::string& dealt) {
-  engine::BoardParams b;
-  b.puzzle = std::move(p);
-  b.cells = cells;
-  b.holeFrame = hole;
-  b.contentFrames = hole;
-  b.saved = {layout, dealt};
+  engine::BoardParams b = boardParams(std::move(p), cells, hole, layout, dealt);
   b.blockMs = 300;
   b.finishMs = 500;
   return b;

@@ -25,9 +25,7 @@ void addRules(engine::LevelSpec& s) {
                           hideView(23, "obj_taken15"),   hideView(24, "obj_taken22"), hideView(29, "obj_taken10"),
                           hideView(30, "obj_taken11")};
 
-  auto view = [&s](int n, const char* owner, bool seen, HintRule hint) {
-    s.views["zoom" + std::to_string(n)] = {owner, seen ? "Clue" + std::to_string(n) + "_saw" : "", std::move(hint)};
-  };
+  const auto view = kit::viewRecords(s);
   const auto never = HintRule::never();
   view(1, "main1", true, never);
   view(2, "main1", true, never);

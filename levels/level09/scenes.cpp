@@ -18,7 +18,6 @@ namespace {
 // The right-hand wall: the way on above, the way back below it.
 const rt::Rect kWayOn{540, 80, 160, 190};
 const rt::Rect kWayBack{540, 300, 160, 48};
-rt::Rect around(rt::Rect r) { return {r.x - 6, r.y - 6, r.w + 12, r.h + 12}; }
 rt::Rect inside(rt::Rect r) { return {8, r.h - 60, r.w - 16, 50}; }
 
 // A passage that plays its opening once, the first time its room is shown with its trigger set.

@@ -1,8 +1,6 @@
 // Level 9's close views: what each holds and the clue cards that answer its puzzles; the two-stage
 // device; the close-ups of the three carried clues, one of them the note the pieces assemble.
 #include "engine/container.h"
-#include "engine/drop_target.h"
-#include "engine/item_holder.h"
 #include "engine/kinds/scene_switch.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
@@ -19,30 +17,13 @@ using engine::PropStage;
 
 constexpr unsigned kRoom1 = 0xE2D6C0, kRoom2 = 0xCCDDEA, kRoom3 = 0xEBDFC0, kRoom4 = 0xD3E0C8,
                    kCloseUp = 0xDDD5F0;
-const rt::Rect kPropBox{180, 90, 340, 280};
 const rt::Rect kPickupBox{120, 100, 100, 90};
 const rt::Rect kCardBox{130, 100, 440, 220};
 const rt::Rect kBoardBox{150, 92, 400, 300};
 
-// A drop target that plays its opening; its last frame holds the contents.
-rt::Placement target(const std::string& name, const std::string& flag, int frames, const std::string& caption,
-                     std::vector<rt::Placement> contents) {
-  engine::DropTargetParams p;
-  p.flag = flag;
-  p.frames = frames;
-  p.caption = caption;
-  p.contents = std::move(contents);
-  return engine::dropTarget(name, kPropBox, p);
-}
-
 // A pick-up view: one pick-up lying in the middle of the view.
 std::vector<rt::Placement> lying(const std::string& title, unsigned colour, int object) {
   return {backdrop(title, colour), pickup(object, {300, 180, 100, 90})};
-}
-
-rt::Placement holder(int n, int object, const std::string& caption) {
-  return engine::itemHolder("holder" + std::to_string(n), {200, 120, 300, 220}, {pickup(object, {100, 70, 100, 90})},
-                            caption);
 }
 
 std::vector<std::pair<int, int>> square(int side) {
@@ -121,7 +102,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom15"] = {backdrop("Jigsaw", kRoom3, "Each piece onto its letter"), jigsaw({70, 92, 560, 300})};
   v["zoom16"] = {backdrop("Number square", kRoom3), latinSquare({150, 88, 400, 304})};
   v["zoom17"] = {backdrop("Bird stand", kRoom3, "Four Birds"),
-                 engine::socketTarget("zm11", {150, 100, 400, 200}, sockets(4, 11, 2, 400, "Bird stand", 13, {}))};
+                 socketStand("zm11", 4, 11, 2, "Bird stand", 13, {}, {150, 100, 400, 200})};
   v["zoom20"] = {backdrop("Eight places", kRoom3, "It works only for the one who carries its Clue"),
                  eightBoard({170, 92, 360, 300})};
   v["zoom22"] = {backdrop("Note: five dials", kRoom3, "For the five dials in room 4"),
@@ -137,11 +118,10 @@ void addViews(engine::LevelSpec& s) {
   v["zoom19"] = {backdrop("Two dials", kRoom4), noteLock({110, 90, 480, 260}),
                  sign("dialsign", {110, 360, 480, 30}, "It opens only once the torn note is whole")};
   v["zoom21"] = {backdrop("Box", kRoom4),
-                 engine::container({200, 90, 300, 280}, {"open4", 5, {}, {pickup(16, kPickupBox)}, "Box"})};
+                 itemContainer("open4", 5, 16, "Box", {200, 90, 300, 280}, kPickupBox)};
   v["zoom23"] = {backdrop("Five dials", kRoom4), fiveDialLock({110, 90, 480, 260})};
   v["zoom24"] = {backdrop("Button box", kRoom4, "Five Buttons"),
-                 engine::socketTarget("zm6", {100, 90, 500, 290},
-                                      sockets(5, 6, 2, 500, "Button box", 12, {pickup(22, {200, 150, 100, 90})}))};
+                 socketStand("zm6", 5, 6, 2, "Button box", 12, {pickup(22, {200, 150, 100, 90})})};
   v["zoom29"] = {backdrop("Drawer", kRoom4), holder(2, 10, "Drawer")};
   v["zoom30"] = lying("Floor", kRoom4, 11);
 }

@@ -6,33 +6,25 @@
 namespace levels::level10 {
 
 using engine::Condition;
-using engine::HideRule;
 using engine::HintRule;
-
-namespace {
-
-// A view is done: its button and its highlight go.
-HideRule done(int view, Condition when) {
-  return {std::move(when), {"zoom" + std::to_string(view), "zom" + std::to_string(view)}};
-}
-
-}  // namespace
+using levels::kit::hideView;
 
 void addRules(engine::LevelSpec& s) {
   s.hideRules["main1"] = {
-      done(1, "obj_taken2"),     done(2, "obj_hit2"),       done(3, "puzzlesolved1"), done(10, "obj_taken15"),
-      done(15, "puzzlesolved6"), done(18, "puzzlesolved7"), done(22, "obj_taken12"),
+      hideView(1, "obj_taken2"), hideView(2, "obj_hit2"), hideView(3, "puzzlesolved1"), hideView(10, "obj_taken15"),
+      hideView(15, "puzzlesolved6"), hideView(18, "puzzlesolved7"), hideView(22, "obj_taken12"),
   };
   s.hideRules["main2"] = {
-      done(4, "obj_taken4"),  done(5, "obj_taken3"), done(6, "obj_taken8"),  done(7, "obj_taken13"),
-      done(8, "obj_hit3"),    done(14, "obj_taken9"), done(19, "obj_taken1"), done(21, "puzzlesolved9"),
+      hideView(4, "obj_taken4"),  hideView(5, "obj_taken3"), hideView(6, "obj_taken8"),  hideView(7, "obj_taken13"),
+      hideView(8, "obj_hit3"),    hideView(14, "obj_taken9"), hideView(19, "obj_taken1"), hideView(21, "puzzlesolved9"),
   };
   s.hideRules["main3"] = {
-      done(9, "obj_taken14"), done(11, "obj_taken6"), done(12, "obj_taken16"),
-      done(13, Condition({"obj_taken17", "obj_taken18"})), done(23, "obj_taken5"),
+      hideView(9, "obj_taken14"), hideView(11, "obj_taken6"), hideView(12, "obj_taken16"),
+      hideView(13, Condition({"obj_taken17", "obj_taken18"})), hideView(23, "obj_taken5"),
   };
   s.hideRules["main4"] = {
-      done(16, "puzzlesolved6"), done(17, "obj_taken10"), done(20, "obj_taken11"), done(24, "puzzlesolved12"),
+      hideView(16, "puzzlesolved6"), hideView(17, "obj_taken10"), hideView(20, "obj_taken11"),
+      hideView(24, "puzzlesolved12"),
   };
 
   auto view = [&s](int n, const char* owner, HintRule hint) {

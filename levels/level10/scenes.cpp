@@ -16,9 +16,6 @@ namespace levels::level10 {
 using namespace levels::kit;
 namespace {
 
-// Where the scene buttons and passages stand: down the right-hand wall.
-rt::Rect way(int row) { return {540.0, 80.0 + row * 58, 160, 48}; }
-
 // A passage that opens on the next room once `trigger` is set: at once, or playing its opening
 // the first time when it has a played flag.
 engine::FlagGateParams passage(const std::string& trigger, const std::string& played, int last, int scene,

@@ -1,7 +1,6 @@
 // Level 10's close views: what each holds and the clue cards that answer its puzzles; the
 // close-ups of the carried clues.
 #include "engine/container.h"
-#include "engine/drop_target.h"
 #include "engine/kinds/flag_gate.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
@@ -18,26 +17,7 @@ constexpr unsigned kHall = 0xE2D6C0, kStore = 0xCCDDEA, kWorkshop = 0xEBDFC0, kT
                    kCloseUp = 0xDDD5F0;
 
 const rt::Rect kLockBox{110, 90, 480, 260};
-
-rt::Placement chest(const std::string& flag, int frames, int object, const std::string& caption) {
-  return engine::container({200, 90, 300, 280}, {flag, frames, {}, {pickup(object, {100, 110, 100, 90})}, caption});
-}
-
-// A drop target that plays its opening; a jump-back one sends the game clip back to its scene
-// on the frame before its last.
-rt::Placement target(const std::string& name, const std::string& flag, int frames, const std::string& caption,
-                     std::vector<rt::Placement> contents = {}, const std::string& backTo = {}) {
-  engine::DropTargetParams p;
-  p.flag = flag;
-  p.frames = frames;
-  p.caption = caption;
-  p.contents = std::move(contents);
-  if (!backTo.empty()) {
-    p.jumpFrame = frames - 1;
-    p.jumpLabel = backTo;
-  }
-  return engine::dropTarget(name, {200, 90, 300, 280}, p);
-}
+const rt::Rect kTargetBox{200, 90, 300, 280};  // where this level's drop targets stand
 
 std::string presses(int button, int count) {
   return "Button " + std::to_string(button) + ": " + std::to_string(count) + " presses";
@@ -66,15 +46,15 @@ void addViews(engine::LevelSpec& s) {
   auto& v = s.places;
 
   // ---- the hall
-  v["zoom1"] = {backdrop("Chest", kHall), chest("open4", 9, 2, "Chest")};
+  v["zoom1"] = {backdrop("Chest", kHall), itemContainer("open4", 9, 2, "Chest")};
   v["zoom2"] = {backdrop("Panel", kHall, "Screwed shut; the store room lies beyond it"),
-                target("zm2", "obj_hit2", 42, "Panel (a Tool opens it)", {}, "main1")};
+                jumpBack("zm2", "obj_hit2", 42, "Panel (a Tool opens it)", "main1", {}, kTargetBox)};
   v["zoom3"] = {backdrop("Note by the stairs", kHall, "For the two buttons in the store room"),
                 card("twonote", {150, 90, 400, 200}, "Each button in one go",
                      {presses(1, codes::kTwoButtonPresses[0]), presses(2, codes::kTwoButtonPresses[1])}, 30),
                 // A wall flap that opens on nothing.
                 engine::container({570, 300, 110, 90}, {"open1", 2, {}, {}, "Flap"})};
-  v["zoom10"] = {backdrop("Small chest", kHall), chest("open7", 2, 15, "Small chest")};
+  v["zoom10"] = {backdrop("Small chest", kHall), itemContainer("open7", 2, 15, "Small chest")};
   v["zoom15"] = {backdrop("Scrap of paper", kHall, "For the five dials in the tower"),
                  card("fivenote1", {150, 90, 400, 200}, "Five dials, the first three",
                       {codes::partial(codes::kFiveDialLock, 0, 2)}, 40)};
@@ -85,15 +65,14 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- the store room
   v["zoom4"] = {backdrop("Two buttons", kStore), twoButtonLock({150, 100, 400, 220})};
-  v["zoom5"] = {backdrop("Crate", kStore), chest("open5", 2, 3, "Crate")};
+  v["zoom5"] = {backdrop("Crate", kStore), itemContainer("open5", 2, 3, "Crate")};
   v["zoom6"] = {backdrop("Cellar lock", kStore, "Three dials"), cellarLock(kLockBox),
                 sign("cellarsign", {110, 360, 480, 30}, "It opens only for the one who carries the Cloth")};
-  v["zoom7"] = {backdrop("Drawer", kStore), chest("open6", 8, 13, "Drawer")};
+  v["zoom7"] = {backdrop("Drawer", kStore), itemContainer("open6", 8, 13, "Drawer")};
   v["zoom8"] = {backdrop("Card reader", kStore, "The passage to the workshop is shut"),
-                target("zm3", "obj_hit3", 8, "Card reader (an Access card)", {}, "main2")};
+                jumpBack("zm3", "obj_hit3", 8, "Card reader (an Access card)", "main2", {}, kTargetBox)};
   v["zoom14"] = {backdrop("Button holder", kStore, "Five empty places"),
-                 engine::socketTarget("zm14", {100, 90, 500, 290},
-                                      sockets(5, 14, 8, 500, "Button holder", 13, {pickup(9, {195, 160, 110, 90})}))};
+                 socketStand("zm14", 5, 14, 8, "Button holder", 13, {pickup(9, {195, 160, 110, 90})})};
   v["zoom19"] = {backdrop("Tree board", kStore, "Slide the numbers along the lines"), treeBoard({130, 88, 440, 336})};
   v["zoom21"] = {backdrop("Cabinet note", kStore, "For the cabinet in the hall"),
                  card("cabinetnote", {130, 90, 440, 220}, "The cabinet",
@@ -102,8 +81,9 @@ void addViews(engine::LevelSpec& s) {
   // ---- the workshop
   v["zoom9"] = {backdrop("Eight dials", kWorkshop), eightDialLock({60, 90, 580, 260}),
                 sign("eightsign", {60, 360, 580, 30}, "It opens only for the one who carries its Clue")};
-  v["zoom11"] = {backdrop("Locked box", kWorkshop, "A key fits"),
-                 target("zm4", "obj_hit4", 27, "Locked box (a Key opens it)", {pickup(6, {100, 110, 100, 90})})};
+  v["zoom11"] = {
+      backdrop("Locked box", kWorkshop, "A key fits"),
+      target("zm4", "obj_hit4", 27, "Locked box (a Key opens it)", {pickup(6, {100, 110, 100, 90})}, kTargetBox)};
   v["zoom12"] = {backdrop("Four dials", kWorkshop), fourDialLock(kLockBox)};
   v["zoom13"] = {backdrop("Swap board", kWorkshop, "Red and Blue change blocks"), swapBoard({150, 88, 400, 340}),
                  sign("swapsign", {560, 120, 130, 90}, "Red to the lower block, Blue to the upper", 14)};

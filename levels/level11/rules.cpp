@@ -6,39 +6,28 @@
 namespace levels::level11 {
 
 using engine::Condition;
-using engine::HideRule;
 using engine::HintRule;
+using levels::kit::hideView;
 using levels::kit::spaced;
-
-namespace {
-
-// A view is done: its button and its highlight go.
-HideRule done(int view, Condition when) {
-  return {std::move(when), {"zoom" + std::to_string(view), "zom" + std::to_string(view)}};
-}
-
-}  // namespace
 
 void addRules(engine::LevelSpec& s) {
   const Condition groupLocks = Condition::range("puzzlesolved", 7, 9);
-  s.hideRules["main1"] = {done(1, "obj_taken1"), done(2, "obj_taken2"), done(3, "obj_hit1"),
-                          done(4, "obj_taken3"), done(8, "obj_hit3")};
-  s.hideRules["main2"] = {done(5, Condition{"obj_taken4", "obj_taken5"}), done(18, groupLocks), done(19, groupLocks),
-                          done(20, groupLocks), done(22, Condition{"obj_taken6", "obj_taken18"}),
-                          {"obj_taken7", {"object7", "zom107"}}};
-  s.hideRules["main3"] = {done(9, "obj_taken8"), done(11, "obj_taken15"), done(12, "puzzlesolved4"),
-                          done(25, "obj_taken9")};
+  s.hideRules["main1"] = {hideView(1, "obj_taken1"), hideView(2, "obj_taken2"), hideView(3, "obj_hit1"),
+                          hideView(4, "obj_taken3"), hideView(8, "obj_hit3")};
+  s.hideRules["main2"] = {hideView(5, Condition{"obj_taken4", "obj_taken5"}), hideView(18, groupLocks),
+                          hideView(19, groupLocks), hideView(20, groupLocks),
+                          hideView(22, Condition{"obj_taken6", "obj_taken18"}), {"obj_taken7", {"object7", "zom107"}}};
+  s.hideRules["main3"] = {hideView(9, "obj_taken8"), hideView(11, "obj_taken15"), hideView(12, "puzzlesolved4"),
+                          hideView(25, "obj_taken9")};
   // zoom24 stays until the machine's Button is taken too, so it can never be lost.
-  s.hideRules["main4"] = {done(6, "puzzlesolved2"),  done(7, "puzzlesolved2"),  done(10, "puzzlesolved3"),
-                          done(13, "obj_taken16"),   done(14, "puzzlesolved5"), done(16, "obj_taken10"),
-                          done(24, Condition{"puzzlesolved10", "obj_taken20"})};
-  s.hideRules["main5"] = {done(15, "obj_taken11"), done(17, "obj_taken17"), done(23, "obj_taken12"),
-                          done(27, "obj_taken21")};
-  s.hideRules["main6"] = {done(21, "obj_taken19")};
+  s.hideRules["main4"] = {hideView(6, "puzzlesolved2"),  hideView(7, "puzzlesolved2"),  hideView(10, "puzzlesolved3"),
+                          hideView(13, "obj_taken16"),   hideView(14, "puzzlesolved5"), hideView(16, "obj_taken10"),
+                          hideView(24, Condition{"puzzlesolved10", "obj_taken20"})};
+  s.hideRules["main5"] = {hideView(15, "obj_taken11"), hideView(17, "obj_taken17"), hideView(23, "obj_taken12"),
+                          hideView(27, "obj_taken21")};
+  s.hideRules["main6"] = {hideView(21, "obj_taken19")};
 
-  auto view = [&s](int n, const char* owner, bool seen, HintRule hint) {
-    s.views["zoom" + std::to_string(n)] = {owner, seen ? "Clue" + std::to_string(n) + "_saw" : "", std::move(hint)};
-  };
+  const auto view = kit::viewRecords(s);
   const auto never = HintRule::never();
   view(1, "main1", true, never);
   view(2, "main1", true, HintRule::fromUntil("obj_taken1", "puzzlesolved1"));

@@ -117,8 +117,8 @@ std::vector<rt::Placement> workshop() {
   // The socket board: four Objects open the hatch to the attic.
   const rt::Rect board{380, 236, 320, 110};
   p.push_back(highlight("zomhit6", {board.x - 6, board.y - 6, board.w + 12, board.h + 12}));
-  p.push_back(engine::socketTarget(
-      "zm6", board, sockets(4, 6, 13, board.w, "Hatch: four Objects", 15, {sceneButton(6, {60, 50, 200, 50}, "To the attic")})));
+  p.push_back(socketStand("zm6", 4, 6, 13, "Hatch: four Objects", 15,
+                          {sceneButton(6, {60, 50, 200, 50}, "To the attic")}, board));
   p.push_back(sceneButton(4, {380, 150, 150, 46}, "To the study"));
   p.push_back(sceneButton(1, {540, 150, 160, 46}, "To the hall"));
   revealButton(p, "open40");

@@ -1,7 +1,6 @@
 // Level 11's close views: what each holds and the clue cards that answer its puzzles; the two
 // multi-step props; the close-ups of the carried clues, the Book and the chains.
 #include "engine/container.h"
-#include "engine/drop_target.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
 #include "levels/level11/codes.h"
@@ -18,32 +17,15 @@ using engine::PropStage;
 
 constexpr unsigned kHall = 0xD8CCB4, kStore = 0xCCDDEA, kLibrary = 0xEBDFC0, kStudy = 0xDCD0E6,
                    kWorkshop = 0xD3E0C8, kAttic = 0xE6D6C8;
-const rt::Rect kPropBox{180, 90, 340, 280};
 
 rt::Placement drawer(const std::string& flag, int frames, std::vector<rt::Placement> contents,
                      const std::string& caption) {
   return engine::container({200, 90, 300, 280}, {flag, frames, {}, std::move(contents), caption});
 }
 
-rt::Placement target(const std::string& name, const std::string& flag, int frames, const std::string& caption,
-                     std::vector<rt::Placement> contents) {
-  engine::DropTargetParams p;
-  p.flag = flag;
-  p.frames = frames;
-  p.caption = caption;
-  p.contents = std::move(contents);
-  return engine::dropTarget(name, kPropBox, p);
-}
-
 // A door whose opening sends the player back to the hall, where its passage now stands open.
 rt::Placement door(const std::string& name, const std::string& flag, const std::string& caption) {
-  engine::DropTargetParams p;
-  p.flag = flag;
-  p.frames = 21;
-  p.caption = caption;
-  p.jumpFrame = 20;
-  p.jumpLabel = "main1";
-  return engine::dropTarget(name, kPropBox, p);
+  return jumpBack(name, flag, 21, caption, "main1");
 }
 
 // A code on a note: the dials in order, "dial 1: 7" and so on (a 1 means "leave it").
@@ -108,8 +90,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom12"] = {backdrop("Board sketch", kLibrary, "For the slide board in the study"),
                  gridCard("boardsketch", {190, 76, 320, 330}, "Gather each letter in its block", codes::boardPicture(), 44)};
   v["zoom25"] = {backdrop("Button board", kLibrary, "Three empty sockets"),
-                 engine::socketTarget("zm11", {100, 90, 500, 290},
-                                      sockets(3, 11, 12, 500, "Button board", 16, {pickup(9, {190, 160, 120, 90})}))};
+                 socketStand("zm11", 3, 11, 12, "Button board", 16, {pickup(9, {190, 160, 120, 90})})};
 
   // ---- the study: the zoom9 lock's code is written in two halves
   const auto& cloth = codes::kClothLock;

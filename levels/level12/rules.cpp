@@ -6,34 +6,27 @@
 namespace levels::level12 {
 
 using engine::Condition;
-using engine::HideRule;
 using engine::HintRule;
+using levels::kit::hideView;
 using levels::kit::spaced;
-
-namespace {
-
-// A view is done: its button and its highlight go.
-HideRule done(int view, Condition when) {
-  return {std::move(when), {"zoom" + std::to_string(view), "zom" + std::to_string(view)}};
-}
-
-}  // namespace
 
 void addRules(engine::LevelSpec& s) {
   s.hideRules["main1"] = {
-      done(11, "obj_taken3"), done(18, "puzzlesolved9"), done(2, "puzzlesolved1"), done(20, "puzzlesolved10"),
-      done(24, "obj_taken18"), done(6, "obj_taken9"), done(9, "obj_taken11"), done(1, "obj_taken1"),
+      hideView(11, "obj_taken3"), hideView(18, "puzzlesolved9"), hideView(2, "puzzlesolved1"),
+      hideView(20, "puzzlesolved10"), hideView(24, "obj_taken18"), hideView(6, "obj_taken9"),
+      hideView(9, "obj_taken11"), hideView(1, "obj_taken1"),
   };
   s.hideRules["main2"] = {
-      done(16, "puzzlesolved8"), done(14, "obj_taken13"), done(25, "obj_taken19"), done(15, "obj_taken14"),
-      done(23, "obj_taken5"), done(4, "obj_taken7"), done(26, "obj_taken20"), done(12, "obj_taken12"),
+      hideView(16, "puzzlesolved8"), hideView(14, "obj_taken13"), hideView(25, "obj_taken19"),
+      hideView(15, "obj_taken14"), hideView(23, "obj_taken5"), hideView(4, "obj_taken7"), hideView(26, "obj_taken20"),
+      hideView(12, "obj_taken12"),
   };
   s.hideRules["main3"] = {
       // The hotspot zoom10 lies inside the cover, which hides it itself; the room hides the ring.
       {"puzzlesolved5", {"zom10"}},
-      done(27, "obj_taken21"), done(17, "obj_taken15"), done(8, "puzzlesolved4"),
-      done(22, Condition::range("obj_hit", 11, 14)), done(19, "obj_taken16"), done(5, "obj_taken8"),
-      done(21, "obj_taken17"), done(13, "obj_taken4"),
+      hideView(27, "obj_taken21"), hideView(17, "obj_taken15"), hideView(8, "puzzlesolved4"),
+      hideView(22, Condition::range("obj_hit", 11, 14)), hideView(19, "obj_taken16"), hideView(5, "obj_taken8"),
+      hideView(21, "obj_taken17"), hideView(13, "obj_taken4"),
   };
 
   auto view = [&s](int n, const char* owner, HintRule hint) {

@@ -5,14 +5,13 @@
 #include "engine/caption_button.h"
 #include "engine/container.h"
 #include "engine/drop_target.h"
-#include "engine/item_holder.h"
 #include "engine/kinds/flag_gate.h"
 #include "engine/kinds/hotspot_reveal_button.h"
 #include "engine/kinds/walkthrough_button.h"
 #include "engine/level_access.h"
 #include "levels/kit/kit.h"
-#include "levels/level12/sections.h"
 #include "levels/level12/puzzles.h"
+#include "levels/level12/sections.h"
 
 namespace levels::level12 {
 
@@ -30,8 +29,6 @@ const rt::Rect kBox{335, 300, 105, 120};
 const rt::Rect kShelf{450, 300, 80, 120};
 const rt::Rect kDoor{540, 80, 160, 120};
 const rt::Rect kGate{540, 208, 160, 150};
-
-rt::Rect around(rt::Rect r) { return {r.x - 5, r.y - 5, r.w + 10, r.h + 10}; }
 
 rt::Placement reveal(const std::string& flag, std::vector<engine::Highlight> highlights) {
   return named<engine::HotspotRevealButton>(flag, {20, 368, 52, 52},
@@ -83,14 +80,14 @@ std::vector<rt::Placement> room1() {
   viewButton(p, 18, slot(1, 2), "Colour bands");
   viewButton(p, 20, slot(2, 0), "Note on the wall");
   viewButton(p, 24, slot(2, 1), "Wheel hook");
-  p.push_back(highlight("zom3", around({355, 232, 150, 60})));
+  p.push_back(highlight("zom3", around({355, 232, 150, 60}, 5)));
   p.push_back(cover("open2", 10, 3, "Cover", "obj_taken2", {355, 232, 150, 60}));
   engine::DropTargetParams door;
   door.flag = "obj_hit1";
   door.frames = 16;
   door.caption = "Locked door";
   door.contents = {sceneButton(2, {10, 80, kProp.w - 20, 50}, "To room 2")};
-  p.push_back(highlight("zomhit1", around(kProp)));
+  p.push_back(highlight("zomhit1", around(kProp, 5)));
   p.push_back(engine::dropTarget("zm1", kProp, door));
   p.push_back(reveal("open36", {{"zom11"}, {"zom18"}, {"zom2"}, {"zom24"}, {"zom6"}, {"zom9"}, {"zom1"}, {"zom20"},
                                 {"zomhit1", "obj_hit1"}, {"zom3", "obj_taken2"}}));
@@ -110,8 +107,8 @@ std::vector<rt::Placement> room2() {
   viewButton(p, 23, slot(1, 2), "Tool box");
   viewButton(p, 25, slot(2, 0), "Wheel shelf");
   viewButton(p, 26, slot(2, 1), "Wheel crate");
-  p.push_back(highlight("zom106", around(kShelf)));
-  p.push_back(engine::itemHolder("holder1", kShelf, {pickup(6, {5, 40, kShelf.w - 10, 40})}, "Shelf"));
+  p.push_back(highlight("zom106", around(kShelf, 5)));
+  p.push_back(holder(1, 6, "Shelf", kShelf, {5, 40, kShelf.w - 10, 40}));
   p.push_back(engine::multiStepProp(kWinch, winch()));
   {
     // The chain winds up as the box rises; "(up)" keeps its caption on one line of its narrow column.
@@ -140,7 +137,7 @@ std::vector<rt::Placement> room2() {
     door.height = kDoor.h;
     p.push_back(named<engine::FlagGate>("door", kDoor, door));
   }
-  p.push_back(highlight("zomp11", around(kGate)));
+  p.push_back(highlight("zomp11", around(kGate, 5)));
   p.push_back(gateLock(kGate));
   p.push_back(sceneButton(1, kWayBack, "To room 1"));
   p.push_back(reveal("open37", {{"zom16"}, {"zom14"}, {"zom25"}, {"zom15"}, {"zom23"}, {"zom4"}, {"zom26"}, {"zom12"},
@@ -158,7 +155,7 @@ std::vector<rt::Placement> room3() {
   viewButton(p, 21, slot(1, 2), "Four dials");
   viewButton(p, 22, slot(2, 0), "Exit door");
   viewButton(p, 27, slot(2, 1), "Wheel box");
-  p.push_back(highlight("zom10", around(kProp)));
+  p.push_back(highlight("zom10", around(kProp, 5)));
   p.push_back(cover("open3", 9, 10, "Wall cover", "puzzlesolved5", kProp));
   p.push_back(sceneButton(2, kWayBack, "To room 2"));
   p.push_back(reveal("open38", {{"zom27"}, {"zom17"}, {"zom8"}, {"zom22"}, {"zom19"}, {"zom5"}, {"zom21"}, {"zom13"},

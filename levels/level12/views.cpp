@@ -2,7 +2,6 @@
 // close-ups of the three carried clues.
 #include "engine/container.h"
 #include "engine/drop_target.h"
-#include "engine/item_holder.h"
 #include "engine/level_access.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
@@ -21,21 +20,6 @@ const rt::Rect kPuzzle{110, 90, 480, 280};
 rt::Placement drawer(const std::string& flag, rt::Rect box, std::vector<rt::Placement> contents,
                      const std::string& caption) {
   return engine::container(box, {flag, 2, {}, std::move(contents), caption});
-}
-
-rt::Placement target(const std::string& name, const std::string& flag, int frames, const std::string& caption,
-                     std::vector<rt::Placement> contents) {
-  engine::DropTargetParams p;
-  p.flag = flag;
-  p.frames = frames;
-  p.caption = caption;
-  p.contents = std::move(contents);
-  return engine::dropTarget(name, {180, 90, 340, 280}, p);
-}
-
-rt::Placement holder(int n, int object, const std::string& caption) {
-  return engine::itemHolder("holder" + std::to_string(n), {200, 120, 300, 220}, {pickup(object, {100, 70, 100, 90})},
-                            caption);
 }
 
 rt::Placement codeCard(const std::string& name, const std::string& heading, const std::vector<int>& code,
@@ -73,11 +57,9 @@ void addViews(engine::LevelSpec& s) {
   v["zoom7"] = {backdrop("Inside the box", kWorkshop, "A board of rings"), ringGrid({130, 60, 440, 370})};
   v["zoom12"] = {backdrop("Five dials", kWorkshop), clueDials(kPuzzle)};
   v["zoom14"] = {backdrop("Wheel stand", kWorkshop, "Four empty axles"),
-                 engine::socketTarget("zm15", {100, 90, 500, 290},
-                                      sockets(4, 15, 8, 500, "Wheel stand", 11, {pickup(13, {190, 160, 120, 90})}))};
+                 socketStand("zm15", 4, 15, 8, "Wheel stand", 11, {pickup(13, {190, 160, 120, 90})})};
   v["zoom15"] = {backdrop("Coin stand", kWorkshop, "Five coin slots"),
-                 engine::socketTarget("zm6", {100, 90, 500, 290},
-                                      sockets(5, 6, 7, 500, "Coin stand", 9, {pickup(14, {190, 160, 120, 90})}))};
+                 socketStand("zm6", 5, 6, 7, "Coin stand", 9, {pickup(14, {190, 160, 120, 90})})};
   v["zoom16"] = {backdrop("Card", kWorkshop), codeCard("chestcard", "For the chest in room 3", codes::kChestDials)};
   v["zoom23"] = {backdrop("Tool box", kWorkshop, "It needs a Tool"),
                  target("zm19", "obj_hit19", 15, "Tool box", {pickup(5, {120, 110, 100, 90})})};

@@ -30,11 +30,9 @@ const rt::Rect kWayBack{540, 368, 160, 46};
 // A small prop in the row under the view buttons.
 rt::Rect prop(int column) { return {20.0 + column * 165, 300, 150, 60}; }
 
-rt::Rect around(rt::Rect r) { return {r.x - 5, r.y - 5, r.w + 10, r.h + 10}; }
-
 // A loose pick-up with its highlight `zom1NN`.
 void loose(std::vector<rt::Placement>& p, int object, rt::Rect box) {
-  p.push_back(highlight("zom" + std::to_string(100 + object), around(box)));
+  p.push_back(highlight("zom" + std::to_string(100 + object), around(box, 5)));
   p.push_back(pickup(object, box));
 }
 
@@ -146,7 +144,7 @@ std::vector<rt::Placement> room1() {
     door.target.frames = 56;
     door.target.caption = "Locked door";
     door.target.contents = {sceneButton(2, {10, 60, 140, 50}, "To room 2")};
-    p.push_back(highlight("zomhit1", around({540, 80, 160, 200})));
+    p.push_back(highlight("zomhit1", around({540, 80, 160, 200}, 5)));
     p.push_back(rattlingDoor("zm1", {540, 80, 160, 200}, door));
   }
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(13);

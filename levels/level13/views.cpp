@@ -2,14 +2,13 @@
 // close-ups of the twelve carried things, where the clue items show their codes.
 #include "engine/container.h"
 #include "engine/drop_target.h"
-#include "engine/item_holder.h"
 #include "engine/kinds/colour_copy_grid.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
 #include "levels/level13/codes.h"
 #include "levels/level13/new_kinds.h"
-#include "levels/level13/sections.h"
 #include "levels/level13/puzzles.h"
+#include "levels/level13/sections.h"
 
 namespace levels::level13 {
 
@@ -23,28 +22,17 @@ const rt::Rect kPuzzle{110, 90, 480, 280};
 const rt::Rect kBoard{130, 60, 440, 370};
 const rt::Rect kTarget{180, 90, 340, 280};
 
-rt::Placement target(const std::string& name, const std::string& flag, int frames, const std::string& caption,
-                     std::vector<rt::Placement> contents) {
-  engine::DropTargetParams p;
-  p.flag = flag;
-  p.frames = frames;
-  p.caption = caption;
-  p.contents = std::move(contents);
-  return engine::dropTarget(name, kTarget, p);
-}
-
 rt::Placement codeCard(const std::string& name, const std::string& heading, const std::vector<int>& code,
                        rt::Rect box = {150, 110, 400, 200}, const char* gap = "  ") {
   return card(name, box, heading, {spaced(code, gap)}, 40);
 }
 
 rt::Placement drawer(const std::string& flag, int frames, int object, const std::string& caption) {
-  return engine::container({200, 110, 300, 240}, {flag, frames, {}, {pickup(object, {100, 90, 100, 80})}, caption});
+  return itemContainer(flag, frames, object, caption, {200, 110, 300, 240}, {100, 90, 100, 80});
 }
 
 rt::Placement stand(const std::string& name, int k, int first, int item, int reward, const std::string& caption) {
-  return engine::socketTarget(name, {100, 90, 500, 290},
-                              sockets(k, first, 2, 500, caption, item, {pickup(reward, {190, 160, 120, 90})}));
+  return socketStand(name, k, first, 2, caption, item, {pickup(reward, {190, 160, 120, 90})});
 }
 
 // The colours the colour copy wants, by name, s1 first.
@@ -141,8 +129,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom23"] = {backdrop("Swap board", kLibrary, "Swap any two tiles"), swapBoard(kBoard)};
   v["zoom25"] = {backdrop("Note", kLibrary, "For the three dials in room 4"),
                  codeCard("threecard", "Three dials", codes::kThreeDials)};
-  v["zoom29"] = {backdrop("Shelf", kLibrary),
-                 engine::itemHolder("holder1", {200, 120, 300, 220}, {pickup(37, {100, 70, 100, 90})}, "Shelf")};
+  v["zoom29"] = {backdrop("Shelf", kLibrary), holder(1, 37, "Shelf")};
 
   // ---- room 7
   v["zoom19"] = {backdrop("Stain", kCellar, "Something is written under it"), engine::multiStepProp({150, 110, 400, 200}, stainedBoard())};

@@ -8,22 +8,16 @@ namespace levels::level14 {
 using engine::Condition;
 using engine::HideRule;
 using engine::HintRule;
+using levels::kit::hideView;
 using levels::kit::spaced;
 
 namespace {
-
-// A view is done: its button and its highlight go.
-HideRule done(int view, Condition when) {
-  return {std::move(when), {"zoom" + std::to_string(view), "zom" + std::to_string(view)}};
-}
 
 // A pick-up lying in a scene is taken: it and its highlight go.
 HideRule taken(int object) {
   const std::string n = std::to_string(object);
   return {Condition("obj_taken" + n), {"object" + n, "zom1" + n}};
 }
-
-Condition all(std::initializer_list<std::string> flags) { return Condition(flags); }
 
 }  // namespace
 
@@ -35,26 +29,26 @@ void addRules(engine::LevelSpec& s) {
       {Condition::unless("open6"),
        {"zoom2", "zom2", "zoom3", "zom3", "zoom4", "zom4", "zoom5", "zom5", "zoom6", "zom6", "zoom7", "zom7", "zoom8",
         "zom8", "object17", "zom117", "object18", "zom118", "main2"}},
-      done(2, all({"obj_taken1", "obj_taken2", "obj_taken16"})),
-      done(3, "obj_taken23"), done(4, "obj_taken32"), done(5, "obj_taken3"),
-      done(6, "puzzlesolved2"), done(7, "obj_taken24"), done(8, "obj_taken4"),
+      hideView(2, {"obj_taken1", "obj_taken2", "obj_taken16"}),
+      hideView(3, "obj_taken23"), hideView(4, "obj_taken32"), hideView(5, "obj_taken3"),
+      hideView(6, "puzzlesolved2"), hideView(7, "obj_taken24"), hideView(8, "obj_taken4"),
   };
   s.hideRules["main2"] = {
-      taken(19),
-      {"obj_hit1", {"zm1", "zomhit1"}},
-      done(10, all({"obj_taken6", "obj_taken7", "obj_taken27"})),
-      done(9, "puzzlesolved3"), done(11, "obj_taken5"), done(12, "puzzlesolved5"), done(15, "puzzlesolved9"),
+      taken(19), {"obj_hit1", {"zm1", "zomhit1"}}, hideView(10, {"obj_taken6", "obj_taken7", "obj_taken27"}),
+      hideView(9, "puzzlesolved3"), hideView(11, "obj_taken5"), hideView(12, "puzzlesolved5"),
+      hideView(15, "puzzlesolved9"),
   };
-  s.hideRules["main3"] = {taken(8), taken(20), done(19, "obj_taken25")};
+  s.hideRules["main3"] = {taken(8), taken(20), hideView(19, "obj_taken25")};
   s.hideRules["main4"] = {
-      taken(21), done(13, "puzzlesolved8"), done(14, "puzzlesolved9"), done(18, "puzzlesolved11"),
-      done(20, "obj_taken10"), done(21, "obj_taken26"),
+      taken(21), hideView(13, "puzzlesolved8"), hideView(14, "puzzlesolved9"), hideView(18, "puzzlesolved11"),
+      hideView(20, "obj_taken10"), hideView(21, "obj_taken26"),
   };
   s.hideRules["main5"] = {
-      taken(9), taken(22), done(22, all({"obj_taken29", "obj_taken33"})),
-      done(16, "obj_taken13"), done(17, "puzzlesolved11"), done(25, "obj_taken31"),
+      taken(9), taken(22), hideView(22, {"obj_taken29", "obj_taken33"}),
+      hideView(16, "obj_taken13"), hideView(17, "puzzlesolved11"), hideView(25, "obj_taken31"),
   };
-  s.hideRules["main6"] = {taken(28), done(23, "obj_taken30"), done(24, "obj_taken14"), done(26, "obj_taken15")};
+  s.hideRules["main6"] = {taken(28), hideView(23, "obj_taken30"), hideView(24, "obj_taken14"),
+                          hideView(26, "obj_taken15")};
 
   auto view = [&s](int n, const char* owner, HintRule hint) {
     s.views["zoom" + std::to_string(n)] = {owner, n <= 25 ? "Clue" + std::to_string(n) + "_saw" : "", std::move(hint)};
@@ -67,7 +61,7 @@ void addRules(engine::LevelSpec& s) {
   view(5, "main1", never);
   view(6, "main1", HintRule::until("obj_hit5"));
   view(7, "main1", HintRule::fromUntil("obj_hit5", "puzzlesolved2"));
-  view(8, "main1", HintRule::until(all({"obj_hit16", "obj_hit17"})));
+  view(8, "main1", HintRule::until(Condition({"obj_hit16", "obj_hit17"})));
   view(9, "main2", never);
   view(10, "main2", HintRule::fromUntil("Clue9_saw", "puzzlesolved3"));
   view(11, "main2", HintRule::fromUntil("obj_taken7", "puzzlesolved4"));
@@ -85,7 +79,7 @@ void addRules(engine::LevelSpec& s) {
   view(23, "main6", never);
   view(24, "main6", never);
   view(25, "main5", HintRule::fromUntil("obj_taken14", "puzzlesolved14"));
-  view(26, "main6", HintRule::until(all({"obj_hit20", "obj_hit21"})));
+  view(26, "main6", HintRule::until(Condition({"obj_hit20", "obj_hit21"})));
   view(27, "main6", HintRule::until("obj_hit25"));
 
   // One short hint for each view whose hint rule can show the hint button.

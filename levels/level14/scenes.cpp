@@ -21,8 +21,6 @@ namespace {
 const rt::Rect kProp{540, 80, 160, 210};
 const rt::Rect kWayBack{540, 308, 160, 46};
 
-rt::Rect around(rt::Rect r) { return {r.x - 6, r.y - 6, r.w + 12, r.h + 12}; }
-
 // A pick-up lying in a room, with its highlight `zom1NN`.
 void loose(std::vector<rt::Placement>& p, int object, rt::Rect box) {
   p.push_back(highlight("zom1" + std::to_string(object), around(box)));

@@ -4,7 +4,6 @@
 #include "engine/container.h"
 #include "engine/drop_target.h"
 #include "engine/exit_clip.h"
-#include "engine/item_holder.h"
 #include "engine/kinds/code_keypad.h"
 #include "engine/kinds/dial_lock.h"
 #include "engine/kinds/gauge_lock.h"
@@ -14,8 +13,8 @@
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
 #include "levels/level14/codes.h"
-#include "levels/level14/sections.h"
 #include "levels/level14/puzzles.h"
+#include "levels/level14/sections.h"
 
 namespace levels::level14 {
 
@@ -161,8 +160,7 @@ void addViews(engine::LevelSpec& s) {
                 }())};
   v["zoom4"] = {backdrop("Fixture", kRoom1, "Something fits inside once it is open"),
                 engine::multiStepProp(kPropBox, fixtureWithContents())};
-  v["zoom5"] = {backdrop("Cloth holder", kRoom1),
-                engine::itemHolder("holder1", {200, 120, 300, 220}, {pickup(3, {100, 70, 100, 90})}, "Cloth holder")};
+  v["zoom5"] = {backdrop("Cloth holder", kRoom1), holder(1, 3, "Cloth holder")};
   {
     engine::DropTargetParams plate;
     plate.flag = "obj_hit5";

@@ -12,13 +12,8 @@ namespace {
 // solved view, with no blocker in between.
 engine::BoardParams board(engine::PuzzleParams p, int cells, int hole, const std::string& layout,
                           const std::string& dealt) {
-  engine::BoardParams b;
-  b.puzzle = std::move(p);
+  engine::BoardParams b = kit::boardParams(std::move(p), cells, hole, layout, dealt);
   b.puzzle.skip = {true, {}};
-  b.cells = cells;
-  b.holeFrame = hole;
-  b.contentFrames = hole;
-  b.saved = {layout, dealt};
   b.drawPaths = true;
   b.solvedFirst = true;
   b.blockerBeforeWin = false;

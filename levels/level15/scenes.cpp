@@ -26,8 +26,6 @@ const rt::Rect kTop{540, 80, 160, 140};
 const rt::Rect kMiddle{540, 228, 160, 72};
 const rt::Rect kWayBack{540, 308, 160, 46};
 
-rt::Rect around(rt::Rect r) { return {r.x - 6, r.y - 6, r.w + 12, r.h + 12}; }
-
 // A way on that opens when something elsewhere is done, showing the scene button at once.
 rt::Placement gate(const std::string& name, const std::string& trigger, int last, int to, const std::string& way,
                    rt::Rect box, const std::string& caption) {

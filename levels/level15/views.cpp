@@ -48,22 +48,6 @@ rt::Placement renamed(rt::Placement p, std::string name) {
   return p;
 }
 
-rt::Placement sockets(const std::string& name, int k, int first, int frames, int item,
-                      std::vector<rt::Placement> contents, const std::string& caption) {
-  return engine::socketTarget(name, {100, 90, 500, 290},
-                              kit::sockets(k, first, frames, 500, caption, item, std::move(contents)));
-}
-
-rt::Placement target(const std::string& name, const std::string& flag, int frames, const std::string& caption,
-                     std::vector<rt::Placement> contents, rt::Rect box = kProp) {
-  engine::DropTargetParams t;
-  t.flag = flag;
-  t.frames = frames;
-  t.caption = caption;
-  t.contents = std::move(contents);
-  return engine::dropTarget(name, box, t);
-}
-
 // Pick-ups lying in a view, in a holder that hides them once taken.
 rt::Placement lying(const std::string& name, int object, const std::string& caption) {
   return engine::itemHolder(name, {200, 120, 300, 220}, {pickup(object, {100, 80, 100, 80})}, caption);
@@ -224,7 +208,8 @@ void addViews(engine::LevelSpec& s) {
                 board(graphBoard(), {100, 88, 500, 330})};
   v["zoom2"] = {backdrop("Scratches", kCell), card("scratches", {150, 90, 400, 260}, "For the lidded box", runs(codes::kLidLock), 26)};
   v["zoom3"] = {backdrop("Lidded box", kCell), lidLock({150, 90, 400, 300})};
-  v["zoom4"] = {backdrop("Two sockets", kCell), sockets("zm17", 2, 17, 2, 26, {pickup(24, {190, 160, 120, 90})}, "Handcuff sockets")};
+  v["zoom4"] = {backdrop("Two sockets", kCell),
+                socketStand("zm17", 2, 17, 2, "Handcuff sockets", 26, {pickup(24, {190, 160, 120, 90})})};
   v["zoom5"] = {backdrop("Tile grid", kCell, "Thirty-six tiles; the Clue of this room marks the right ones"),
                 tapGrid({170, 88, 360, 340})};
   v["zoom6"] = {backdrop("Cracked wall", kCell, "Three layers beside it; something sharp could cut through"), [] {
@@ -238,7 +223,7 @@ void addViews(engine::LevelSpec& s) {
                   return engine::dropTarget("zm3", {260, 90, 420, 280}, wall);
                 }(),
                 layers({20, 90, 220, 280})};
-  v["zoom41"] = {backdrop("Shelf", kCell), engine::itemHolder("holder1", {200, 120, 300, 220}, {pickup(1, {100, 80, 100, 80})}, "Shelf")};
+  v["zoom41"] = {backdrop("Shelf", kCell), holder(1, 1, "Shelf", {200, 120, 300, 220}, {100, 80, 100, 80})};
   v["zoom42"] = {backdrop("Bed", kCell), lying("bed", 2, "Under the pillow")};
   v["zoom43"] = {backdrop("Floor", kCell), lying("floor", 3, "A loose tile")};
 
@@ -289,11 +274,12 @@ void addViews(engine::LevelSpec& s) {
   v["zoom20"] = {backdrop("Gauge note", kYard),
                  card("gaugenote", {130, 100, 440, 200}, "For the gauge in the workshop",
                       {"Press until it reads " + std::to_string(codes::kGaugeTarget)}, 30)};
-  v["zoom23"] = {backdrop("Five sockets", kYard), sockets("zm6", 5, 6, 2, 24, {pickup(29, {190, 160, 120, 90})}, "Button sockets")};
+  v["zoom23"] = {backdrop("Five sockets", kYard),
+                 socketStand("zm6", 5, 6, 2, "Button sockets", 24, {pickup(29, {190, 160, 120, 90})})};
   v["zoom24"] = {backdrop("Notice", kYard), codeCard("note24", "For the three dials in the corridor", codes::kZoom25Dials), cover(5)};
   v["zoom28"] = {backdrop("Two-colour board", kYard, "Slide the reds down and the blues up"), board(colourBoard(), {150, 88, 400, 340})};
   v["zoom30"] = {backdrop("Six sockets", kYard),
-                 sockets("zm11", 6, 11, 2, 25, {pickup(14, {190, 160, 120, 90})}, "Handcuffs sockets")};
+                 socketStand("zm11", 6, 11, 2, "Handcuffs sockets", 25, {pickup(14, {190, 160, 120, 90})})};
   v["zoom31"] = {backdrop("Six dials", kYard, "They open only for their Clue"),
                  dialLock(puzzle("puzzlesolved13", {"obj_taken40"}, {28}, {reward(13)}, 2), codes::kZoom31Dials, {20, 90, 660, 260})};
   v["zoom32"] = {backdrop("Painted sign", kYard), codeCard("note32", "For the two dials in the vault", codes::kZoom34Dials)};
@@ -302,7 +288,8 @@ void addViews(engine::LevelSpec& s) {
   v["zoom18"] = {backdrop("Rope", kVault, "Another rope to cut"),
                  target("zm5", "obj_hit5", 14, "Rope", {pickup(23, {110, 150, 120, 70})})};
   v["zoom19"] = {backdrop("Four sockets", kVault, "Four Objects open the box"),
-                 sockets("zm22", 4, 22, 8, 20, {pickup(15, {60, 160, 150, 80}), pickup(16, {290, 160, 150, 80})}, "Object box")};
+                 socketStand("zm22", 4, 22, 8, "Object box", 20,
+                             {pickup(15, {60, 160, 150, 80}), pickup(16, {290, 160, 150, 80})})};
   v["zoom26"] = {backdrop("Five dials", kVault, "The numbers are pinned up in the workshop"),
                  dialLock(puzzle("puzzlesolved11", {}, {}, {reward(31)}, 2), codes::kZoom26Dials, kLock)};
   v["zoom27"] = {backdrop("Bolt", kVault, "A tool would turn it"),
@@ -316,7 +303,8 @@ void addViews(engine::LevelSpec& s) {
                  target("zm30", "obj_hit30", 25, "Bolt", {pickup(38, {110, 150, 120, 70})})};
   v["zoom37"] = {backdrop("Chest", kLast),
                  renamed(engine::container(kProp, {"open12", 13, {}, {pickup(39, {115, 110, 110, 70})}, "Chest"}), "container12")};
-  v["zoom38"] = {backdrop("Coin sockets", kLast), sockets("zm19", 3, 19, 8, 27, {pickup(17, {190, 160, 120, 90})}, "Coin sockets")};
+  v["zoom38"] = {backdrop("Coin sockets", kLast),
+                 socketStand("zm19", 3, 19, 8, "Coin sockets", 27, {pickup(17, {190, 160, 120, 90})})};
   v["zoom39"] = {backdrop("Card lock", kLast, "A card opens it; its Clue sets the dials"), cardLock({110, 90, 480, 280})};
 }
 
