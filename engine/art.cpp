@@ -28,7 +28,7 @@ namespace {
 // The picture of a look, in `r`: a few strokes that say what the thing is.
 void lookPicture(rt::Canvas& c, const rt::Rect& r, const std::string& shape, const std::string& word) {
   const rt::Colour ink = kInk, paper = rt::Colour::hex(0xFFFFFF);
-  const double cx = r.x + r.w / 2, cy = r.y + r.h / 2, s = std::min(r.w, r.h);
+  const double cx = r.x + r.w / 2, s = std::min(r.w, r.h);
   if (shape == "lens") {  // a round glass on a handle
     const rt::Rect glass{cx - s * 0.42, r.y + 1, s * 0.62, s * 0.62};
     c.fillEllipse(glass, rt::Colour::hex(0xCFE8F5));

@@ -43,7 +43,8 @@ std::vector<int> pressTargets() {
 std::vector<std::vector<std::string>> gridPicture() {
   const int rows = (kGridTiles + kGridColumns - 1) / kGridColumns;
   std::vector<std::vector<std::string>> picture(rows, std::vector<std::string>(kGridColumns, ""));
-  for (int k = 0; k < kGridRight; ++k) picture[kGridSpots[k] / kGridColumns][kGridSpots[k] % kGridColumns] = "X";
+  for (int k = 0; k < kGridRight; ++k)
+    picture[kGridSpots[k] / kGridColumns][kGridSpots[k] % kGridColumns].assign(1, 'X');
   return picture;
 }
 

@@ -183,8 +183,9 @@ TEST(LevelStore, Level4BringsBackItsStandSlotsWithNoDollInTwoSlots) {
     EXPECT_EQ(d.layout("storearr7"), layoutOf({16, 15, 14}));
     EXPECT_TRUE(d.flag("swapvar1"));
     EXPECT_EQ(d.layout("storearr8").size(), 65u) << "not a layout level 4 keeps";
-    if (c.expected == std::vector<int>{5, 5, 5, 5} && !c.stored.empty())
+    if (c.expected == std::vector<int>{5, 5, 5, 5} && !c.stored.empty()) {
       EXPECT_TRUE(rt::Log::contains("invalid value of \"hitauto1\""));
+    }
   }
   rt::Log::clear();
   rt::Store store("t", {});
