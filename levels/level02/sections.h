@@ -1,5 +1,5 @@
 #pragma once
-// The files level 2's LevelSpec is assembled from (one file each).
+// The files that make up level 2's tables and places (one file each).
 #include "engine/kinds/multi_step_prop.h"
 #include "engine/level_tables.h"
 

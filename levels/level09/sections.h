@@ -1,5 +1,5 @@
 #pragma once
-// The files level 9's LevelSpec is assembled from (one file each), and the props the tables and the
+// The files that make up level 9's tables and places (one file each), and the props the tables and the
 // places share.
 #include "engine/kinds/multi_step_prop.h"
 #include "engine/level_tables.h"

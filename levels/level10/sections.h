@@ -1,5 +1,5 @@
 #pragma once
-// The files level 10's LevelSpec is assembled from (one file each).
+// The files that make up level 10's tables and places (one file each).
 #include "engine/level_tables.h"
 
 namespace levels::level10 {

@@ -1,5 +1,5 @@
 #pragma once
-// The files level 12's LevelSpec is assembled from (one file each).
+// The files that make up level 12's tables and places (one file each).
 #include "engine/kinds/multi_step_prop.h"
 #include "engine/level_tables.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The files level 13's LevelSpec is assembled from (one file each).
+// The files that make up level 13's tables and places (one file each).
 #include <vector>
 
 #include "engine/kinds/multi_step_prop.h"
