@@ -5,17 +5,19 @@
 //  1. levelNN.h / levelNN.cpp: one declaration, and nothing else:
 //       const kit::Level& level() {
 //         static const kit::Level declared{{.number = 3, .store = "escape055",
-//             .layout = engine::FrameLayout::A(), .restore = engine::RestoreSpec::full(),
 //             .data = engine::DataVariant::standard().widen("Clue", 30),  // the level's own members
-//             .tables = {addTables, addRules}, .places = {addScenes, addViews, addInnerViews}}};
+//             .sections = {addTables, addRules, addScenes, addViews, addInnerViews}}};
 //         return declared;
 //       }
+//     Layout, restore and data take the standard ones unless the level has its own.
 //     The kit builds the LevelSpec once from it (title "Escape: level 3") and makes the module
 //     root for every load. Register it in app/built_pieces.cpp:
 //       registry.registerLevel(levels::level03::level());
 //  2. Tables are data (engine/level_tables.h): item names and stacks, pick-ups, inner views, drop
 //     rules, checks, hide rules, view records, hint rules and pages. Places are rt::Placement
 //     lists by label, made with the builders here:
+//       - Room tables (room.h): a scene's backdrop, view buttons in reading order, props, ways,
+//         cover, reveal button and top, in that order; addRooms(s, {..}) makes main1, main2, ..;
 //       - backdrop, card, sign, gridCard: the pictures (places.h);
 //       - viewButton(place, N, slot(row, column), caption): `zoomN` and its highlight `zomN`;
 //         sceneButton(N, box, caption): `mainN`; highlight("zomhitN", box) beside drop target N;
@@ -43,3 +45,13 @@
 #include "levels/kit/level.h"
 #include "levels/kit/places.h"
 #include "levels/kit/puzzle_parts.h"
+#include "levels/kit/room.h"
+
+// What a level's rules.cpp is written with (`using namespace kit::rules;`).
+namespace levels::kit::rules {
+using engine::Condition;
+using engine::HideRule;
+using engine::HintRule;
+using kit::hideView;
+using kit::spaced;
+}  // namespace levels::kit::rules

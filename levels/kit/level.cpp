@@ -21,10 +21,13 @@ std::shared_ptr<const engine::LevelSpec> Level::spec() const {
   s->layout = d.layout;
   s->restore = d.restore;
   s->data = d.data;
-  for (const auto& part : d.tables) part(*s);
+  d.sections.tables(*s);
+  d.sections.rules(*s);
   {
     Declaring places(*s);
-    for (const auto& part : d.places) part(*s);
+    d.sections.scenes(*s);
+    d.sections.views(*s);
+    d.sections.innerViews(*s);
   }
   spec_ = std::move(s);
   return spec_;

@@ -14,16 +14,23 @@ namespace levels::kit {
 // Adds a part of the level's tables or places to its spec.
 using SpecPart = std::function<void(engine::LevelSpec&)>;
 
+// The files a level is made of (its sections.h), built in this order: first its tables, then its
+// places, which may take captions from the item table (kit::pickup).
+struct Sections {
+  SpecPart tables;      // items, pick-ups, inner views, drops
+  SpecPart rules;       // hide rules, view records, hint pages
+  SpecPart scenes;      // main1, main2, ..
+  SpecPart views;       // zoom views
+  SpecPart innerViews;  // close-ups of carried clues
+};
+
 struct Declaration {
   int number = 0;      // "swf/level" + number
   std::string store;   // the level store ("escape011")
   engine::FrameLayout layout = engine::FrameLayout::A();
   engine::RestoreSpec restore = engine::RestoreSpec::full();
   engine::DataVariant data = engine::DataVariant::standard();
-  // Items, pick-ups, drops, hide rules, view records, hint pages; run in order before the places.
-  std::vector<SpecPart> tables;
-  // Scenes, views and inner views; they may take captions from the item table (kit::pickup).
-  std::vector<SpecPart> places;
+  Sections sections;
 };
 
 class Level {

@@ -6,13 +6,11 @@ namespace levels::level02 {
 
 const kit::Level& level() {
   // The view-seen flags run on to `Clue30_saw`.
-  static const kit::Level declared{{.number = 2,
-                                    .store = "escape033",
-                                    .layout = engine::FrameLayout::A(),
-                                    .restore = engine::RestoreSpec::full(),
-                                    .data = engine::DataVariant::standard().widen("Clue", 30),
-                                    .tables = {addTables, addRules},
-                                    .places = {addScenes, addViews, addInnerViews}}};
+  static const kit::Level declared{{
+      .number = 2,
+      .store = "escape033",
+      .data = engine::DataVariant::standard().widen("Clue", 30),
+      .sections = {addTables, addRules, addScenes, addViews, addInnerViews}}};
   return declared;
 }
 

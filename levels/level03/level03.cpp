@@ -5,13 +5,10 @@
 namespace levels::level03 {
 
 const kit::Level& level() {
-  static const kit::Level declared{{.number = 3,
-                                    .store = "escape022",
-                                    .layout = engine::FrameLayout::A(),
-                                    .restore = engine::RestoreSpec::full(),
-                                    .data = engine::DataVariant::standard(),
-                                    .tables = {addTables, addRules},
-                                    .places = {addScenes, addViews, addInnerViews}}};
+  static const kit::Level declared{{
+      .number = 3,
+      .store = "escape022",
+      .sections = {addTables, addRules, addScenes, addViews, addInnerViews}}};
   return declared;
 }
 

@@ -6,11 +6,7 @@
 
 namespace levels::level05 {
 
-using engine::Condition;
-using engine::HideRule;
-using engine::HintRule;
-using levels::kit::hideView;
-using levels::kit::spaced;
+using namespace kit::rules;
 
 namespace {
 

@@ -6,9 +6,7 @@
 
 namespace levels::level07 {
 
-using engine::Condition;
-using engine::HintRule;
-using levels::kit::spaced;
+using namespace kit::rules;
 
 using levels::kit::hideView;
 

@@ -2,7 +2,6 @@
 // buttons and its reveal button. The cellar's key door opens on the workroom; the workroom's
 // door to the vault opens once the tape roll has been pressed on in its close view. Every room
 // shows a button back to each room that is open.
-#include "engine/drop_target.h"
 #include "engine/kinds/flag_gate.h"
 #include "engine/kinds/walkthrough_button.h"
 #include "levels/kit/kit.h"
@@ -17,42 +16,18 @@ namespace {
 // The door on the right-hand wall: a box of 160 x 140 holding its scene button.
 constexpr rt::Rect kDoor{540, 80, 160, 140};
 
-std::vector<rt::Placement> cellar() {
-  std::vector<rt::Placement> p{backdrop("The cellar", 0xBFB39A, "Room 1")};
-  viewButton(p, 22, slot(0, 0), "Old crate");
-  viewButton(p, 13, slot(0, 1), "Tile grid");
-  viewButton(p, 1, slot(0, 2), "Shelf");
-  viewButton(p, 3, slot(1, 0), "Covered lock");
-  viewButton(p, 23, slot(1, 1), "Hook");
-  viewButton(p, 10, slot(1, 2), "Button plate");
-  viewButton(p, 5, slot(2, 0), "Number board");
-  viewButton(p, 2, slot(2, 1), "Dusty frame");
-  viewButton(p, 8, slot(2, 2), "Two buttons");
-  viewButton(p, 24, slot(3, 0), "Floor");
-  p.push_back(highlight("zomhit1", {kDoor.x - 6, kDoor.y - 6, kDoor.w + 12, kDoor.h + 12}));
-  engine::DropTargetParams door;
-  door.flag = "obj_hit1";
-  door.frames = 12;
-  door.caption = "Workroom door";
-  door.contents = {sceneButton(2, {6, 50, 148, 60}, "To the workroom")};
-  p.push_back(engine::dropTarget("zm1", kDoor, door));
-  p.push_back(sceneButton(3, way(3), "To the vault"));
-  revealButton(p, "open36");
-  return p;
+Room cellar() {
+  return {.title = "The cellar", .colour = 0xBFB39A, .subtitle = "Room 1",
+          .views = {{22, "Old crate"}, {13, "Tile grid"}, {1, "Shelf"}, {3, "Covered lock"}, {23, "Hook"},
+                    {10, "Button plate"}, {5, "Number board"}, {2, "Dusty frame"}, {8, "Two buttons"}, {24, "Floor"}},
+          .props = {highlight("zomhit1", around(kDoor)),
+                    target("zm1", "obj_hit1", 12, "Workroom door", {sceneButton(2, {6, 50, 148, 60}, "To the workroom")},
+                           kDoor)},
+          .ways = {{3, "To the vault", way(3)}},
+          .reveal = "open36"};
 }
 
-std::vector<rt::Placement> workroom() {
-  std::vector<rt::Placement> p{backdrop("The workroom", 0xA9C4D9, "Room 2")};
-  viewButton(p, 6, slot(0, 0), "Strapped box");
-  viewButton(p, 18, slot(0, 1), "Big board");
-  viewButton(p, 4, slot(0, 2), "Tool box");
-  viewButton(p, 17, slot(1, 0), "Colour buttons");
-  viewButton(p, 9, slot(1, 1), "Cabinet");
-  viewButton(p, 7, slot(1, 2), "Drawer lock");
-  viewButton(p, 25, slot(2, 0), "Bench");
-  viewButton(p, 11, slot(2, 1), "Torn seal");
-  viewButton(p, 15, slot(2, 2), "Safe");
-  viewButton(p, 21, slot(3, 0), "Notice");
+Room workroom() {
   // The door to the vault opens once, on the first visit after the seal was taped.
   engine::FlagGateParams g;
   g.trigger = {"obj_hit6"};
@@ -62,38 +37,30 @@ std::vector<rt::Placement> workroom() {
   g.caption = "Vault door";
   g.width = kDoor.w;
   g.height = kDoor.h;
-  p.push_back(engine::flagGate(kDoor, g));
-  p.push_back(sceneButton(1, way(3), "To the cellar"));
-  revealButton(p, "open37");
-  return p;
+  return {.title = "The workroom", .colour = 0xA9C4D9, .subtitle = "Room 2",
+          .views = {{6, "Strapped box"}, {18, "Big board"}, {4, "Tool box"}, {17, "Colour buttons"}, {9, "Cabinet"},
+                    {7, "Drawer lock"}, {25, "Bench"}, {11, "Torn seal"}, {15, "Safe"}, {21, "Notice"}},
+          .props = {engine::flagGate(kDoor, g)},
+          .ways = {{1, "To the cellar", way(3)}},
+          .reveal = "open37"};
 }
 
-std::vector<rt::Placement> vault() {
-  std::vector<rt::Placement> p{backdrop("The vault", 0xC9B0A0, "Room 3")};
-  viewButton(p, 20, slot(0, 0), "Wire lock");
-  viewButton(p, 14, slot(0, 1), "Scratches");
-  viewButton(p, 16, slot(0, 2), "Painted bars");
-  viewButton(p, 12, slot(1, 0), "Chalk note");
-  viewButton(p, 26, slot(1, 1), "Corner");
-  viewButton(p, 19, slot(1, 2), "Button plate");
+Room vault() {
   const rt::Rect exit{190, 230, 300, 132};
-  p.push_back(highlight("zomhit2", {exit.x - 6, exit.y - 6, exit.w + 12, exit.h + 12}));
-  p.push_back(rattlingExit(exit));
-  p.push_back(sceneButton(1, way(0), "To the cellar"));
-  p.push_back(sceneButton(2, way(1), "To the workroom"));
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(7);
   walkthrough.width = 170;
-  p.push_back(named<engine::WalkthroughButton>("walkthrough1", {520, 372, 170, 44}, walkthrough));
-  revealButton(p, "open38", {{"zomhit2", "obj_hit3"}});  // the exit flashes until the Blade is in
-  return p;
+  return {.title = "The vault", .colour = 0xC9B0A0, .subtitle = "Room 3",
+          .views = {{20, "Wire lock"}, {14, "Scratches"}, {16, "Painted bars"}, {12, "Chalk note"}, {26, "Corner"},
+                    {19, "Button plate"}},
+          .props = {highlight("zomhit2", around(exit)), rattlingExit(exit)},
+          .ways = {{1, "To the cellar"}, {2, "To the workroom"}},
+          .cover = {named<engine::WalkthroughButton>("walkthrough1", {520, 372, 170, 44}, walkthrough)},
+          .reveal = "open38",
+          .flashUntil = {{"zomhit2", "obj_hit3"}}};  // the exit flashes until the Blade is in
 }
 
 }  // namespace
 
-void addScenes(engine::LevelSpec& s) {
-  s.places["main1"] = cellar();
-  s.places["main2"] = workroom();
-  s.places["main3"] = vault();
-}
+void addScenes(engine::LevelSpec& s) { addRooms(s, {cellar(), workroom(), vault()}); }
 
 }  // namespace levels::level07

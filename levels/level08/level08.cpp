@@ -5,12 +5,11 @@
 namespace levels::level08 {
 
 const kit::Level& level() {
-  static const kit::Level declared{{.number = 8,
-                                    .store = "escape08",
-                                    .layout = engine::FrameLayout::B(),
-                                    .restore = engine::RestoreSpec::full(),
-                                    .tables = {addTables, addRules},
-                                    .places = {addScenes, addViews, addInnerViews}}};
+  static const kit::Level declared{{
+      .number = 8,
+      .store = "escape08",
+      .layout = engine::FrameLayout::B(),
+      .sections = {addTables, addRules, addScenes, addViews, addInnerViews}}};
   return declared;
 }
 

@@ -5,13 +5,10 @@
 namespace levels::level09 {
 
 const kit::Level& level() {
-  static const kit::Level declared{{.number = 9,
-                                    .store = "escape09",
-                                    .layout = engine::FrameLayout::A(),
-                                    .restore = engine::RestoreSpec::full(),
-                                    .data = engine::DataVariant::standard(),
-                                    .tables = {addTables, addRules},
-                                    .places = {addScenes, addViews, addInnerViews}}};
+  static const kit::Level declared{{
+      .number = 9,
+      .store = "escape09",
+      .sections = {addTables, addRules, addScenes, addViews, addInnerViews}}};
   return declared;
 }
 

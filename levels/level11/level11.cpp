@@ -5,13 +5,11 @@
 namespace levels::level11 {
 
 const kit::Level& level() {
-  static const kit::Level declared{{.number = 11,
-                                    .store = "escape11",
-                                    .layout = engine::FrameLayout::C(),
-                                    .restore = engine::RestoreSpec::full(),
-                                    .data = engine::DataVariant::standard(),
-                                    .tables = {addTables, addRules},
-                                    .places = {addScenes, addViews, addInnerViews}}};
+  static const kit::Level declared{{
+      .number = 11,
+      .store = "escape11",
+      .layout = engine::FrameLayout::C(),
+      .sections = {addTables, addRules, addScenes, addViews, addInnerViews}}};
   return declared;
 }
 

@@ -5,13 +5,11 @@
 namespace levels::level12 {
 
 const kit::Level& level() {
-  static const kit::Level declared{{.number = 12,
-                                    .store = "escape12",
-                                    .layout = engine::FrameLayout::B(),
-                                    .restore = engine::RestoreSpec::full(),
-                                    .data = engine::DataVariant::standard(),
-                                    .tables = {addTables, addRules},
-                                    .places = {addScenes, addViews, addInnerViews}}};
+  static const kit::Level declared{{
+      .number = 12,
+      .store = "escape12",
+      .layout = engine::FrameLayout::B(),
+      .sections = {addTables, addRules, addScenes, addViews, addInnerViews}}};
   return declared;
 }
 

@@ -14,13 +14,12 @@ engine::FrameLayout timeline() {
 }
 
 const kit::Level& level() {
-  static const kit::Level declared{{.number = 13,
-                                    .store = "escape1",
-                                    .layout = timeline(),
-                                    .restore = engine::RestoreSpec::shortPlus({"swapvar1", "storearr15"}),
-                                    .data = engine::DataVariant::standard(),
-                                    .tables = {addTables, addRules},
-                                    .places = {addScenes, addViews, addInnerViews}}};
+  static const kit::Level declared{{
+      .number = 13,
+      .store = "escape1",
+      .layout = timeline(),
+      .restore = engine::RestoreSpec::shortPlus({"swapvar1", "storearr15"}),
+      .sections = {addTables, addRules, addScenes, addViews, addInnerViews}}};
   return declared;
 }
 

@@ -5,13 +5,12 @@
 namespace levels::level14 {
 
 const kit::Level& level() {
-  static const kit::Level declared{{.number = 14,
-                                    .store = "escape61",
-                                    .layout = engine::FrameLayout::C(),
-                                    .restore = engine::RestoreSpec::shortSet(),
-                                    .data = engine::DataVariant::standard(),
-                                    .tables = {addTables, addRules},
-                                    .places = {addScenes, addViews, addInnerViews}}};
+  static const kit::Level declared{{
+      .number = 14,
+      .store = "escape61",
+      .layout = engine::FrameLayout::C(),
+      .restore = engine::RestoreSpec::shortSet(),
+      .sections = {addTables, addRules, addScenes, addViews, addInnerViews}}};
   return declared;
 }
 
