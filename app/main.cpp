@@ -117,15 +117,14 @@ class TemporaryFolder {
   fs::path path_;
 };
 
-std::optional<std::string> readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+// Reads the script named on the command line as an include is read (a regular file of bounded
+// size: a FIFO or a device would hang the run); says why not on stderr.
+bool readScript(const std::string& file, std::string& text) {
+  std::string why;
+  if (rt::ScriptRunner::readScript(file, text, &why)) return true;
+  std::cerr << "escape: " << why << "\n";
+  return false;
 }
-
 // Loads the settings named on the command line, else settings.json in the save folder if there.
 bool loadSettings(rt::Settings& settings, const Options& options, const fs::path& saveDir) {
   if (!options.settings.empty()) {
@@ -143,11 +142,8 @@ bool loadSettings(rt::Settings& settings, const Options& options, const fs::path
 }
 
 int runHeadless(const Options& options) {
-  auto text = readFile(options.script);
-  if (!text) {
-    std::cerr << "escape: cannot read the script " << options.script << "\n";
-    return kUsageError;
-  }
+  std::string text;
+  if (!readScript(options.script, text)) return kUsageError;
   std::optional<TemporaryFolder> scratch;
   fs::path saveDir;
   if (!options.saveDir.empty()) {
@@ -175,7 +171,7 @@ int runHeadless(const Options& options) {
     if (!loadSettings(runtime.settings(), options, saveDir)) return kUsageError;
     app::LiveGameHooks hooks;
     rt::ScriptRunner runner(hooks, std::cout);
-    code = runner.run(*text, options.script);
+    code = runner.run(text, options.script);
     if (!options.screenshot.empty()) {
       std::string why = runner.screenshot ? runner.screenshot(options.screenshot)
                                           : "screenshots are not available";
@@ -216,14 +212,11 @@ int runRandomPlay(const Options& options) {
   play.steps = options.randomSteps;
   play.target = rt::BootTarget{options.level == 0, options.level};
   if (!options.script.empty()) {
-    auto text = readFile(options.script);
-    if (!text) {
-      std::cerr << "escape: cannot read the script " << options.script << "\n";
-      return kUsageError;
-    }
+    std::string text;
+    if (!readScript(options.script, text)) return kUsageError;
     // The prelude is played from its text, so its includes are read in place here.
     std::string why;
-    auto whole = rt::ScriptRunner::inlined(*text, options.script, &why);
+    auto whole = rt::ScriptRunner::inlined(text, options.script, &why);
     if (!whole) {
       std::cerr << "escape: " << why << "\n";
       return rt::ScriptRunner::kScriptError;

@@ -5,15 +5,14 @@
 #include <cmath>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <map>
 #include <ostream>
 #include <set>
 #include <vector>
 
 #include "runtime/canvas.h"
+#include "runtime/file_reader.h"
 #include "runtime/clip.h"
 #include "runtime/headless/layout_check.h"
 #include "runtime/headless/offscreen_canvas.h"
@@ -38,16 +37,33 @@ enum class Verb {
   Screenshot, Include
 };
 
+// One command as read; each verb fills the fields its words name and leaves the others alone.
 struct Command {
-  std::shared_ptr<const std::string> file;  // the script it was read from, for messages
+  std::shared_ptr<const std::string> script;  // the script it was read from, for messages
   int line = 0;
-  std::string text;  // the command as written, for messages
+  std::string written;  // the command as written, for messages
   Verb verb = Verb::Settle;
-  std::string a, b, c;  // paths, names, labels, texts, in the order the command takes them
-  double number = 0;    // milliseconds, counts, frames, coins, item ids
-  int count = 1;        // tap repeats, expected item units
-  BootTarget boot;
-  Value value;
+  std::string path;      // the clip acted on or looked at (drag: where the item goes)
+  std::string toPath;    // drag-from: the clip the drag ends on
+  std::string label;     // go, expect label, expect screen
+  std::string flag;      // expect flag
+  bool set = false;      // expect flag: whether the flag is to be true
+  std::string store;     // seed, expect store
+  std::string key;       // a store's or a setting's key
+  Value value;           // seed, expect store: the stored value
+  std::string module;    // fail-loads
+  std::string event;     // event: its name
+  std::string argument;  // event: its argument ("" when none)
+  std::string text;      // a setting's value, a log line, a text field's text
+  std::string file;      // include, screenshot
+  BootTarget boot;       // start
+  double ms = 0;         // wait, hold
+  int day = 0;           // day
+  int item = 0;          // drag, expect item: the item's id
+  int count = 1;         // tap: how many taps; expect item: the units held
+  int frame = 0;         // expect frame
+  int keyCode = 0;       // key
+  double coins = 0;      // expect coins
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -105,6 +121,10 @@ long parseWhole(const std::string& word, const char* what, long min, long max) {
   return n;
 }
 
+int parseInt(const std::string& word, const char* what, int min, int max) {
+  return static_cast<int>(parseWhole(word, what, min, max));
+}
+
 // A day of virtual time plays in well under a second; a longer wait is a typo that would hang.
 constexpr double kLongestWaitMs = 86400000;
 
@@ -147,178 +167,199 @@ Value parseValue(const std::string& json) {
   return *value;
 }
 
-void needWords(const Words& w, std::size_t min, std::size_t max, const char* usage) {
-  if (w.size() < min || w.size() > max) throw ScriptError{std::string("usage: ") + usage};
-}
-
-void needStoreName(const std::string& name) {
+std::string storeName(const std::string& name) {
   if (!StoreRegistry::validName(name))
     throw ScriptError{"\"" + name + "\" is not a store name (letters, digits, _ and - only)"};
+  return name;
 }
 
-Command parseExpect(const Words& w, Command cmd) {
-  if (w.size() < 2) throw ScriptError{"usage: expect WHAT ..."};
-  const std::string& what = w[1];
-  if (what == "label" || what == "screen") {
-    needWords(w, 3, 3, "expect label L | expect screen S");
-    cmd.verb = what == "label" ? Verb::ExpectLabel : Verb::ExpectScreen;
-    cmd.a = w[2];
-  } else if (what == "flag") {
-    needWords(w, 4, 4, "expect flag NAME true|false");
-    if (w[3] != "true" && w[3] != "false")
-      throw ScriptError{"a flag is true or false, not \"" + w[3] + "\""};
-    cmd.verb = Verb::ExpectFlag;
-    cmd.a = w[2];
-    cmd.value = Value(w[3] == "true");
-  } else if (what == "frame") {
-    needWords(w, 4, 4, "expect frame PATH N");
-    cmd.verb = Verb::ExpectFrame;
-    cmd.a = w[2];
-    cmd.number = static_cast<double>(parseWhole(w[3], "a frame", 1, 1000000));
-  } else if (what == "store") {
-    if (w.size() == 4 && w[3] == "empty") {
-      cmd.verb = Verb::ExpectStoreEmpty;
-      cmd.a = w[2];
-    } else {
-      if (w.size() < 5)
-        throw ScriptError{"usage: expect store STORE KEY JSON | expect store STORE KEY missing | "
-                          "expect store STORE empty"};
-      cmd.a = w[2];
-      cmd.b = w[3];
-      if (w.size() == 5 && w[4] == "missing") {
-        cmd.verb = Verb::ExpectStoreMissing;
-      } else {
-        cmd.verb = Verb::ExpectStoreValue;
-        cmd.value = parseValue(w.rest(4));
-      }
-    }
-    needStoreName(cmd.a);
-  } else if (what == "item") {
-    needWords(w, 4, 4, "expect item ID COUNT");
-    cmd.verb = Verb::ExpectItem;
-    cmd.number = static_cast<double>(parseWhole(w[2], "an item id", 0, 1000000));
-    cmd.count = static_cast<int>(parseWhole(w[3], "a count", 0, 1000000));
-  } else if (what == "visible" || what == "hidden") {
-    needWords(w, 3, 3, "expect visible PATH | expect hidden PATH");
-    cmd.verb = what == "visible" ? Verb::ExpectVisible : Verb::ExpectHidden;
-    cmd.a = w[2];
-  } else if (what == "layout") {
-    needWords(w, 2, 2, "expect layout");
-    cmd.verb = Verb::ExpectLayout;
-  } else if (what == "coins") {
-    needWords(w, 3, 3, "expect coins N");
-    cmd.verb = Verb::ExpectCoins;
-    cmd.number = parseNumber(w[2]);
-  } else if (what == "log") {
-    if (w.size() < 3) throw ScriptError{"usage: expect log TEXT"};
-    cmd.verb = Verb::ExpectLog;
-    cmd.a = w.rest(2);
-  } else if (what == "text") {
-    if (w.size() < 3) throw ScriptError{"usage: expect text PATH TEXT"};
-    cmd.verb = Verb::ExpectText;
-    cmd.a = w[2];
-    cmd.b = w.rest(3);
+// The words after a verb's own, with the verb's usage line for a misuse.
+class Args {
+ public:
+  Args(const Words& words, std::size_t first, std::string_view usage) : words_(words), first_(first), usage_(usage) {}
+  std::size_t size() const { return words_.size() - first_; }
+  const std::string& operator[](std::size_t i) const { return words_[first_ + i]; }
+  std::string rest(std::size_t i) const { return words_.rest(first_ + i); }
+  [[noreturn]] void misused() const { throw ScriptError{"usage: " + std::string(usage_)}; }
+
+ private:
+  const Words& words_;
+  std::size_t first_;
+  std::string_view usage_;
+};
+
+// One verb of the language: the words that name it, its usage line (verbs told together share
+// one), how many words may follow, and how those words fill the command. The table drives the
+// reading, its messages and the usage text.
+struct VerbRow {
+  std::string_view words;
+  Verb verb;
+  std::string_view usage;
+  std::size_t fewest;
+  std::size_t most;
+  void (*read)(const Args& args, Command& cmd);
+};
+
+constexpr std::size_t kAnyMore = static_cast<std::size_t>(-1);
+
+void readNothing(const Args&, Command&) {}
+void readPath(const Args& args, Command& cmd) { cmd.path = args[0]; }
+void readLabel(const Args& args, Command& cmd) { cmd.label = args[0]; }
+void readFileName(const Args& args, Command& cmd) { cmd.file = args[0]; }
+
+void readStart(const Args& args, Command& cmd) {
+  if (args.size() == 1 && args[0] == "shell")
+    cmd.boot = {true, 0};
+  else if (args.size() == 2 && args[0] == "level")
+    cmd.boot = {false, parseInt(args[1], "a level", 1, 1000)};
+  else
+    args.misused();
+}
+
+void readTap(const Args& args, Command& cmd) {
+  cmd.path = args[0];
+  if (args.size() < 2) return;
+  const std::string& times = args[1];
+  if (times.size() < 2 || times[0] != 'x') args.misused();
+  cmd.count = parseInt(times.substr(1), "a tap count", 1, 10000);
+}
+
+void readExpectStore(const Args& args, Command& cmd) {
+  if (args.size() == 2 && args[1] == "empty") {
+    cmd.verb = Verb::ExpectStoreEmpty;
   } else {
-    throw ScriptError{"unknown expectation \"" + what + "\""};
+    if (args.size() < 3) args.misused();
+    cmd.key = args[1];
+    if (args.size() == 3 && args[2] == "missing") {
+      cmd.verb = Verb::ExpectStoreMissing;
+    } else {
+      cmd.verb = Verb::ExpectStoreValue;
+      cmd.value = parseValue(args.rest(2));
+    }
   }
-  return cmd;
+  cmd.store = storeName(args[0]);
+}
+
+void readScreenshot(const Args& args, Command& cmd) {
+  const std::string& file = args[0];
+  if (file.size() < 5 || file.compare(file.size() - 4, 4, ".png") != 0)
+    throw ScriptError{"a screenshot is a .png file, not \"" + file + "\""};
+  cmd.file = file;
+}
+
+const VerbRow kVerbs[] = {
+    {"start", Verb::Start, "start shell | start level N", 1, 2, readStart},
+    {"seed", Verb::Seed, "seed STORE KEY JSON", 3, kAnyMore,
+     [](const Args& args, Command& cmd) {
+       cmd.store = storeName(args[0]);
+       cmd.key = args[1];
+       cmd.value = parseValue(args.rest(2));
+     }},
+    {"day", Verb::Day, "day N", 1, 1,
+     [](const Args& args, Command& cmd) { cmd.day = parseInt(args[0], "a day of the month", 1, 31); }},
+    {"setting", Verb::Setting, "setting KEY VALUE", 2, kAnyMore,
+     [](const Args& args, Command& cmd) {
+       cmd.key = args[0];
+       cmd.text = args.rest(1);
+     }},
+    {"fail-loads", Verb::FailLoads, "fail-loads MODULE", 1, 1,
+     [](const Args& args, Command& cmd) { cmd.module = args[0]; }},
+    {"tap", Verb::Tap, "tap PATH [xN]", 1, 2, readTap},
+    {"press", Verb::Press, "press PATH | release PATH | hover PATH", 1, 1, readPath},
+    {"release", Verb::Release, "press PATH | release PATH | hover PATH", 1, 1, readPath},
+    {"hover", Verb::Hover, "press PATH | release PATH | hover PATH", 1, 1, readPath},
+    {"drag", Verb::Drag, "drag ITEM PATH", 2, 2,
+     [](const Args& args, Command& cmd) {
+       cmd.item = parseInt(args[0], "an item id", 0, 1000000);
+       cmd.path = args[1];
+     }},
+    {"drag-from", Verb::DragFrom, "drag-from PATH PATH", 2, 2,
+     [](const Args& args, Command& cmd) {
+       cmd.path = args[0];
+       cmd.toPath = args[1];
+     }},
+    {"hold", Verb::Hold, "hold PATH MS", 2, 2,
+     [](const Args& args, Command& cmd) {
+       cmd.path = args[0];
+       cmd.ms = parseMs(args[1]);
+     }},
+    {"wait", Verb::Wait, "wait MS", 1, 1, [](const Args& args, Command& cmd) { cmd.ms = parseMs(args[0]); }},
+    {"settle", Verb::Settle, "settle", 0, 0, readNothing},
+    {"go", Verb::Go, "go LABEL", 1, 1, readLabel},
+    {"key", Verb::Key, "key back | key CODE", 1, 1,
+     [](const Args& args, Command& cmd) {
+       cmd.keyCode = args[0] == "back" ? kBackKey : parseInt(args[0], "a key code", 0, 1 << 30);
+     }},
+    {"event", Verb::Event, "event NAME [ARG]", 1, 2,
+     [](const Args& args, Command& cmd) {
+       cmd.event = args[0];
+       cmd.argument = args.size() == 2 ? args[1] : "";
+     }},
+    {"expect label", Verb::ExpectLabel, "expect label L | expect screen S", 1, 1, readLabel},
+    {"expect screen", Verb::ExpectScreen, "expect label L | expect screen S", 1, 1, readLabel},
+    {"expect flag", Verb::ExpectFlag, "expect flag NAME true|false", 2, 2,
+     [](const Args& args, Command& cmd) {
+       if (args[1] != "true" && args[1] != "false")
+         throw ScriptError{"a flag is true or false, not \"" + args[1] + "\""};
+       cmd.flag = args[0];
+       cmd.set = args[1] == "true";
+     }},
+    {"expect frame", Verb::ExpectFrame, "expect frame PATH N", 2, 2,
+     [](const Args& args, Command& cmd) {
+       cmd.path = args[0];
+       cmd.frame = parseInt(args[1], "a frame", 1, 1000000);
+     }},
+    {"expect store", Verb::ExpectStoreValue,
+     "expect store STORE KEY JSON | expect store STORE KEY missing | expect store STORE empty", 2, kAnyMore,
+     readExpectStore},
+    {"expect item", Verb::ExpectItem, "expect item ID COUNT", 2, 2,
+     [](const Args& args, Command& cmd) {
+       cmd.item = parseInt(args[0], "an item id", 0, 1000000);
+       cmd.count = parseInt(args[1], "a count", 0, 1000000);
+     }},
+    {"expect visible", Verb::ExpectVisible, "expect visible PATH | expect hidden PATH", 1, 1, readPath},
+    {"expect hidden", Verb::ExpectHidden, "expect visible PATH | expect hidden PATH", 1, 1, readPath},
+    {"expect layout", Verb::ExpectLayout, "expect layout", 0, 0, readNothing},
+    {"expect coins", Verb::ExpectCoins, "expect coins N", 1, 1,
+     [](const Args& args, Command& cmd) { cmd.coins = parseNumber(args[0]); }},
+    {"expect log", Verb::ExpectLog, "expect log TEXT", 1, kAnyMore,
+     [](const Args& args, Command& cmd) { cmd.text = args.rest(0); }},
+    {"expect text", Verb::ExpectText, "expect text PATH TEXT", 1, kAnyMore,
+     [](const Args& args, Command& cmd) {
+       cmd.path = args[0];
+       cmd.text = args.rest(1);
+     }},
+    {"screenshot", Verb::Screenshot, "screenshot FILE.png", 1, 1, readScreenshot},
+    {"include", Verb::Include, "include FILE", 1, 1, readFileName},
+};
+
+// The row the line's first words name, and how many words that is; nullptr when none does.
+const VerbRow* verbOf(const Words& w, std::size_t& named) {
+  for (const VerbRow& row : kVerbs) {
+    std::size_t space = row.words.find(' ');
+    if (space == std::string_view::npos) {
+      named = 1;
+      if (w[0] == row.words) return &row;
+    } else {
+      named = 2;
+      if (w.size() >= 2 && w[0] == row.words.substr(0, space) && w[1] == row.words.substr(space + 1)) return &row;
+    }
+  }
+  return nullptr;
 }
 
 Command parseCommand(const Words& w, Command cmd) {
-  const std::string& verb = w[0];
-  if (verb == "start") {
-    cmd.verb = Verb::Start;
-    if (w.size() == 2 && w[1] == "shell") {
-      cmd.boot = {true, 0};
-    } else if (w.size() == 3 && w[1] == "level") {
-      cmd.boot = {false, static_cast<int>(parseWhole(w[2], "a level", 1, 1000))};
-    } else {
-      throw ScriptError{"usage: start shell | start level N"};
-    }
-  } else if (verb == "seed") {
-    if (w.size() < 4) throw ScriptError{"usage: seed STORE KEY JSON"};
-    cmd.verb = Verb::Seed;
-    cmd.a = w[1];
-    cmd.b = w[2];
-    needStoreName(cmd.a);
-    cmd.value = parseValue(w.rest(3));
-  } else if (verb == "setting") {
-    if (w.size() < 3) throw ScriptError{"usage: setting KEY VALUE"};
-    cmd.verb = Verb::Setting;
-    cmd.a = w[1];
-    cmd.b = w.rest(2);
-  } else if (verb == "fail-loads") {
-    needWords(w, 2, 2, "fail-loads MODULE");
-    cmd.verb = Verb::FailLoads;
-    cmd.a = w[1];
-  } else if (verb == "day") {
-    needWords(w, 2, 2, "day N");
-    cmd.verb = Verb::Day;
-    cmd.number = static_cast<double>(parseWhole(w[1], "a day of the month", 1, 31));
-  } else if (verb == "tap") {
-    needWords(w, 2, 3, "tap PATH [xN]");
-    cmd.verb = Verb::Tap;
-    cmd.a = w[1];
-    if (w.size() == 3) {
-      if (w[2].size() < 2 || w[2][0] != 'x') throw ScriptError{"usage: tap PATH [xN]"};
-      cmd.count = static_cast<int>(parseWhole(w[2].substr(1), "a tap count", 1, 10000));
-    }
-  } else if (verb == "press" || verb == "release" || verb == "hover") {
-    needWords(w, 2, 2, "press PATH | release PATH | hover PATH");
-    cmd.verb = verb == "press" ? Verb::Press : verb == "release" ? Verb::Release : Verb::Hover;
-    cmd.a = w[1];
-  } else if (verb == "drag") {
-    needWords(w, 3, 3, "drag ITEM PATH");
-    cmd.verb = Verb::Drag;
-    cmd.number = static_cast<double>(parseWhole(w[1], "an item id", 0, 1000000));
-    cmd.a = w[2];
-  } else if (verb == "drag-from") {
-    needWords(w, 3, 3, "drag-from PATH PATH");
-    cmd.verb = Verb::DragFrom;
-    cmd.a = w[1];
-    cmd.b = w[2];
-  } else if (verb == "hold") {
-    needWords(w, 3, 3, "hold PATH MS");
-    cmd.verb = Verb::Hold;
-    cmd.a = w[1];
-    cmd.number = parseMs(w[2]);
-  } else if (verb == "wait") {
-    needWords(w, 2, 2, "wait MS");
-    cmd.verb = Verb::Wait;
-    cmd.number = parseMs(w[1]);
-  } else if (verb == "settle") {
-    needWords(w, 1, 1, "settle");
-    cmd.verb = Verb::Settle;
-  } else if (verb == "go") {
-    needWords(w, 2, 2, "go LABEL");
-    cmd.verb = Verb::Go;
-    cmd.a = w[1];
-  } else if (verb == "key") {
-    needWords(w, 2, 2, "key back | key CODE");
-    cmd.verb = Verb::Key;
-    cmd.number = w[1] == "back" ? kBackKey
-                                : static_cast<double>(parseWhole(w[1], "a key code", 0, 1 << 30));
-  } else if (verb == "event") {
-    needWords(w, 2, 3, "event NAME [ARG]");
-    cmd.verb = Verb::Event;
-    cmd.a = w[1];
-    cmd.b = w.size() == 3 ? w[2] : "";
-  } else if (verb == "expect") {
-    return parseExpect(w, std::move(cmd));
-  } else if (verb == "include") {
-    needWords(w, 2, 2, "include FILE");
-    cmd.verb = Verb::Include;
-    cmd.a = w[1];
-  } else if (verb == "screenshot") {
-    needWords(w, 2, 2, "screenshot FILE.png");
-    const std::string& file = w[1];
-    if (file.size() < 5 || file.compare(file.size() - 4, 4, ".png") != 0)
-      throw ScriptError{"a screenshot is a .png file, not \"" + file + "\""};
-    cmd.verb = Verb::Screenshot;
-    cmd.a = file;
-  } else {
-    throw ScriptError{"unknown command \"" + verb + "\""};
+  std::size_t named = 0;
+  const VerbRow* row = verbOf(w, named);
+  if (!row) {
+    if (w[0] != "expect") throw ScriptError{"unknown command \"" + w[0] + "\""};
+    if (w.size() < 2) throw ScriptError{"usage: expect WHAT ..."};
+    throw ScriptError{"unknown expectation \"" + w[1] + "\""};
   }
+  Args args(w, named, row->usage);
+  if (args.size() < row->fewest || args.size() > row->most) args.misused();
+  cmd.verb = row->verb;
+  row->read(args, cmd);
   return cmd;
 }
 
@@ -333,15 +374,20 @@ struct Reading {
   bool followIncludes = true;  // false: an include is checked for its form only
   bool started = false;
   int depth = 0;
+  std::size_t bytesLeft = ScriptRunner::kLargestPlay;  // includes may repeat a file: all reads count
 };
 constexpr int kDeepestInclude = 8;
 
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ScriptError{"cannot read " + path.string()};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+// An include is read as a script named on the command line is, and counts against the play's size.
+std::string readInclude(const std::filesystem::path& path, Reading& reading) {
+  std::string text;
+  std::string why;
+  if (!ScriptRunner::readScript(path, text, &why)) throw ScriptError{why};
+  if (text.size() > reading.bytesLeft)
+    throw ScriptError{"the script and its includes come to more than " + std::to_string(ScriptRunner::kLargestPlay) +
+                      " bytes (an include repeated too often?)"};
+  reading.bytesLeft -= text.size();
+  return text;
 }
 
 void parseInto(std::string_view script, const std::string& fileName, Reading& reading, std::vector<Command>& commands) {
@@ -359,9 +405,9 @@ void parseInto(std::string_view script, const std::string& fileName, Reading& re
     Words w = split(withoutComment(raw));
     if (w.size() == 0) continue;
     Command cmd;
-    cmd.file = file;
+    cmd.script = file;
     cmd.line = number;
-    cmd.text = w.rest(0);
+    cmd.written = w.rest(0);
     std::string included;
     std::filesystem::path path;
     try {
@@ -377,8 +423,8 @@ void parseInto(std::string_view script, const std::string& fileName, Reading& re
         if (reading.depth >= kDeepestInclude)
           throw ScriptError{"includes nest more than " + std::to_string(kDeepestInclude) + " deep (one includes itself?)"};
         // The path is relative to the including script.
-        path = std::filesystem::path(fileName).parent_path() / cmd.a;
-        included = readFile(path);
+        path = std::filesystem::path(fileName).parent_path() / cmd.file;
+        included = readInclude(path, reading);
       }
     } catch (const ScriptError& e) {
       throw LineError{fileName, number, e.message};
@@ -506,30 +552,30 @@ class Session {
     switch (cmd.verb) {
       case Verb::Start: start(cmd.boot); break;
       case Verb::Seed: seed(cmd); break;
-      case Verb::Day: Runtime::current().setDayOfMonth(static_cast<int>(cmd.number)); break;
-      case Verb::Setting: Runtime::current().settings().set(cmd.a, cmd.b); break;
-      case Verb::FailLoads: Runtime::current().modules().failLoads(cmd.a); break;
+      case Verb::Day: Runtime::current().setDayOfMonth(cmd.day); break;
+      case Verb::Setting: Runtime::current().settings().set(cmd.key, cmd.text); break;
+      case Verb::FailLoads: Runtime::current().modules().failLoads(cmd.module); break;
       case Verb::Tap:
-        for (int i = 0; i < cmd.count; ++i) tap(*resolve(cmd.a, true));
+        for (int i = 0; i < cmd.count; ++i) tap(*resolve(cmd.path, true));
         break;
-      case Verb::Press: input(*resolve(cmd.a, true), &Stage::pointerDown); break;
-      case Verb::Release: input(*resolve(cmd.a, true), &Stage::pointerUp); break;
-      case Verb::Hover: input(*resolve(cmd.a, true), &Stage::pointerMove); break;
+      case Verb::Press: input(*resolve(cmd.path, true), &Stage::pointerDown); break;
+      case Verb::Release: input(*resolve(cmd.path, true), &Stage::pointerUp); break;
+      case Verb::Hover: input(*resolve(cmd.path, true), &Stage::pointerMove); break;
       case Verb::Drag: drag(cmd); break;
       case Verb::DragFrom: dragFrom(cmd); break;
       case Verb::Hold: hold(cmd); break;
-      case Verb::Wait: scheduler().advance(cmd.number); break;
+      case Verb::Wait: scheduler().advance(cmd.ms); break;
       case Verb::Settle: settle(); break;
-      case Verb::Go: go(cmd.a); break;
+      case Verb::Go: go(cmd.label); break;
       case Verb::Key:
-        Runtime::current().stage().key(static_cast<int>(cmd.number));
+        Runtime::current().stage().key(cmd.keyCode);
         turn();
         break;
-      case Verb::Event: event(cmd.a, cmd.b); break;
+      case Verb::Event: event(cmd.event, cmd.argument); break;
       case Verb::Include: break;  // read in place with the script
       case Verb::Screenshot: {
-        std::string why = screenshot_ ? screenshot_(cmd.a) : "screenshots are not available";
-        if (!why.empty()) throw ScriptError{"screenshot " + cmd.a + ": " + why};
+        std::string why = screenshot_ ? screenshot_(cmd.file) : "screenshots are not available";
+        if (!why.empty()) throw ScriptError{"screenshot " + cmd.file + ": " + why};
         break;
       }
       default: expect(cmd); break;
@@ -550,9 +596,9 @@ class Session {
   }
 
   void seed(const Command& cmd) {
-    Store* store = Runtime::current().stores().open(cmd.a);
-    if (!store) throw ScriptError{"cannot open store " + inQuotes(cmd.a)};
-    store->set(cmd.b, cmd.value);
+    Store* store = Runtime::current().stores().open(cmd.store);
+    if (!store) throw ScriptError{"cannot open store " + inQuotes(cmd.store)};
+    store->set(cmd.key, cmd.value);
     store->flush();
   }
 
@@ -583,26 +629,25 @@ class Session {
   }
 
   void drag(const Command& cmd) {
-    Clip& target = *resolve(cmd.a, true);
+    Clip& target = *resolve(cmd.path, true);
     ClipWeak targetAlive = target.self();
-    int item = static_cast<int>(cmd.number);
-    Clip* slot = hooks_.pressSlotOf(item);
-    if (!slot) throw ScriptError{"no inventory slot holds item " + std::to_string(item)};
+    Clip* slot = hooks_.pressSlotOf(cmd.item);
+    if (!slot) throw ScriptError{"no inventory slot holds item " + std::to_string(cmd.item)};
     auto t = targetAlive.lock();
-    if (!t || t->destroyed()) throw ScriptError{cmd.a + " went away while paging the inventory"};
+    if (!t || t->destroyed()) throw ScriptError{cmd.path + " went away while paging the inventory"};
     dragTo(centreOf(*slot), *t);
   }
 
   void dragFrom(const Command& cmd) {
-    Clip& from = *resolve(cmd.a, true);
-    Clip& to = *resolve(cmd.b, true);
+    Clip& from = *resolve(cmd.path, true);
+    Clip& to = *resolve(cmd.toPath, true);
     dragTo(centreOf(from), to);
   }
 
   void hold(const Command& cmd) {
-    Point p = centreOf(*resolve(cmd.a, true));
+    Point p = centreOf(*resolve(cmd.path, true));
     stage().pointerDown(p.x, p.y);
-    scheduler().advance(cmd.number);
+    scheduler().advance(cmd.ms);
     stage().pointerUp(p.x, p.y);
     turn();
   }
@@ -636,7 +681,7 @@ class Session {
     }
     std::string what = busy();
     if (!what.empty())
-      out_ << *cmd_->file << ":" << cmd_->line << ": note: settle gave up after "
+      out_ << *cmd_->script << ":" << cmd_->line << ": note: settle gave up after "
            << formatNumber(scheduler().now() - start) << " ms: " << what << "\n";
   }
 
@@ -759,73 +804,73 @@ class Session {
       return;
     }
     ++failed;
-    out_ << printableMessage(*cmd_->file) << ":" << cmd_->line << ": failed: " << printableMessage(cmd_->text + " (" + actual + ")") << "\n";
+    out_ << printableMessage(*cmd_->script) << ":" << cmd_->line << ": failed: " << printableMessage(cmd_->written + " (" + actual + ")") << "\n";
   }
 
   void expect(const Command& cmd) {
     switch (cmd.verb) {
       case Verb::ExpectLabel: {
         std::string label = hooks_.label();
-        check(label == cmd.a, label.empty() ? "no level runs, or no label here"
+        check(label == cmd.label, label.empty() ? "no level runs, or no label here"
                                             : "the game clip shows " + inQuotes(label));
         break;
       }
       case Verb::ExpectScreen: {
         std::string screen = hooks_.screen();
-        check(screen == cmd.a, screen.empty() ? "no shell runs, or no label here"
+        check(screen == cmd.label, screen.empty() ? "no shell runs, or no label here"
                                               : "the shell shows " + inQuotes(screen));
         break;
       }
       case Verb::ExpectFlag: {
-        auto flag = hooks_.flag(cmd.a);
-        check(flag && *flag == cmd.value.asBool(),
+        auto flag = hooks_.flag(cmd.flag);
+        check(flag && *flag == cmd.set,
               flag ? std::string(*flag ? "it is true" : "it is false") : "no level has that flag");
         break;
       }
       case Verb::ExpectFrame: {
-        Clip* clip = resolve(cmd.a, false);
-        check(clip->currentFrame() == static_cast<int>(cmd.number),
+        Clip* clip = resolve(cmd.path, false);
+        check(clip->currentFrame() == cmd.frame,
               "it is on frame " + std::to_string(clip->currentFrame()));
         break;
       }
       case Verb::ExpectStoreValue:
       case Verb::ExpectStoreMissing:
       case Verb::ExpectStoreEmpty: {
-        Store* store = Runtime::current().stores().open(cmd.a);
-        if (!store) throw ScriptError{"cannot open store " + inQuotes(cmd.a)};
+        Store* store = Runtime::current().stores().open(cmd.store);
+        if (!store) throw ScriptError{"cannot open store " + inQuotes(cmd.store)};
         if (cmd.verb == Verb::ExpectStoreEmpty) {
           check(store->empty(), std::to_string(store->values().size()) + " key(s) stored");
           break;
         }
-        auto value = store->get(cmd.b);
+        auto value = store->get(cmd.key);
         std::string actual = value ? "it holds " + describe(*value) : "it is missing";
         check(cmd.verb == Verb::ExpectStoreMissing ? !value : value && *value == cmd.value, actual);
         break;
       }
       case Verb::ExpectItem: {
-        int units = hooks_.itemCount(static_cast<int>(cmd.number));
+        int units = hooks_.itemCount(cmd.item);
         check(units == cmd.count, "the inventory holds " + std::to_string(units));
         break;
       }
       case Verb::ExpectVisible: {
-        auto found = answering(cmd.a);
+        auto found = answering(cmd.path);
         check(found.size() == 1, found.empty() ? "no visible clip answers"
                                                : "several answer: " + pathList(found));
         break;
       }
       case Verb::ExpectHidden: {
-        auto found = answering(cmd.a);
+        auto found = answering(cmd.path);
         check(found.empty(), "visible: " + pathList(found));
         break;
       }
       case Verb::ExpectCoins: {
         auto coins = hooks_.coins();
-        check(coins && *coins == cmd.number,
+        check(coins && *coins == cmd.coins,
               coins ? "the balance is " + formatNumber(*coins) : "no shell holds a balance");
         break;
       }
       case Verb::ExpectLog:
-        check(Log::contains(cmd.a), "no log line holds it");
+        check(Log::contains(cmd.text), "no log line holds it");
         break;
       case Verb::ExpectLayout: {
         std::string faults;
@@ -834,10 +879,10 @@ class Session {
         break;
       }
       case Verb::ExpectText: {
-        Clip* clip = resolve(cmd.a, false);
+        Clip* clip = resolve(cmd.path, false);
         auto* field = dynamic_cast<TextField*>(clip);
         if (!field) throw ScriptError{clip->path() + " is not a text field"};
-        check(field->text == cmd.b, "it shows " + inQuotes(field->text));
+        check(field->text == cmd.text, "it shows " + inQuotes(field->text));
         break;
       }
       default: break;
@@ -865,6 +910,31 @@ std::string ScriptRunner::saveScreenshot(const std::string& file) {
   return Log::lines().empty() ? "cannot write it" : Log::lines().back();
 }
 
+bool ScriptRunner::readScript(const std::filesystem::path& file, std::string& text, std::string* why) {
+  std::string reason;
+  FileRead read = readSmallFile(file, kLargestScript, text, reason);
+  if (read == FileRead::Read) return true;
+  std::string message = "cannot read " + file.string();
+  if (read == FileRead::NotRegular)
+    message += ": not a regular file (a folder, a FIFO or a device)";
+  else if (read != FileRead::Missing)
+    message += ": " + reason;
+  if (why) *why = message;
+  text.clear();
+  return false;
+}
+
+std::string ScriptRunner::usage() {
+  std::string lines;
+  std::string_view last;
+  for (const VerbRow& row : kVerbs) {
+    if (row.usage == last) continue;  // verbs told together share their line
+    lines += std::string(row.usage) + "\n";
+    last = row.usage;
+  }
+  return lines;
+}
+
 std::string ScriptRunner::check(std::string_view script) {
   try {
     parseScript(script, "", false);
@@ -878,10 +948,10 @@ std::optional<std::string> ScriptRunner::inlined(std::string_view script, const 
                                                  std::string* why) {
   try {
     std::string out;
-    for (const auto& cmd : parseScript(script, fileName, true)) out += cmd.text + "\n";
+    for (const auto& cmd : parseScript(script, fileName, true)) out += cmd.written + "\n";
     return out;
   } catch (const LineError& e) {
-    if (why) *why = e.file + ":" + std::to_string(e.line) + ": " + e.message;
+    if (why) *why = e.file + ":" + std::to_string(e.line) + ": error: " + e.message;
     return std::nullopt;
   }
 }
@@ -903,7 +973,7 @@ int ScriptRunner::run(std::string_view script, const std::string& fileName) {
       try {
         session.play(cmd);
       } catch (const ScriptError& e) {
-        out_ << printableMessage(*cmd.file) << ":" << cmd.line << ": error: " << printableMessage(e.message) << "\n";
+        out_ << printableMessage(*cmd.script) << ":" << cmd.line << ": error: " << printableMessage(e.message) << "\n";
         code = kScriptError;
         break;
       }

@@ -7,7 +7,12 @@
 // `include FILE` plays another script in its place (FILE relative to the including script; at
 // most 8 deep). The whole script is read first, includes and all, so a mistyped command stops
 // the run before anything is played; messages name the file and line a command came from.
+// A script file is read only when it is a regular file of at most kLargestScript bytes (a FIFO
+// would wait for ever, a device like /dev/zero never ends), and a play with its includes comes to
+// at most kLargestPlay bytes.
 // Exit codes: 0 nothing failed, 1 an expectation failed, 2 a script error (which stops the run).
+#include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -51,6 +56,8 @@ class ScriptRunner {
   static constexpr int kFailed = 1;
   static constexpr int kScriptError = 2;
   static constexpr double kSettleLimitMs = 60000;
+  static constexpr std::size_t kLargestScript = std::size_t{1} << 20;  // the longest walkthrough is 14 KiB
+  static constexpr std::size_t kLargestPlay = std::size_t{16} << 20;
 
   ScriptRunner(GameHooks& hooks, std::ostream& out);
 
@@ -69,8 +76,15 @@ class ScriptRunner {
   static std::string saveScreenshot(const std::string& file);
 
   // The script with every include read in place, one command a line (comments dropped), for a
-  // caller that plays a part of it; on an error, nullopt and `why` ("FILE:N: why").
+  // caller that plays a part of it; on an error, nullopt and `why` ("FILE:N: error: why").
   static std::optional<std::string> inlined(std::string_view script, const std::string& fileName, std::string* why = nullptr);
+
+  // Reads a script file whole; false, with `why` ("cannot read FILE: ..."), when it is missing, is
+  // not a regular file, is larger than kLargestScript or cannot be read.
+  static bool readScript(const std::filesystem::path& file, std::string& text, std::string* why = nullptr);
+
+  // The usage line of every command, one a line, in the order the language is told.
+  static std::string usage();
 
   // Reads a script without playing it: "" when it reads, else "line N: why" for its first error.
   // Its includes are checked for their form only (no file is read).

@@ -122,12 +122,19 @@ TEST_P(EndOfPlay, ScoreAndStarByPlayTime) {
     EXPECT_EQ(at("great.rank" + std::to_string(r))->currentFrame(), r == c.star ? 2 : 1) << "rank" << r;
 }
 
+// "600s_one_star": the play time and the star it earns.
+std::string endCaseName(const ::testing::TestParamInfo<EndCase>& info) {
+  static const char* const kStars[] = {"", "one_star", "two_stars", "three_stars", "four_stars", "five_stars"};
+  return std::to_string(static_cast<int>(info.param.seconds)) + "s_" + kStars[info.param.star];
+}
+
 INSTANTIATE_TEST_SUITE_P(Engine, EndOfPlay,
                          ::testing::Values(EndCase{0, "1500000", 1}, EndCase{600, "2500", 1},
                                            EndCase{601, "2495", 2}, EndCase{900, "1666", 2},
                                            EndCase{1200, "1250", 3}, EndCase{1500, "1000", 4},
                                            EndCase{1501, "999", 5}, EndCase{1800, "833", 5},
-                                           EndCase{1801, "832", 5}));
+                                           EndCase{1801, "832", 5}),
+                         endCaseName);
 
 TEST_F(Controls, AfterTheEndOnlyTheEffectsButtonWorksAndContinueEndsTheLevel) {
   start();

@@ -430,6 +430,30 @@ TEST_F(ScriptRunnerTest, AnIncludedScriptsFaultNamesItsOwnFileAndLine) {
   EXPECT_EQ(ScriptRunner::check("include\n"), "line 1: usage: include FILE");
 }
 
+// A misused command quotes its usage line, and every usage line is on the script language's page.
+TEST(ScriptLanguage, MisusesQuoteTheUsageLinesThePageTells) {
+  const std::pair<const char*, const char*> misuses[] = {
+      {"start level", "start shell | start level N"},
+      {"drag 1", "drag ITEM PATH"},
+      {"release a b", "press PATH | release PATH | hover PATH"},
+      {"wait 1 2", "wait MS"},
+      {"key", "key back | key CODE"},
+      {"expect hidden", "expect visible PATH | expect hidden PATH"},
+      {"expect store s k", "expect store STORE KEY JSON | expect store STORE KEY missing | expect store STORE empty"},
+      {"expect layout now", "expect layout"},
+      {"expect", "expect WHAT ..."},
+  };
+  for (const auto& [line, usage] : misuses)
+    EXPECT_EQ(ScriptRunner::check(std::string(line) + "\n"), "line 1: usage: " + std::string(usage)) << line;
+  std::stringstream page;
+  page << std::ifstream(std::filesystem::path(ESCAPE_SOURCE_DIR) / "docs" / "scripts.md").rdbuf();
+  std::istringstream usage(ScriptRunner::usage());
+  std::string line;
+  ASSERT_TRUE(std::getline(usage, line));
+  do EXPECT_NE(page.str().find(line), std::string::npos) << line;
+  while (std::getline(usage, line));
+}
+
 TEST_F(ScriptRunnerTest, ScreenshotIsTakenWhereTheScriptSays) {
   Outcome got = run("start shell\nscreenshot out/shot.png\n");
   EXPECT_EQ(got.code, 0);
