@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/kinds/cell_grid.h"
 #include "engine/kinds/kind_art.h"
 #include "engine/kinds/name_number.h"
 #include "runtime/canvas.h"
@@ -94,21 +95,12 @@ rt::Rect ColourCopyGrid::cellBox(int number) const {
   const int cols = params_.columns > 0 ? params_.columns
                                        : static_cast<int>(std::ceil(std::sqrt(static_cast<double>(params_.cells))));
   const int rows = (params_.cells + cols - 1) / cols;
-  const double gap = 6, top = 36, margin = 12;
-  const double size = std::min((w - 2 * margin - gap * (cols - 1)) / cols, (h - top - margin - gap * (rows - 1)) / rows);
-  const double left = (w - (cols * size + (cols - 1) * gap)) / 2;
-  const int c = (number - 1) % cols, r = (number - 1) / cols;
-  return {left + c * (size + gap), top + r * (size + gap), size, size};
+  const CellGrid grid{static_cast<double>(cols), static_cast<double>(rows)};
+  return grid.box(cellPlace({}, cols, number), w, h);
 }
 
 std::vector<int> ColourCopyGrid::faces() const {
-  std::vector<int> out;
-  for (int k = 1; k <= params_.cells; ++k) {
-    rt::Clip* c = cell(k);
-    if (!c) return {};
-    out.push_back(c->currentFrame());
-  }
-  return out;
+  return cellFrames(params_.cells, [this](int k) { return cell(k); });
 }
 
 bool ColourCopyGrid::goalMet(const ColourCopyParams& params, const std::vector<int>& faces) {
@@ -144,8 +136,7 @@ void ColourCopyGrid::startfun() {
 }
 
 void ColourCopyGrid::clearGlow() {
-  for (int k = 1; k <= params_.cells; ++k)
-    if (rt::Clip* c = cell(k)) c->glow.reset();
+  clearCellGlow(params_.cells, [this](int k) { return cell(k); });
 }
 
 void ColourCopyGrid::click_fun(rt::Clip& pressed) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/kinds/kind_art.h"
-#include "engine/kinds/name_number.h"
 #include "runtime/canvas.h"
 #include "runtime/runtime.h"
 
@@ -11,18 +10,9 @@ namespace engine {
 namespace {
 
 rt::ClipPtr makePiece(const std::string& face, int number, double hitShare, const rt::Rect& box) {
-  auto piece = std::make_shared<rt::Clip>("JigsawPiece");
-  piece->setBox(box);
-  piece->art = [face, number](const rt::Clip& c, rt::Canvas& canvas) {
+  return draggablePiece("JigsawPiece", box, hitShare, [face, number](const rt::Clip& c, rt::Canvas& canvas) {
     kind_art::key(canvas, c.localBox(), face, kind_art::pieceColour(number));
-  };
-  auto hit = std::make_shared<rt::Clip>("PieceHit");
-  hit->setName("hit");
-  hit->mouseEnabled = false;  // a press on it is the piece's
-  const double hw = box.w * hitShare, hh = box.h * hitShare;
-  hit->setBox({(box.w - hw) / 2, (box.h - hh) / 2, hw, hh});
-  piece->addChild(hit);
-  return piece;
+  });
 }
 
 rt::ClipPtr makeOutline(const std::string& face, int number, double faint) {
@@ -47,7 +37,8 @@ rt::ClipPtr makeOutline(const std::string& face, int number, double faint) {
 }  // namespace
 
 DragJigsaw::DragJigsaw(DragJigsawParams params)
-    : PuzzleClip("DragJigsaw", params.puzzle, params.width, params.height), params_(std::move(params)) {
+    : DragPuzzle("DragJigsaw", params.puzzle, params.width, params.height, std::max(0, params.pieces)),
+      params_(std::move(params)) {
   params_.pieces = std::max(0, params_.pieces);
   const int page = pageFrame();
   // Outlines first, so the pieces lie over them.
@@ -93,53 +84,22 @@ rt::Rect DragJigsaw::pieceBox(int k) const {
   return {first.x + col * (first.w + gap), top + row * (first.h + gap), first.w, first.h};
 }
 
-rt::Clip* DragJigsaw::dragged() const { return drag_.piece(); }
-
 void DragJigsaw::enterPage() {
   stop();
   if (params_.unlockOnPage) level().enabletrue();
   si_ = 0;
   drag_.forget();
-  strstr_ = 1;
+  setHeldNumber(1);
   startfunn();
   if (showSolvedIfDone()) return;
   offerSkip();
-}
-
-void DragJigsaw::startfunn() {
-  for (int k = 1; k <= params_.pieces; ++k) {
-    rt::Clip* p = piece(k);
-    if (!p) continue;
-    p->buttonMode = true;
-    p->on(rt::PointerType::Press, "itemfun1", [this, p](rt::PointerEvent&) { itemfun1(*p); });
-  }
-}
-
-void DragJigsaw::itemfun1(rt::Clip& p) {
-  if (!p.visible) return;  // a placed piece is gone
-  // One piece at a time; a piece dragged off the stage goes home, as a placement's piece does.
-  if (!drag_.begin(*this, p, [this] { itemfuns2(); }, [this] { resetfun(); })) return;
-  strstr_ = numberInName(p.name());
-  posX_ = p.x;
-  posY_ = p.y;
-  bringToFront(&p);
-}
-
-void DragJigsaw::resetfun() {
-  drag_.end();
-  if (rt::Clip* p = dragged()) {
-    p->visible = true;
-    p->x = posX_;
-    p->y = posY_;
-  }
-  drag_.forget();
 }
 
 void DragJigsaw::itemfuns2() {
   startfunn();
   rt::Clip* p = dragged();
   rt::Clip* hit = p ? p->child("hit") : nullptr;
-  rt::Clip* own = outline(strstr_);
+  rt::Clip* own = outline(heldNumber());
   if (!hit || !own || !own->hitTestObject(*hit)) {
     resetfun();
     return;
@@ -153,16 +113,6 @@ void DragJigsaw::itemfuns2() {
     recordWin();
     showSolvedView();
   }
-}
-
-void DragJigsaw::showSkipWin() {
-  resetfun();
-  showSolvedView();
-}
-
-void DragJigsaw::onDestroy() {
-  // A view left mid-drag takes the stage's handlers with it.
-  drag_.end();
 }
 
 void DragJigsaw::draw(rt::Canvas& canvas) const {

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/kinds/piece_drag.h"
-#include "engine/kinds/puzzle_clip.h"
+#include "engine/kinds/drag_puzzle.h"
 
 namespace engine {
 
@@ -26,35 +25,23 @@ struct DragJigsawParams {
   double width = 560, height = 320;
 };
 
-class DragJigsaw : public PuzzleClip {
+class DragJigsaw : public DragPuzzle {
  public:
   explicit DragJigsaw(DragJigsawParams params);
   ~DragJigsaw() override;
   const DragJigsawParams& params() const { return params_; }
-  rt::Clip* piece(int number) const { return child("s" + std::to_string(number)); }
   rt::Clip* outline(int number) const { return child("ss" + std::to_string(number)); }
-  rt::Clip* dragged() const;
   int placed() const { return si_; }  // `si`
   void draw(rt::Canvas& canvas) const override;
 
- protected:
-  void onDestroy() override;
-
  private:
   void enterPage();
-  void startfunn();
-  void itemfun1(rt::Clip& piece);
-  void itemfuns2();
-  void resetfun();
-  void showSkipWin() override;
+  void itemfuns2() override;
   rt::Rect outlineBox(int number) const;
   rt::Rect pieceBox(int number) const;
   std::string face(int number) const;
 
   DragJigsawParams params_;
-  PieceDrag drag_;        // the piece being dragged (`dummy_mc`)
-  int strstr_ = 1;         // its number
-  double posX_ = 0, posY_ = 0;
   int si_ = 0;
 };
 

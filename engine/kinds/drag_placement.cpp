@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/kinds/kind_art.h"
-#include "engine/kinds/name_number.h"
 #include "runtime/canvas.h"
 #include "runtime/runtime.h"
 
@@ -11,18 +10,9 @@ namespace engine {
 namespace {
 
 rt::ClipPtr makePiece(const std::string& face, double hitShare, const rt::Rect& box) {
-  auto piece = std::make_shared<rt::Clip>("PlacementPiece");
-  piece->setBox(box);
-  piece->art = [face](const rt::Clip& c, rt::Canvas& canvas) {
+  return draggablePiece("PlacementPiece", box, hitShare, [face](const rt::Clip& c, rt::Canvas& canvas) {
     kind_art::key(canvas, c.localBox(), face, kind_art::kAccent);
-  };
-  auto hit = std::make_shared<rt::Clip>("PieceHit");
-  hit->setName("hit");
-  hit->mouseEnabled = false;  // a press on it is the piece's
-  const double hw = box.w * hitShare, hh = box.h * hitShare;
-  hit->setBox({(box.w - hw) / 2, (box.h - hh) / 2, hw, hh});
-  piece->addChild(hit);
-  return piece;
+  });
 }
 
 rt::ClipPtr makeSpot(const std::string& label) {
@@ -40,7 +30,8 @@ rt::ClipPtr makeSpot(const std::string& label) {
 }  // namespace
 
 DragPlacement::DragPlacement(DragPlacementParams params)
-    : PuzzleClip("DragPlacement", params.puzzle, params.width, params.height), params_(std::move(params)) {
+    : DragPuzzle("DragPlacement", params.puzzle, params.width, params.height, params.pieces),
+      params_(std::move(params)) {
   params_.spots = std::max(params_.spots, params_.pieces);
   const int page = pageFrame();
   // Spots first, so the pieces lie over them.
@@ -94,8 +85,6 @@ rt::Rect DragPlacement::pieceBox(int k) const {
   return {own.x, h - own.h - 12, own.w, own.h};
 }
 
-rt::Clip* DragPlacement::dragged() const { return drag_.piece(); }
-
 int DragPlacement::placedOnOwnSpots() const {
   int count = 0;
   for (int k = 1; k <= params_.pieces; ++k) {
@@ -121,34 +110,6 @@ void DragPlacement::enterPage() {
   startfunn();
   if (showSolvedIfDone()) return;
   offerSkip();
-}
-
-void DragPlacement::startfunn() {
-  for (int k = 1; k <= params_.pieces; ++k) {
-    rt::Clip* p = piece(k);
-    if (!p) continue;
-    p->buttonMode = true;
-    p->on(rt::PointerType::Press, "itemfun1", [this, p](rt::PointerEvent&) { itemfun1(*p); });
-  }
-}
-
-void DragPlacement::itemfun1(rt::Clip& p) {
-  // One piece at a time; the piece follows the pointer, a release places it, leaving the stage
-  // sends it back.
-  if (!drag_.begin(*this, p, [this] { itemfuns2(); }, [this] { resetfun(); })) return;
-  strstr_ = numberInName(p.name());
-  posX_ = p.x;
-  posY_ = p.y;
-  bringToFront(&p);
-}
-
-void DragPlacement::resetfun() {
-  drag_.end();
-  if (rt::Clip* p = dragged()) {
-    p->x = posX_;
-    p->y = posY_;
-  }
-  drag_.forget();
 }
 
 void DragPlacement::resetfun1() {
@@ -205,16 +166,6 @@ void DragPlacement::itemfuns2() {
   }
   si_ = 0;
   startfunn();
-}
-
-void DragPlacement::showSkipWin() {
-  resetfun();
-  showSolvedView();
-}
-
-void DragPlacement::onDestroy() {
-  // A view left mid-drag takes the stage's release and leave handlers with it.
-  drag_.end();
 }
 
 void DragPlacement::draw(rt::Canvas& canvas) const {

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/kinds/piece_drag.h"
-#include "engine/kinds/puzzle_clip.h"
+#include "engine/kinds/drag_puzzle.h"
 
 namespace engine {
 
@@ -30,35 +29,23 @@ struct DragPlacementParams {
   double width = 560, height = 300;
 };
 
-class DragPlacement : public PuzzleClip {
+class DragPlacement : public DragPuzzle {
  public:
   explicit DragPlacement(DragPlacementParams params);
   ~DragPlacement() override;
   const DragPlacementParams& params() const { return params_; }
-  rt::Clip* piece(int number) const { return child("s" + std::to_string(number)); }
   rt::Clip* spot(int number) const { return child("ss" + std::to_string(number)); }
-  rt::Clip* dragged() const;
   int placedOnOwnSpots() const;  // how many pieces lie on their own spots now
   void draw(rt::Canvas& canvas) const override;
 
- protected:
-  void onDestroy() override;
-
  private:
   void enterPage();
-  void startfunn();
-  void itemfun1(rt::Clip& piece);
-  void itemfuns2();
-  void resetfun();
+  void itemfuns2() override;
   void resetfun1();
-  void showSkipWin() override;
   rt::Rect spotBox(int number) const;
   rt::Rect pieceBox(int number) const;
 
   DragPlacementParams params_;
-  PieceDrag drag_;        // the piece being dragged (`dummy_mc`)
-  int strstr_ = 0;         // its number
-  double posX_ = 0, posY_ = 0;  // where it stood when the drag began
   int si_ = 0;
   std::vector<rt::Point> homes_;  // where each piece stood when the view was opened
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/kinds/cell_grid.h"
 #include "engine/kinds/kind_art.h"
 #include "engine/kinds/name_number.h"
 #include "engine/kinds/plain_button.h"
@@ -100,31 +101,11 @@ rt::Clip* TileBoard::cell(int number) const {
 }
 
 std::vector<int> TileBoard::layout() const {
-  std::vector<int> out;
-  for (int k = 1; k <= params_.cells; ++k) {
-    rt::Clip* c = cell(k);
-    if (!c) return {};
-    out.push_back(c->currentFrame());
-  }
-  return out;
+  return cellFrames(params_.cells, [this](int k) { return cell(k); });
 }
 
 rt::Rect TileBoard::cellBox(int number) const {
-  auto at = [&](int k) -> rt::Point {
-    if (k - 1 < static_cast<int>(params_.grid.size())) return params_.grid[k - 1];
-    const int cols = std::max(1, params_.columns);
-    return {static_cast<double>((k - 1) % cols), static_cast<double>((k - 1) / cols)};
-  };
-  double cols = 1, rows = 1;
-  for (int k = 1; k <= params_.cells; ++k) {
-    cols = std::max(cols, at(k).x + 1);
-    rows = std::max(rows, at(k).y + 1);
-  }
-  const double gap = 6, top = 36, margin = 12;
-  const double size = std::min((w - 2 * margin - gap * (cols - 1)) / cols, (h - top - margin - gap * (rows - 1)) / rows);
-  const double left = (w - (cols * size + (cols - 1) * gap)) / 2;
-  const rt::Point p = at(number);
-  return {left + p.x * (size + gap), top + p.y * (size + gap), size, size};
+  return gridOf(params_.grid, params_.columns, params_.cells).box(cellPlace(params_.grid, params_.columns, number), w, h);
 }
 
 std::optional<std::vector<int>> TileBoard::readLayout(const BoardParams& params, const rt::Value& value) {
@@ -218,8 +199,7 @@ bool TileBoard::allowed(int from, int to) const {
 }
 
 void TileBoard::clearGlow() {
-  for (int k = 1; k <= params_.cells; ++k)
-    if (rt::Clip* c = cell(k)) c->glow.reset();
+  clearCellGlow(params_.cells, [this](int k) { return cell(k); });
 }
 
 void TileBoard::click_fun(rt::Clip& tapped) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/kinds/cell_grid.h"
 #include "engine/kinds/kind_art.h"
 #include "runtime/canvas.h"
 #include "runtime/log.h"
@@ -95,32 +96,14 @@ rt::Clip* RotationGrid::button(int number) const {
 }
 
 std::vector<int> RotationGrid::layout() const {
-  std::vector<int> out;
-  for (int k = 1; k <= params_.cells; ++k) {
-    rt::Clip* c = cell(k);
-    if (!c) return {};
-    out.push_back(c->currentFrame());
-  }
-  return out;
+  return engine::cellFrames(params_.cells, [this](int k) { return cell(k); });
 }
 
 rt::Rect RotationGrid::cellBox(int number) const {
-  auto at = [&](int k) -> rt::Point {
-    if (k - 1 < static_cast<int>(params_.grid.size())) return params_.grid[k - 1];
-    const int cols = std::max(1, params_.columns);
-    return {static_cast<double>((k - 1) % cols), static_cast<double>((k - 1) / cols)};
-  };
-  double cols = 1, rows = 1;
-  for (int k = 1; k <= params_.cells; ++k) {
-    cols = std::max(cols, at(k).x + 1);
-    rows = std::max(rows, at(k).y + 1);
-  }
-  const double gap = 6, top = 40, margin = 10;
-  const double size =
-      std::min((w - 2 * margin - gap * (cols - 1)) / cols, (h - top - margin - gap * (rows - 1)) / rows);
-  const double left = (w - (cols * size + (cols - 1) * gap)) / 2;
-  const rt::Point p = at(number);
-  return {left + p.x * (size + gap), top + p.y * (size + gap), size, size};
+  engine::CellGrid grid = engine::gridOf(params_.grid, params_.columns, params_.cells);
+  grid.top = 40;  // under the two-line caption
+  grid.margin = 10;
+  return grid.box(engine::cellPlace(params_.grid, params_.columns, number), w, h);
 }
 
 // A button sits at the middle of the cells it turns (the inner cell of a ring, the heart of a
