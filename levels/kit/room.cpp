@@ -17,7 +17,7 @@ void add(std::vector<rt::Placement>& place, const std::vector<Piece>& pieces) {
 Piece::Piece(rt::Placement placement) : placements{std::move(placement)} {}
 Piece::Piece(std::vector<rt::Placement> placements) : placements(std::move(placements)) {}
 
-View plainView(int n, std::string caption) { return {n, std::move(caption), false}; }
+View plainView(int n, std::string caption) { return {n, std::move(caption), {}, false}; }
 
 std::vector<rt::Placement> viewButton(int n, rt::Rect box, const std::string& caption) {
   std::vector<rt::Placement> out;
@@ -29,7 +29,7 @@ std::vector<rt::Placement> room(const Room& r) {
   std::vector<rt::Placement> place{backdrop(r.title, r.colour, r.subtitle)};
   for (std::size_t k = 0; k < r.views.size(); ++k) {
     const View& view = r.views[k];
-    const rt::Rect at = slot(static_cast<int>(k / 3), static_cast<int>(k % 3));
+    const rt::Rect at = view.at.value_or(slot(static_cast<int>(k / 3), static_cast<int>(k % 3)));
     if (view.highlighted)
       viewButton(place, view.n, at, view.caption);
     else

@@ -21,11 +21,12 @@ struct Piece {
   std::vector<rt::Placement> placements;
 };
 
-// A view button `zoom`N. The k-th view of a room stands in slot(k / 3, k % 3); it has its
-// highlight `zom`N unless it is plain.
+// A view button `zoom`N. The k-th view of a room stands in slot(k / 3, k % 3) unless `at` is
+// given; it has its highlight `zom`N unless it is plain.
 struct View {
   int n = 0;
   std::string caption;
+  std::optional<rt::Rect> at;
   bool highlighted = true;
 };
 

@@ -5,10 +5,7 @@
 
 namespace levels::level09 {
 
-using engine::Condition;
-using engine::HintRule;
-using levels::kit::hideView;
-using levels::kit::spaced;
+using namespace kit::rules;
 
 void addRules(engine::LevelSpec& s) {
   const Condition fourBirds = Condition::range("obj_hit", 11, 14);

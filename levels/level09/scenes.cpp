@@ -2,9 +2,7 @@
 // its way back and its reveal button. The first room's door takes the second Key and opens on
 // room 2; room 2's passage opens once the power switch is on; room 3's passage once four Birds
 // sit on the stand of zoom17; room 4 holds the exit, which two Diamonds open.
-#include "engine/drop_target.h"
 #include "engine/kinds/flag_gate.h"
-#include "engine/kinds/hotspot_reveal_button.h"
 #include "engine/kinds/walkthrough_button.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
@@ -36,97 +34,59 @@ engine::FlagGateParams passage(std::vector<std::string> trigger, const std::stri
   return p;
 }
 
-std::vector<rt::Placement> room1() {
-  std::vector<rt::Placement> p{backdrop("Room 1", 0xC9B79C, "The door needs a Key")};
-  viewButton(p, 1, slot(0, 0), "Board sketch");
-  viewButton(p, 2, slot(0, 1), "Slide board");
-  viewButton(p, 3, slot(0, 2), "Cage");
-  viewButton(p, 4, slot(1, 0), "Box");
-  viewButton(p, 5, slot(1, 1), "Gauges");
-  viewButton(p, 7, slot(1, 2), "Four buttons");
-  viewButton(p, 13, slot(2, 0), "Tile sketch");
-  viewButton(p, 26, slot(2, 1), "Shelf");
-  // The door: the second Key opens it on room 2.
-  p.push_back(highlight("zomhit3", around(kWayOn)));
-  engine::DropTargetParams door;
-  door.flag = "obj_hit3";
-  door.frames = 22;
-  door.caption = "Door (a Key)";
-  door.contents = {sceneButton(2, inside(kWayOn), "To room 2")};
-  p.push_back(engine::dropTarget("zm3", kWayOn, door));
-  revealButton(p, "open36");
+Room room1() {
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(9);
   walkthrough.width = 170;
-  p.push_back(named<engine::WalkthroughButton>("walkthrough1", {90, 372, 170, 44}, walkthrough));
-  return p;
+  return {.title = "Room 1", .colour = 0xC9B79C, .subtitle = "The door needs a Key",
+          .views = {{1, "Board sketch"}, {2, "Slide board"}, {3, "Cage"}, {4, "Box"}, {5, "Gauges"}, {7, "Four buttons"},
+                    {13, "Tile sketch"}, {26, "Shelf"}},
+          // The door: the second Key opens it on room 2.
+          .props = {highlight("zomhit3", around(kWayOn)),
+                    target("zm3", "obj_hit3", 22, "Door (a Key)", {sceneButton(2, inside(kWayOn), "To room 2")}, kWayOn)},
+          .reveal = "open36",
+          .top = {named<engine::WalkthroughButton>("walkthrough1", {90, 372, 170, 44}, walkthrough)}};
 }
 
-std::vector<rt::Placement> room2() {
-  std::vector<rt::Placement> p{backdrop("Room 2", 0xA9C4D9, "The passage opens once the power is on")};
-  viewButton(p, 6, slot(0, 0), "Note on the wall");
-  viewButton(p, 9, slot(0, 1), "Track board");
-  viewButton(p, 10, slot(0, 2), "Device");
-  viewButton(p, 11, slot(1, 0), "Power switch");
-  viewButton(p, 12, slot(1, 1), "Token track");
-  viewButton(p, 14, slot(1, 2), "Tile grid");
-  viewButton(p, 27, slot(2, 0), "Corner");
-  viewButton(p, 31, slot(2, 1), "Window sill");
-  p.push_back(engine::flagGate(kWayOn, passage({"open1"}, "open21", 19, 3, "Passage")));
-  p.push_back(sceneButton(1, kWayBack, "To room 1"));
-  revealButton(p, "open37");
-  return p;
+Room room2() {
+  return {.title = "Room 2", .colour = 0xA9C4D9, .subtitle = "The passage opens once the power is on",
+          .views = {{6, "Note on the wall"}, {9, "Track board"}, {10, "Device"}, {11, "Power switch"}, {12, "Token track"},
+                    {14, "Tile grid"}, {27, "Corner"}, {31, "Window sill"}},
+          .props = {engine::flagGate(kWayOn, passage({"open1"}, "open21", 19, 3, "Passage"))},
+          .ways = {{1, "To room 1", kWayBack}},
+          .reveal = "open37"};
 }
 
-std::vector<rt::Placement> room3() {
-  std::vector<rt::Placement> p{backdrop("Room 3", 0xD9C89A, "Four Birds on the stand open the passage")};
-  viewButton(p, 15, slot(0, 0), "Jigsaw");
-  viewButton(p, 16, slot(0, 1), "Number square");
-  viewButton(p, 17, slot(0, 2), "Bird stand");
-  viewButton(p, 20, slot(1, 0), "Eight places");
-  viewButton(p, 22, slot(1, 1), "Note: five dials");
-  viewButton(p, 28, slot(1, 2), "Rug");
-  viewButton(p, 32, slot(2, 0), "Basket");
+Room room3() {
   // The passage shows the Birds on the stand as they are placed.
   auto gate = passage({"obj_hit11", "obj_hit12", "obj_hit13", "obj_hit14"}, "open22", 17, 4, "Passage");
   gate.socketFlags = {"obj_hit11", "obj_hit12", "obj_hit13", "obj_hit14"};
   for (int k = 0; k < 4; ++k) gate.socketBoxes.push_back({8.0 + k * 38, 40, 32, 32});
   gate.socketCaption = "Bird";
-  p.push_back(engine::flagGate(kWayOn, gate));
-  p.push_back(sceneButton(2, kWayBack, "To room 2"));
-  revealButton(p, "open38");
-  return p;
+  return {.title = "Room 3", .colour = 0xD9C89A, .subtitle = "Four Birds on the stand open the passage",
+          .views = {{15, "Jigsaw"}, {16, "Number square"}, {17, "Bird stand"}, {20, "Eight places"}, {22, "Note: five dials"},
+                    {28, "Rug"}, {32, "Basket"}},
+          .props = {engine::flagGate(kWayOn, gate)},
+          .ways = {{2, "To room 2", kWayBack}},
+          .reveal = "open38"};
 }
 
-std::vector<rt::Placement> room4() {
-  std::vector<rt::Placement> p{backdrop("Room 4", 0xB7C9A8, "The exit takes two Diamonds")};
-  viewButton(p, 18, slot(0, 0), "Dial sketch");
-  viewButton(p, 19, slot(0, 1), "Two dials");
-  viewButton(p, 21, slot(0, 2), "Box");
-  viewButton(p, 23, slot(1, 0), "Five dials");
-  viewButton(p, 24, slot(1, 1), "Button box");
-  viewButton(p, 29, slot(1, 2), "Drawer");
-  viewButton(p, 30, slot(2, 0), "Floor");
+Room room4() {
   // The exit: a Diamond in each socket plays the escape, whose last frame ends play.
-  p.push_back(highlight("zomhit15", around(kWayOn)));
   auto exit = sockets(2, 15, 49, kWayOn.w, "Exit", 14, {});
   exit.endsPlay = true;
-  p.push_back(engine::socketTarget("zm15", kWayOn, exit));
-  p.push_back(sceneButton(3, kWayBack, "To room 3"));
-  // The exit's highlight flashes only while no Diamond sits in it.
-  engine::HotspotRevealParams reveal{"open39", {}, 52, 52};
-  for (int n : {18, 19, 21, 23, 24, 29, 30}) reveal.highlights.push_back({"zom" + std::to_string(n)});
-  reveal.highlights.push_back({"zomhit15", "obj_hit15", "obj_hit16"});
-  p.push_back(named<engine::HotspotRevealButton>("open39", {20, 368, 52, 52}, reveal));
-  return p;
+  return {.title = "Room 4", .colour = 0xB7C9A8, .subtitle = "The exit takes two Diamonds",
+          .views = {{18, "Dial sketch"}, {19, "Two dials"}, {21, "Box"}, {23, "Five dials"}, {24, "Button box"},
+                    {29, "Drawer"}, {30, "Floor"}},
+          .props = {highlight("zomhit15", around(kWayOn)), engine::socketTarget("zm15", kWayOn, exit)},
+          .ways = {{3, "To room 3", kWayBack}},
+          // The exit's highlight flashes only while no Diamond sits in it.
+          .reveal = "open39",
+          .flashes = {{"zom18"}, {"zom19"}, {"zom21"}, {"zom23"}, {"zom24"}, {"zom29"}, {"zom30"},
+                      {"zomhit15", "obj_hit15", "obj_hit16"}}};
 }
 
 }  // namespace
 
-void addScenes(engine::LevelSpec& s) {
-  s.places["main1"] = room1();
-  s.places["main2"] = room2();
-  s.places["main3"] = room3();
-  s.places["main4"] = room4();
-}
+void addScenes(engine::LevelSpec& s) { addRooms(s, {room1(), room2(), room3(), room4()}); }
 
 }  // namespace levels::level09

@@ -5,9 +5,7 @@
 
 namespace levels::level10 {
 
-using engine::Condition;
-using engine::HintRule;
-using levels::kit::hideView;
+using namespace kit::rules;
 
 void addRules(engine::LevelSpec& s) {
   s.hideRules["main1"] = {

@@ -5,10 +5,7 @@
 
 namespace levels::level12 {
 
-using engine::Condition;
-using engine::HintRule;
-using levels::kit::hideView;
-using levels::kit::spaced;
+using namespace kit::rules;
 
 void addRules(engine::LevelSpec& s) {
   s.hideRules["main1"] = {

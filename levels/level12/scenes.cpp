@@ -4,9 +4,7 @@
 // room 3. Rooms 2 and 3 have a button back to the room before them.
 #include "engine/caption_button.h"
 #include "engine/container.h"
-#include "engine/drop_target.h"
 #include "engine/kinds/flag_gate.h"
-#include "engine/kinds/hotspot_reveal_button.h"
 #include "engine/kinds/walkthrough_button.h"
 #include "engine/level_access.h"
 #include "levels/kit/kit.h"
@@ -29,11 +27,6 @@ const rt::Rect kBox{335, 300, 105, 120};
 const rt::Rect kShelf{450, 300, 80, 120};
 const rt::Rect kDoor{540, 80, 160, 120};
 const rt::Rect kGate{540, 208, 160, 150};
-
-rt::Placement reveal(const std::string& flag, std::vector<engine::Highlight> highlights) {
-  return named<engine::HotspotRevealButton>(flag, {20, 368, 52, 52},
-                                            engine::HotspotRevealParams{flag, std::move(highlights), 52, 52});
-}
 
 // A view button inside a clip that hides itself, at every entry, once its view's business is done.
 rt::Placement hiddenOnce(rt::Placement button, std::string flag) {
@@ -70,97 +63,63 @@ engine::FlagGateParams follower(const std::string& caption, int last, rt::Rect b
   return p;
 }
 
-std::vector<rt::Placement> room1() {
-  std::vector<rt::Placement> p{backdrop("The study", 0xC9B79C, "Room 1")};
-  viewButton(p, 1, slot(0, 0), "Desk drawer");
-  viewButton(p, 2, slot(0, 1), "Plaster wall");
-  viewButton(p, 6, slot(0, 2), "Locked box");
-  viewButton(p, 9, slot(1, 0), "Five dials");
-  viewButton(p, 11, slot(1, 1), "Switch panel");
-  viewButton(p, 18, slot(1, 2), "Colour bands");
-  viewButton(p, 20, slot(2, 0), "Note on the wall");
-  viewButton(p, 24, slot(2, 1), "Wheel hook");
-  p.push_back(highlight("zom3", around({355, 232, 150, 60}, 5)));
-  p.push_back(cover("open2", 10, 3, "Cover", "obj_taken2", {355, 232, 150, 60}));
-  engine::DropTargetParams door;
-  door.flag = "obj_hit1";
-  door.frames = 16;
-  door.caption = "Locked door";
-  door.contents = {sceneButton(2, {10, 80, kProp.w - 20, 50}, "To room 2")};
-  p.push_back(highlight("zomhit1", around(kProp, 5)));
-  p.push_back(engine::dropTarget("zm1", kProp, door));
-  p.push_back(reveal("open36", {{"zom11"}, {"zom18"}, {"zom2"}, {"zom24"}, {"zom6"}, {"zom9"}, {"zom1"}, {"zom20"},
-                                {"zomhit1", "obj_hit1"}, {"zom3", "obj_taken2"}}));
+Room room1() {
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(12);
   walkthrough.width = 170;
-  p.push_back(named<engine::WalkthroughButton>("walkthrough1", {90, 372, 170, 44}, walkthrough));
-  return p;
+  return {.title = "The study", .colour = 0xC9B79C, .subtitle = "Room 1",
+          .views = {{1, "Desk drawer"}, {2, "Plaster wall"}, {6, "Locked box"}, {9, "Five dials"}, {11, "Switch panel"},
+                    {18, "Colour bands"}, {20, "Note on the wall"}, {24, "Wheel hook"}},
+          .props = {highlight("zom3", around({355, 232, 150, 60}, 5)),
+                    cover("open2", 10, 3, "Cover", "obj_taken2", {355, 232, 150, 60}),
+                    highlight("zomhit1", around(kProp, 5)),
+                    target("zm1", "obj_hit1", 16, "Locked door", {sceneButton(2, {10, 80, kProp.w - 20, 50}, "To room 2")},
+                           kProp)},
+          .reveal = "open36",
+          .flashes = {{"zom11"}, {"zom18"}, {"zom2"}, {"zom24"}, {"zom6"}, {"zom9"}, {"zom1"}, {"zom20"},
+                      {"zomhit1", "obj_hit1"}, {"zom3", "obj_taken2"}},
+          .top = {named<engine::WalkthroughButton>("walkthrough1", {90, 372, 170, 44}, walkthrough)}};
 }
 
-std::vector<rt::Placement> room2() {
-  std::vector<rt::Placement> p{backdrop("The workshop", 0xA9BFD0, "Room 2")};
-  viewButton(p, 4, slot(0, 0), "Press clock");
-  viewButton(p, 12, slot(0, 1), "Five dials");
-  viewButton(p, 14, slot(0, 2), "Wheel stand");
-  viewButton(p, 15, slot(1, 0), "Coin stand");
-  viewButton(p, 16, slot(1, 1), "Card");
-  viewButton(p, 23, slot(1, 2), "Tool box");
-  viewButton(p, 25, slot(2, 0), "Wheel shelf");
-  viewButton(p, 26, slot(2, 1), "Wheel crate");
-  p.push_back(highlight("zom106", around(kShelf, 5)));
-  p.push_back(holder(1, 6, "Shelf", kShelf, {5, 40, kShelf.w - 10, 40}));
-  p.push_back(engine::multiStepProp(kWinch, winch()));
-  {
-    // The chain winds up as the box rises; "(up)" keeps its caption on one line of its narrow column.
-    engine::FlagGateParams chain = follower("Chain", 30, kChain);
-    chain.openCaption = "Chain (up)";
-    p.push_back(named<engine::FlagGate>("chain", kChain, chain));
-  }
-  {
-    // The box rises with the chain; open at the top, it shows the way to the ring grid until the
-    // grid's chess coin has been taken.
-    engine::FlagGateParams box = follower("Box", 30, kBox);
-    box.contents = {engine::captionButton("zoom7", {10, kBox.h / 2 - 22, kBox.w - 20, 44}, "Inside the box")};
-    box.hotspot = "zoom7";
-    box.hotspotFlag = "obj_taken10";
-    box.openCaption = "Box (up)";
-    p.push_back(named<engine::FlagGate>("box", kBox, box));
-  }
-  {
-    engine::FlagGateParams door;
-    door.form = engine::FlagGateParams::Jump;
-    door.trigger = {"puzzlesolved11"};
-    door.last = 10;
-    door.caption = "Door";
-    door.contents = {sceneButton(3, {10, 40, kDoor.w - 20, 46}, "To room 3")};
-    door.width = kDoor.w;
-    door.height = kDoor.h;
-    p.push_back(named<engine::FlagGate>("door", kDoor, door));
-  }
-  p.push_back(highlight("zomp11", around(kGate, 5)));
-  p.push_back(gateLock(kGate));
-  p.push_back(sceneButton(1, kWayBack, "To room 1"));
-  p.push_back(reveal("open37", {{"zom16"}, {"zom14"}, {"zom25"}, {"zom15"}, {"zom23"}, {"zom4"}, {"zom26"}, {"zom12"},
-                                {"zom106", "obj_taken6"}, {"zomp11", "puzzlesolved11"}}));
-  return p;
+Room room2() {
+  // The chain winds up as the box rises; "(up)" keeps its caption on one line of its narrow column.
+  engine::FlagGateParams chain = follower("Chain", 30, kChain);
+  chain.openCaption = "Chain (up)";
+  // The box rises with the chain; open at the top, it shows the way to the ring grid until the
+  // grid's chess coin has been taken.
+  engine::FlagGateParams box = follower("Box", 30, kBox);
+  box.contents = {engine::captionButton("zoom7", {10, kBox.h / 2 - 22, kBox.w - 20, 44}, "Inside the box")};
+  box.hotspot = "zoom7";
+  box.hotspotFlag = "obj_taken10";
+  box.openCaption = "Box (up)";
+  engine::FlagGateParams door;
+  door.form = engine::FlagGateParams::Jump;
+  door.trigger = {"puzzlesolved11"};
+  door.last = 10;
+  door.caption = "Door";
+  door.contents = {sceneButton(3, {10, 40, kDoor.w - 20, 46}, "To room 3")};
+  door.width = kDoor.w;
+  door.height = kDoor.h;
+  return {.title = "The workshop", .colour = 0xA9BFD0, .subtitle = "Room 2",
+          .views = {{4, "Press clock"}, {12, "Five dials"}, {14, "Wheel stand"}, {15, "Coin stand"}, {16, "Card"},
+                    {23, "Tool box"}, {25, "Wheel shelf"}, {26, "Wheel crate"}},
+          .props = {highlight("zom106", around(kShelf, 5)), holder(1, 6, "Shelf", kShelf, {5, 40, kShelf.w - 10, 40}),
+                    engine::multiStepProp(kWinch, winch()), named<engine::FlagGate>("chain", kChain, chain),
+                    named<engine::FlagGate>("box", kBox, box), named<engine::FlagGate>("door", kDoor, door),
+                    highlight("zomp11", around(kGate, 5)), gateLock(kGate)},
+          .ways = {{1, "To room 1", kWayBack}},
+          .reveal = "open37",
+          .flashes = {{"zom16"}, {"zom14"}, {"zom25"}, {"zom15"}, {"zom23"}, {"zom4"}, {"zom26"}, {"zom12"},
+                      {"zom106", "obj_taken6"}, {"zomp11", "puzzlesolved11"}}};
 }
 
-std::vector<rt::Placement> room3() {
-  std::vector<rt::Placement> p{backdrop("The vault", 0xC4D2B4, "Room 3")};
-  viewButton(p, 5, slot(0, 0), "Drawer");
-  viewButton(p, 8, slot(0, 1), "Card");
-  viewButton(p, 13, slot(0, 2), "Triangle tiles");
-  viewButton(p, 17, slot(1, 0), "Chest");
-  viewButton(p, 19, slot(1, 1), "Colour board");
-  viewButton(p, 21, slot(1, 2), "Four dials");
-  viewButton(p, 22, slot(2, 0), "Exit door");
-  viewButton(p, 27, slot(2, 1), "Wheel box");
-  p.push_back(highlight("zom10", around(kProp, 5)));
-  p.push_back(cover("open3", 9, 10, "Wall cover", "puzzlesolved5", kProp));
-  p.push_back(sceneButton(2, kWayBack, "To room 2"));
-  p.push_back(reveal("open38", {{"zom27"}, {"zom17"}, {"zom8"}, {"zom22"}, {"zom19"}, {"zom5"}, {"zom21"}, {"zom13"},
-                                {"zom10"}}));
-  return p;
+Room room3() {
+  return {.title = "The vault", .colour = 0xC4D2B4, .subtitle = "Room 3",
+          .views = {{5, "Drawer"}, {8, "Card"}, {13, "Triangle tiles"}, {17, "Chest"}, {19, "Colour board"},
+                    {21, "Four dials"}, {22, "Exit door"}, {27, "Wheel box"}},
+          .props = {highlight("zom10", around(kProp, 5)), cover("open3", 9, 10, "Wall cover", "puzzlesolved5", kProp)},
+          .ways = {{2, "To room 2", kWayBack}},
+          .reveal = "open38",
+          .flashes = {{"zom27"}, {"zom17"}, {"zom8"}, {"zom22"}, {"zom19"}, {"zom5"}, {"zom21"}, {"zom13"}, {"zom10"}}};
 }
 
 }  // namespace
@@ -185,10 +144,6 @@ engine::MultiStepParams winch() {
   return p;
 }
 
-void addScenes(engine::LevelSpec& s) {
-  s.places["main1"] = room1();
-  s.places["main2"] = room2();
-  s.places["main3"] = room3();
-}
+void addScenes(engine::LevelSpec& s) { addRooms(s, {room1(), room2(), room3()}); }
 
 }  // namespace levels::level12

@@ -5,11 +5,7 @@
 
 namespace levels::level13 {
 
-using engine::Condition;
-using engine::HideRule;
-using engine::HintRule;
-using kit::hideView;
-using kit::spaced;
+using namespace kit::rules;
 
 namespace {
 

@@ -7,14 +7,13 @@
 #include "engine/exit_clip.h"
 #include "engine/kinds/animation_clip.h"
 #include "engine/kinds/flag_gate.h"
-#include "engine/kinds/hotspot_reveal_button.h"
 #include "engine/kinds/kind_art.h"
 #include "engine/kinds/link_button.h"
+#include "engine/kinds/rattling_door.h"
 #include "engine/kinds/walkthrough_button.h"
 #include "levels/kit/kit.h"
 #include "levels/level13/codes.h"
 #include "levels/level13/sections.h"
-#include "levels/level13/rattling_door.h"
 #include "levels/level13/tap_shut_clip.h"
 
 namespace levels::level13 {
@@ -31,14 +30,8 @@ const rt::Rect kWayBack{540, 368, 160, 46};
 rt::Rect prop(int column) { return {20.0 + column * 165, 300, 150, 60}; }
 
 // A loose pick-up with its highlight `zom1NN`.
-void loose(std::vector<rt::Placement>& p, int object, rt::Rect box) {
-  p.push_back(highlight("zom" + std::to_string(100 + object), around(box, 5)));
-  p.push_back(pickup(object, box));
-}
-
-rt::Placement reveal(const std::string& flag, std::vector<Highlight> highlights) {
-  return named<engine::HotspotRevealButton>(flag, {20, 368, 52, 52},
-                                            engine::HotspotRevealParams{flag, std::move(highlights), 52, 52});
+std::vector<rt::Placement> loose(int object, rt::Rect box) {
+  return {highlight("zom" + std::to_string(100 + object), around(box, 5)), pickup(object, box)};
 }
 
 std::vector<Highlight> always(std::initializer_list<int> views) {
@@ -128,173 +121,123 @@ rt::Placement drawer(const std::string& flag, int frames, rt::Rect box) {
   return engine::container(box, {flag, frames, {}, {}, "Drawer"});
 }
 
-std::vector<rt::Placement> room1() {
-  std::vector<rt::Placement> p{backdrop("The cell", 0xC9B79C, "Room 1")};
-  viewButton(p, 1, slot(0, 0), "Two dials");
-  viewButton(p, 2, slot(0, 1), "Six dials");
-  viewButton(p, 3, slot(0, 2), "Cabinet");
-  loose(p, 1, {20, 175, 92, 56});
-  loose(p, 2, {122, 175, 92, 56});
-  loose(p, 3, {224, 175, 92, 56});
-  loose(p, 4, {326, 175, 92, 56});
-  loose(p, 5, {120, 250, 200, 56});
-  {
-    RattlingDoorParams door;
-    door.target.flag = "obj_hit1";
-    door.target.frames = 56;
-    door.target.caption = "Locked door";
-    door.target.contents = {sceneButton(2, {10, 60, 140, 50}, "To room 2")};
-    p.push_back(highlight("zomhit1", around({540, 80, 160, 200}, 5)));
-    p.push_back(rattlingDoor("zm1", {540, 80, 160, 200}, door));
-  }
+Room room1() {
+  engine::RattlingDoorParams door;
+  door.target.flag = "obj_hit1";
+  door.target.frames = 56;
+  door.target.caption = "Locked door";
+  door.target.contents = {sceneButton(2, {10, 60, 140, 50}, "To room 2")};
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(13);
   walkthrough.width = 170;
-  p.push_back(named<engine::WalkthroughButton>("walkthrough1", {90, 372, 170, 44}, walkthrough));
   engine::LinkButtonParams site{"site.page", "fun", false, rt::PointerType::Click, true, false, true, "Our site", 1, 130, 44};
-  p.push_back(named<engine::LinkButton>("site1", {275, 372, 130, 44}, site));
   // The door's highlight flashes only while the door is shut.
   std::vector<Highlight> flashes = always({1, 3, 2});
   flashes.push_back({"zomhit1", "obj_hit1"});
-  p.push_back(reveal("open31", plus(flashes, {1, 2, 3, 4, 5})));
-  return p;
+  return {.title = "The cell", .colour = 0xC9B79C, .subtitle = "Room 1",
+          .views = {{1, "Two dials"}, {2, "Six dials"}, {3, "Cabinet"}},
+          .props = {loose(1, {20, 175, 92, 56}), loose(2, {122, 175, 92, 56}), loose(3, {224, 175, 92, 56}),
+                    loose(4, {326, 175, 92, 56}), loose(5, {120, 250, 200, 56}),
+                    highlight("zomhit1", around({540, 80, 160, 200}, 5)),
+                    engine::rattlingDoor("zm1", {540, 80, 160, 200}, door)},
+          .cover = {named<engine::WalkthroughButton>("walkthrough1", {90, 372, 170, 44}, walkthrough),
+                    named<engine::LinkButton>("site1", {275, 372, 130, 44}, site)},
+          .reveal = "open31",
+          .flashes = plus(flashes, {1, 2, 3, 4, 5})};
 }
 
-std::vector<rt::Placement> room2() {
-  std::vector<rt::Placement> p{backdrop("The hall", 0xA9BFD0, "Room 2")};
-  viewButton(p, 4, slot(0, 0), "Maze");
-  viewButton(p, 5, slot(0, 1), "Left keypad");
-  viewButton(p, 6, slot(0, 2), "Right keypad");
-  viewButton(p, 11, slot(1, 0), "Locked box");
-  p.push_back(displayCopy("copy4", "puzzlesolved4", 2, 10, "Maze picture", {185, 170, 300, 110}));
-  p.push_back(keypadDoor("door3", "puzzlesolved5", 9, 3, "Left door", kDoorTop));
-  p.push_back(keypadDoor("door4", "puzzlesolved6", 8, 4, "Right door", kDoorLow));
-  p.push_back(sceneButton(1, kWayBack, "To room 1"));
-  p.push_back(reveal("open32", always({4, 6, 11, 5})));
-  return p;
+Room room2() {
+  return {.title = "The hall", .colour = 0xA9BFD0, .subtitle = "Room 2",
+          .views = {{4, "Maze"}, {5, "Left keypad"}, {6, "Right keypad"}, {11, "Locked box"}},
+          .props = {displayCopy("copy4", "puzzlesolved4", 2, 10, "Maze picture", {185, 170, 300, 110}),
+                    keypadDoor("door3", "puzzlesolved5", 9, 3, "Left door", kDoorTop),
+                    keypadDoor("door4", "puzzlesolved6", 8, 4, "Right door", kDoorLow)},
+          .ways = {{1, "To room 1", kWayBack}},
+          .reveal = "open32",
+          .flashes = always({4, 6, 11, 5})};
 }
 
-std::vector<rt::Placement> room3() {
-  std::vector<rt::Placement> p{backdrop("The study", 0xC4D2B4, "Room 3")};
-  viewButton(p, 7, slot(0, 0), "Stacking columns");
-  viewButton(p, 13, slot(0, 1), "Note");
-  viewButton(p, 27, slot(0, 2), "Count grid");
-  viewButton(p, 33, slot(1, 0), "Cup holder");
-  loose(p, 30, {200, 170, 120, 56});
-  loose(p, 40, {340, 170, 120, 56});
-  p.push_back(displayCopy("copy7", "puzzlesolved7", 3, 0, "Columns picture", {20, 250, 300, 100}));
-  p.push_back(tapDoor("open7", 6, kDoorTop));
-  p.push_back(sceneButton(2, kWayBack, "To room 2"));
-  p.push_back(reveal("open33", plus(always({7, 27, 33, 13}), {40, 30})));
-  return p;
+Room room3() {
+  return {.title = "The study", .colour = 0xC4D2B4, .subtitle = "Room 3",
+          .views = {{7, "Stacking columns"}, {13, "Note"}, {27, "Count grid"}, {33, "Cup holder"}},
+          .props = {loose(30, {200, 170, 120, 56}), loose(40, {340, 170, 120, 56}),
+                    displayCopy("copy7", "puzzlesolved7", 3, 0, "Columns picture", {20, 250, 300, 100}),
+                    tapDoor("open7", 6, kDoorTop)},
+          .ways = {{2, "To room 2", kWayBack}},
+          .reveal = "open33",
+          .flashes = plus(always({7, 27, 33, 13}), {40, 30})};
 }
 
-std::vector<rt::Placement> room4() {
-  std::vector<rt::Placement> p{backdrop("The workshop", 0xD6C6A8, "Room 4")};
-  viewButton(p, 9, slot(0, 0), "Drawer");
-  viewButton(p, 10, slot(0, 1), "Six dials");
-  viewButton(p, 12, slot(0, 2), "Shelf dials");
-  viewButton(p, 16, slot(1, 0), "Colour card");
-  viewButton(p, 18, slot(1, 1), "Low drawer");
-  viewButton(p, 26, slot(1, 2), "Three dials");
-  viewButton(p, 34, slot(2, 0), "Note");
-  p.push_back(tapDoor("open6", 7, kDoorTop));
-  p.push_back(sceneButton(5, {540, 232, 160, 46}, "To room 5"));
-  p.push_back(sceneButton(2, kWayBack, "To room 2"));
-  // A cupboard that opens and shuts and holds nothing, and a wall clock that the reveal button
-  // sets going with the highlights: it runs once and stands at its last frame.
-  p.push_back(tapShutClip("cupboard1", prop(1)));
-  p.push_back(named<engine::AnimationClip>("zom200", slot(2, 2), engine::AnimationClipParams{10, "Clock", 150, 48}));
+Room room4() {
   std::vector<Highlight> flashes = always({10, 9, 34, 16, 26, 12, 18});
   flashes.push_back({"zom200"});
-  p.push_back(reveal("open34", flashes));
-  return p;
+  return {.title = "The workshop", .colour = 0xD6C6A8, .subtitle = "Room 4",
+          .views = {{9, "Drawer"}, {10, "Six dials"}, {12, "Shelf dials"}, {16, "Colour card"}, {18, "Low drawer"},
+                    {26, "Three dials"}, {34, "Note"}},
+          .props = {tapDoor("open6", 7, kDoorTop)},
+          .ways = {{5, "To room 5", rt::Rect{540, 232, 160, 46}}, {2, "To room 2", kWayBack}},
+          // A cupboard that opens and shuts and holds nothing, and a wall clock that the reveal
+          // button sets going with the highlights: it runs once and stands at its last frame.
+          .cover = {tapShutClip("cupboard1", prop(1)),
+                    named<engine::AnimationClip>("zom200", slot(2, 2), engine::AnimationClipParams{10, "Clock", 150, 48})},
+          .reveal = "open34",
+          .flashes = flashes};
 }
 
-std::vector<rt::Placement> room5() {
-  std::vector<rt::Placement> p{backdrop("The gallery", 0xB9C7E0, "Room 5")};
-  viewButton(p, 8, slot(0, 0), "Lamp panel");
-  viewButton(p, 14, slot(0, 1), "Five dials");
-  viewButton(p, 20, slot(0, 2), "Four buttons");
-  viewButton(p, 21, slot(1, 0), "Object stand");
-  viewButton(p, 30, slot(1, 1), "Note");
-  viewButton(p, 31, slot(1, 2), "Four dials");
-  viewButton(p, 37, slot(2, 0), "Gate keypad");
-  p.push_back(displayCopy("copy8", "puzzlesolved8", 2, 27, "Lamp picture", {185, 232, 300, 124}));
-  p.push_back(drawer("open5", 15, prop(0)));
-  p.push_back(keypadDoor("door8", "puzzlesolved22", 9, 8, "Iron gate", kDoorTop));
-  p.push_back(sceneButton(4, kWayBack, "To room 4"));
-  p.push_back(reveal("open35", always({20, 8, 30, 31, 37, 14, 21})));
-  return p;
+Room room5() {
+  return {.title = "The gallery", .colour = 0xB9C7E0, .subtitle = "Room 5",
+          .views = {{8, "Lamp panel"}, {14, "Five dials"}, {20, "Four buttons"}, {21, "Object stand"}, {30, "Note"},
+                    {31, "Four dials"}, {37, "Gate keypad"}},
+          .props = {displayCopy("copy8", "puzzlesolved8", 2, 27, "Lamp picture", {185, 232, 300, 124}),
+                    drawer("open5", 15, prop(0)), keypadDoor("door8", "puzzlesolved22", 9, 8, "Iron gate", kDoorTop)},
+          .ways = {{4, "To room 4", kWayBack}},
+          .reveal = "open35",
+          .flashes = always({20, 8, 30, 31, 37, 14, 21})};
 }
 
-std::vector<rt::Placement> room6() {
-  std::vector<rt::Placement> p{backdrop("The library", 0xD9C2C2, "Room 6")};
-  viewButton(p, 17, slot(0, 0), "Colour cells");
-  viewButton(p, 22, slot(0, 1), "Small box");
-  viewButton(p, 23, slot(0, 2), "Swap board");
-  viewButton(p, 25, slot(1, 0), "Note");
-  viewButton(p, 29, slot(1, 1), "Shelf");
-  p.push_back(drawer("open3", 12, prop(0)));
-  p.push_back(swapCopy({185, 232, 300, 124}));
-  p.push_back(sceneButton(3, kWayBack, "To room 3"));
-  p.push_back(reveal("open36", always({22, 25, 29, 23, 17})));
-  return p;
+Room room6() {
+  return {.title = "The library", .colour = 0xD9C2C2, .subtitle = "Room 6",
+          .views = {{17, "Colour cells"}, {22, "Small box"}, {23, "Swap board"}, {25, "Note"}, {29, "Shelf"}},
+          .props = {drawer("open3", 12, prop(0)), swapCopy({185, 232, 300, 124})},
+          .ways = {{3, "To room 3", kWayBack}},
+          .reveal = "open36",
+          .flashes = always({22, 25, 29, 23, 17})};
 }
 
-std::vector<rt::Placement> room7() {
-  std::vector<rt::Placement> p{backdrop("The cellar", 0xBFCFC0, "Room 7")};
-  viewButton(p, 19, slot(0, 0), "Stain");
-  viewButton(p, 24, slot(0, 1), "Slide board");
-  viewButton(p, 28, slot(0, 2), "Sixteen dials");
-  viewButton(p, 32, slot(1, 0), "Cupboard dials");
-  viewButton(p, 35, slot(1, 1), "Three dials");
-  viewButton(p, 36, slot(1, 2), "Handcuff stand");
-  loose(p, 34, {20, 240, 120, 50});
-  loose(p, 39, {160, 240, 120, 50});
-  p.push_back(displayCopy("copy15", "puzzlesolved15", 2, 33, "Board picture", {300, 232, 200, 124}));
-  p.push_back(sceneButton(4, kWayBack, "To room 4"));
-  p.push_back(reveal("open37", plus(always({35, 24, 19, 28, 32, 36}), {34, 39})));
-  return p;
+Room room7() {
+  return {.title = "The cellar", .colour = 0xBFCFC0, .subtitle = "Room 7",
+          .views = {{19, "Stain"}, {24, "Slide board"}, {28, "Sixteen dials"}, {32, "Cupboard dials"}, {35, "Three dials"},
+                    {36, "Handcuff stand"}},
+          .props = {loose(34, {20, 240, 120, 50}), loose(39, {160, 240, 120, 50}),
+                    displayCopy("copy15", "puzzlesolved15", 2, 33, "Board picture", {300, 232, 200, 124})},
+          .ways = {{4, "To room 4", kWayBack}},
+          .reveal = "open37",
+          .flashes = plus(always({35, 24, 19, 28, 32, 36}), {34, 39})};
 }
 
-std::vector<rt::Placement> room8() {
-  std::vector<rt::Placement> p{backdrop("The way out", 0xCFC7B0, "Room 8")};
-  viewButton(p, 38, slot(0, 0), "Long box");
-  viewButton(p, 39, slot(0, 1), "Exit lock");
-  loose(p, 23, {20, 170, 150, 56});
-  p.push_back(drawer("open4", 12, prop(1)));
-  {
-    RattlingDoorParams door;
-    door.target.flag = "obj_hit2";
-    door.target.frames = 59;
-    door.target.caption = "Barred door";
-    door.rattleEnd = 31;
-    p.push_back(rattlingDoor("zm2", kDoorTop, door));
-  }
-  {
-    engine::ExitParams exit;
-    exit.trigger = "obj_hit24";
-    exit.frames = 69;
-    exit.locksInput = false;
-    exit.caption = "Exit";
-    p.push_back(named<engine::ExitClip>("exit1", {350, 96, 170, 120}, exit));
-  }
-  p.push_back(sceneButton(5, kWayBack, "To room 5"));
-  p.push_back(reveal("open38", plus(always({38, 39}), {23})));
-  return p;
+Room room8() {
+  engine::RattlingDoorParams door;
+  door.target.flag = "obj_hit2";
+  door.target.frames = 59;
+  door.target.caption = "Barred door";
+  door.rattleEnd = 31;
+  engine::ExitParams exit;
+  exit.trigger = "obj_hit24";
+  exit.frames = 69;
+  exit.locksInput = false;
+  exit.caption = "Exit";
+  return {.title = "The way out", .colour = 0xCFC7B0, .subtitle = "Room 8",
+          .views = {{38, "Long box"}, {39, "Exit lock"}},
+          .props = {loose(23, {20, 170, 150, 56}), drawer("open4", 12, prop(1)), engine::rattlingDoor("zm2", kDoorTop, door),
+                    named<engine::ExitClip>("exit1", {350, 96, 170, 120}, exit)},
+          .ways = {{5, "To room 5", kWayBack}},
+          .reveal = "open38",
+          .flashes = plus(always({38, 39}), {23})};
 }
 
 }  // namespace
 
 void addScenes(engine::LevelSpec& s) {
-  s.places["main1"] = room1();
-  s.places["main2"] = room2();
-  s.places["main3"] = room3();
-  s.places["main4"] = room4();
-  s.places["main5"] = room5();
-  s.places["main6"] = room6();
-  s.places["main7"] = room7();
-  s.places["main8"] = room8();
+  addRooms(s, {room1(), room2(), room3(), room4(), room5(), room6(), room7(), room8()});
 }
 
 }  // namespace levels::level13

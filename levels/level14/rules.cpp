@@ -5,11 +5,7 @@
 
 namespace levels::level14 {
 
-using engine::Condition;
-using engine::HideRule;
-using engine::HintRule;
-using levels::kit::hideView;
-using levels::kit::spaced;
+using namespace kit::rules;
 
 namespace {
 

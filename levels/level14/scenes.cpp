@@ -22,9 +22,8 @@ const rt::Rect kProp{540, 80, 160, 210};
 const rt::Rect kWayBack{540, 308, 160, 46};
 
 // A pick-up lying in a room, with its highlight `zom1NN`.
-void loose(std::vector<rt::Placement>& p, int object, rt::Rect box) {
-  p.push_back(highlight("zom1" + std::to_string(object), around(box)));
-  p.push_back(pickup(object, box));
+std::vector<rt::Placement> loose(int object, rt::Rect box) {
+  return {highlight("zom1" + std::to_string(object), around(box)), pickup(object, box)};
 }
 
 // A passage that opens when a puzzle elsewhere is won, showing the way on.
@@ -58,37 +57,21 @@ rt::Placement darkness() {
           kArea, 1, 1, {}};
 }
 
-std::vector<rt::Placement> darkRoom() {
-  std::vector<rt::Placement> p{backdrop("The first room", 0xB9A98C, "Room 1")};
-  viewButton(p, 2, slot(0, 0), "Box");
-  viewButton(p, 3, slot(0, 1), "Conveyor belt");
-  viewButton(p, 4, slot(0, 2), "Fixture");
-  viewButton(p, 5, slot(1, 0), "Cloth holder");
-  viewButton(p, 6, slot(1, 1), "Smudged plate");
-  viewButton(p, 7, slot(1, 2), "Five dials");
-  viewButton(p, 8, slot(2, 0), "Two sockets");
-  loose(p, 17, {200, 300, 110, 56});
-  loose(p, 18, {340, 300, 110, 56});
-  p.push_back(sceneButton(2, kWayBack, "To the hall"));
+Room darkRoom() {
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(14);
   walkthrough.width = 170;
-  p.push_back(named<engine::WalkthroughButton>("walkthrough1", {90, 372, 170, 44}, walkthrough));
-  p.push_back(darkness());
-  viewButton(p, 1, {540, 96, 150, 48}, "Light switch");
-  kit::revealButton(p, "open12");
-  return p;
+  return {.title = "The first room", .colour = 0xB9A98C, .subtitle = "Room 1",
+          .views = {{2, "Box"}, {3, "Conveyor belt"}, {4, "Fixture"}, {5, "Cloth holder"}, {6, "Smudged plate"},
+                    {7, "Five dials"}, {8, "Two sockets"}},
+          .props = {loose(17, {200, 300, 110, 56}), loose(18, {340, 300, 110, 56})},
+          .ways = {{2, "To the hall", kWayBack}},
+          // Everything so far lies in the dark; the light switch and the reveal button lie above it.
+          .cover = {named<engine::WalkthroughButton>("walkthrough1", {90, 372, 170, 44}, walkthrough), darkness(),
+                    viewButton(1, {540, 96, 150, 48}, "Light switch")},
+          .reveal = "open12"};
 }
 
-std::vector<rt::Placement> hall() {
-  std::vector<rt::Placement> p{backdrop("The hall", 0xA9C4D9, "Room 2")};
-  viewButton(p, 9, slot(0, 0), "Wall numbers");
-  viewButton(p, 10, slot(0, 1), "Five dials");
-  viewButton(p, 11, slot(0, 2), "Six dials");
-  viewButton(p, 12, slot(1, 0), "Keypad");
-  viewButton(p, 15, slot(1, 1), "Other dials");
-  loose(p, 19, {360, 180, 110, 56});
-  p.push_back(passage("puzzlesolved5", 8, 3, "To the workshop", {20, 240, 160, 110}, "Workshop door"));
-  p.push_back(passage("puzzlesolved9", 10, 5, "To the store room", {200, 240, 160, 110}, "Store room door"));
+Room hall() {
   // The lock on the wall takes the Key, plays and goes.
   engine::DropTargetParams lock;
   lock.flag = "obj_hit1";
@@ -96,41 +79,27 @@ std::vector<rt::Placement> hall() {
   lock.caption = "Keyhole";
   lock.onLast = [](engine::LevelAccess&, rt::Clip& target) { target.visible = false; };
   const rt::Rect keyhole{540, 80, 160, 180};
-  p.push_back(highlight("zomhit1", around(keyhole)));
-  p.push_back(engine::dropTarget("zm1", keyhole, lock));
-  p.push_back(sceneButton(1, kWayBack, "To the first room"));
-  kit::revealButton(p, "open13");
-  return p;
+  return {.title = "The hall", .colour = 0xA9C4D9, .subtitle = "Room 2",
+          .views = {{9, "Wall numbers"}, {10, "Five dials"}, {11, "Six dials"}, {12, "Keypad"}, {15, "Other dials"}},
+          .props = {loose(19, {360, 180, 110, 56}),
+                    passage("puzzlesolved5", 8, 3, "To the workshop", {20, 240, 160, 110}, "Workshop door"),
+                    passage("puzzlesolved9", 10, 5, "To the store room", {200, 240, 160, 110}, "Store room door"),
+                    highlight("zomhit1", around(keyhole)), engine::dropTarget("zm1", keyhole, lock)},
+          .ways = {{1, "To the first room", kWayBack}},
+          .reveal = "open13"};
 }
 
-std::vector<rt::Placement> workshop() {
-  std::vector<rt::Placement> p{backdrop("The workshop", 0xD9C89A, "Room 3")};
-  viewButton(p, 19, slot(0, 0), "Five dials");
-  loose(p, 8, {30, 200, 110, 56});
-  loose(p, 20, {180, 200, 110, 56});
-  engine::DropTargetParams lathe;
-  lathe.flag = "obj_hit2";
-  lathe.frames = 21;
-  lathe.caption = "Lathi lock";
-  lathe.contents = {sceneButton(4, {10, 80, kProp.w - 20, 50}, "To the library")};
-  p.push_back(highlight("zomhit2", around(kProp)));
-  p.push_back(engine::dropTarget("zm2", kProp, lathe));
-  p.push_back(sceneButton(2, kWayBack, "To the hall"));
-  kit::revealButton(p, "open14");
-  return p;
+Room workshop() {
+  return {.title = "The workshop", .colour = 0xD9C89A, .subtitle = "Room 3",
+          .views = {{19, "Five dials"}},
+          .props = {loose(8, {30, 200, 110, 56}), loose(20, {180, 200, 110, 56}), highlight("zomhit2", around(kProp)),
+                    target("zm2", "obj_hit2", 21, "Lathi lock", {sceneButton(4, {10, 80, kProp.w - 20, 50}, "To the library")},
+                           kProp)},
+          .ways = {{2, "To the hall", kWayBack}},
+          .reveal = "open14"};
 }
 
-std::vector<rt::Placement> library() {
-  std::vector<rt::Placement> p{backdrop("The library", 0xC7B7D6, "Room 4")};
-  viewButton(p, 13, slot(0, 0), "Letter keypad");
-  viewButton(p, 14, slot(0, 1), "Chart");
-  viewButton(p, 18, slot(0, 2), "Notice");
-  viewButton(p, 20, slot(1, 0), "Socket board");
-  viewButton(p, 21, slot(1, 1), "Four dials");
-  loose(p, 21, {360, 170, 110, 56});
-  p.push_back(engine::container(
-      {20, 240, 300, 110},
-      {"open5", 2, {}, {pickup(11, {20, 40, 110, 56}), pickup(12, {160, 40, 110, 56})}, "Cupboard"}));
+Room library() {
   engine::FlagGateParams counters;
   counters.trigger = {"puzzlesolved8"};
   counters.form = engine::FlagGateParams::Jump;
@@ -139,48 +108,37 @@ std::vector<rt::Placement> library() {
   counters.openCaption = "Open";
   counters.width = 160;
   counters.height = 110;
-  p.push_back(engine::flagGate({360, 240, 160, 110}, counters, "countercase"));
-  p.push_back(sceneButton(3, kWayBack, "To the workshop"));
-  kit::revealButton(p, "open15");
-  return p;
+  return {.title = "The library", .colour = 0xC7B7D6, .subtitle = "Room 4",
+          .views = {{13, "Letter keypad"}, {14, "Chart"}, {18, "Notice"}, {20, "Socket board"}, {21, "Four dials"}},
+          .props = {loose(21, {360, 170, 110, 56}),
+                    engine::container({20, 240, 300, 110}, {"open5", 2, {}, {pickup(11, {20, 40, 110, 56}), pickup(12, {160, 40, 110, 56})},
+                                                            "Cupboard"}),
+                    engine::flagGate({360, 240, 160, 110}, counters, "countercase")},
+          .ways = {{3, "To the workshop", kWayBack}},
+          .reveal = "open15"};
 }
 
-std::vector<rt::Placement> storeRoom() {
-  std::vector<rt::Placement> p{backdrop("The store room", 0xB7C9A8, "Room 5")};
-  viewButton(p, 16, slot(0, 0), "Four dials");
-  viewButton(p, 17, slot(0, 1), "Board");
-  viewButton(p, 22, slot(0, 2), "Five sockets");
-  viewButton(p, 25, slot(1, 0), "Button panel");
-  loose(p, 9, {200, 180, 110, 56});
-  loose(p, 22, {340, 180, 110, 56});
-  p.push_back(highlight("zomhit26", around(kProp)));
-  p.push_back(engine::multiStepProp(kProp, ledge()));
-  p.push_back(sceneButton(2, kWayBack, "To the hall"));
-  kit::revealButton(p, "open16");
-  return p;
+Room storeRoom() {
+  return {.title = "The store room", .colour = 0xB7C9A8, .subtitle = "Room 5",
+          .views = {{16, "Four dials"}, {17, "Board"}, {22, "Five sockets"}, {25, "Button panel"}},
+          .props = {loose(9, {200, 180, 110, 56}), loose(22, {340, 180, 110, 56}), highlight("zomhit26", around(kProp)),
+                    engine::multiStepProp(kProp, ledge())},
+          .ways = {{2, "To the hall", kWayBack}},
+          .reveal = "open16"};
 }
 
-std::vector<rt::Placement> lastRoom() {
-  std::vector<rt::Placement> p{backdrop("The last room", 0xD8CCB4, "Room 6")};
-  viewButton(p, 23, slot(0, 0), "Peg board");
-  viewButton(p, 24, slot(0, 1), "Chest");
-  viewButton(p, 26, slot(0, 2), "Stone sockets");
-  viewButton(p, 27, slot(1, 0), "Exit door");
-  loose(p, 28, {200, 180, 110, 56});
-  p.push_back(sceneButton(5, kWayBack, "To the store room"));
-  kit::revealButton(p, "open17");
-  return p;
+Room lastRoom() {
+  return {.title = "The last room", .colour = 0xD8CCB4, .subtitle = "Room 6",
+          .views = {{23, "Peg board"}, {24, "Chest"}, {26, "Stone sockets"}, {27, "Exit door"}},
+          .props = {loose(28, {200, 180, 110, 56})},
+          .ways = {{5, "To the store room", kWayBack}},
+          .reveal = "open17"};
 }
 
 }  // namespace
 
 void addScenes(engine::LevelSpec& s) {
-  s.places["main1"] = darkRoom();
-  s.places["main2"] = hall();
-  s.places["main3"] = workshop();
-  s.places["main4"] = library();
-  s.places["main5"] = storeRoom();
-  s.places["main6"] = lastRoom();
+  addRooms(s, {darkRoom(), hall(), workshop(), library(), storeRoom(), lastRoom()});
 }
 
 }  // namespace levels::level14

@@ -5,14 +5,16 @@
 // two-colour board of the yard opens its gate (`passage7`) to the vault; the keypad behind the
 // vault's key door opens its lid (`keypadlid`) on the last room.
 // Every room but the cell has a button back to the room it is reached from.
+#include <algorithm>
+
 #include "engine/caption_button.h"
 #include "engine/container.h"
 #include "engine/exit_clip.h"
 #include "engine/kinds/flag_gate.h"
 #include "engine/kinds/one_time_panel.h"
+#include "engine/kinds/rattling_door.h"
 #include "engine/kinds/walkthrough_button.h"
 #include "levels/kit/kit.h"
-#include "levels/level15/key_door.h"
 #include "levels/level15/sections.h"
 #include "levels/level15/puzzle_cover.h"
 
@@ -50,144 +52,113 @@ rt::Placement hatch(const std::string& name, const std::string& flag, int frames
   return p;
 }
 
-std::vector<rt::Placement> cell() {
-  std::vector<rt::Placement> p{backdrop("The cell", 0xB9A98C, "Room 1")};
-  viewButton(p, 1, slot(0, 0), "Number board");
-  viewButton(p, 2, slot(0, 1), "Scratches");
-  viewButton(p, 3, slot(0, 2), "Lidded box");
-  viewButton(p, 4, slot(1, 0), "Two sockets");
-  viewButton(p, 5, slot(1, 1), "Tile grid");
-  viewButton(p, 6, slot(1, 2), "Cracked wall");
-  viewButton(p, 41, slot(2, 0), "Shelf");
-  viewButton(p, 42, slot(2, 1), "Bed");
-  viewButton(p, 43, slot(2, 2), "Floor");
-  p.push_back(gate("passage2", "obj_hit3", 46, 2, "To the corridor", {540, 228, 160, 126}, "Wall"));
+// A locked door at the top of the right-hand column that a key opens; until then a tap on its
+// handle rattles it (only while it rests), and a line under its caption says what it does.
+rt::Placement keyDoor(const std::string& name, const std::string& flag, int last, rt::Placement inside,
+                      const std::string& caption) {
+  engine::RattlingDoorParams door;
+  door.target.flag = flag;
+  door.target.frames = std::max(last, engine::RattlingDoorParams::kRattleEnd + 2);
+  door.target.contents = {std::move(inside)};
+  door.target.caption = caption;
+  door.handle = engine::RattlingDoorParams::Handle::InMiddle;
+  door.handleOnRattleEnd = false;
+  door.restingOnly = true;
+  door.sound = "draw";
+  door.saysWhatItDoes = true;
+  return engine::rattlingDoor(name, kTop, door);
+}
+
+Room cell() {
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(15);
   walkthrough.width = 170;
-  p.push_back(named<engine::WalkthroughButton>("walkthrough1", {90, 372, 170, 44}, walkthrough));
-  p.push_back(sign("dia", {280, 376, 250, 36}, "Eight rooms to the way out", 16));
   engine::OneTimePanelParams welcome;
   welcome.flag = "open20";
   welcome.coveredSibling = "dia";
   welcome.text = "The last escape: eight rooms lie between you and the way out.";
   welcome.width = 520;
   welcome.height = 240;
-  p.push_back(flagged<engine::OneTimePanel>({90, 100, 520, 240}, welcome));
-  kit::revealButton(p, "open31");
-  return p;
+  return {.title = "The cell", .colour = 0xB9A98C, .subtitle = "Room 1",
+          .views = {{1, "Number board"}, {2, "Scratches"}, {3, "Lidded box"}, {4, "Two sockets"}, {5, "Tile grid"},
+                    {6, "Cracked wall"}, {41, "Shelf"}, {42, "Bed"}, {43, "Floor"}},
+          .props = {gate("passage2", "obj_hit3", 46, 2, "To the corridor", {540, 228, 160, 126}, "Wall")},
+          .cover = {named<engine::WalkthroughButton>("walkthrough1", {90, 372, 170, 44}, walkthrough),
+                    sign("dia", {280, 376, 250, 36}, "Eight rooms to the way out", 16),
+                    flagged<engine::OneTimePanel>({90, 100, 520, 240}, welcome)},
+          .reveal = "open31"};
 }
 
-std::vector<rt::Placement> corridor() {
-  std::vector<rt::Placement> p{backdrop("The corridor", 0xA9C4D9, "Room 2")};
-  viewButton(p, 8, slot(0, 0), "Five dials");
-  viewButton(p, 9, slot(0, 1), "Rope");
-  viewButton(p, 16, slot(0, 2), "Chalk marks");
-  viewButton(p, 25, slot(1, 0), "Three dials");
-  viewButton(p, 44, slot(1, 1), "Bench");
-  p.push_back(sceneButton(3, kMiddle, "To the workshop"));
-  p.push_back(sceneButton(1, kWayBack, "To the cell"));
-  kit::revealButton(p, "open32");
-  return p;
+Room corridor() {
+  return {.title = "The corridor", .colour = 0xA9C4D9, .subtitle = "Room 2",
+          .views = {{8, "Five dials"}, {9, "Rope"}, {16, "Chalk marks"}, {25, "Three dials"}, {44, "Bench"}},
+          .ways = {{3, "To the workshop", kMiddle}, {1, "To the cell", kWayBack}},
+          .reveal = "open32"};
 }
 
-std::vector<rt::Placement> workshop() {
-  std::vector<rt::Placement> p{backdrop("The workshop", 0xD9C89A, "Room 3")};
-  viewButton(p, 7, slot(0, 0), "Note board");
-  viewButton(p, 10, slot(0, 1), "Pinned note");
-  viewButton(p, 11, slot(0, 2), "Brick wall");
-  viewButton(p, 21, slot(1, 0), "Gauge");
-  p.push_back(hatch("passage4", "open6", 6, 4, "To the study", {540, 80, 160, 140}, "Hatch"));
-  // The hole the Hammer breaks in the brick wall of zoom11, seen from the room.
-  p.push_back(gate("wallhole", "obj_hit26", 2, 5, "To the pump room", {540, 228, 160, 72}, "Brick wall"));
-  p.push_back(sceneButton(2, kWayBack, "To the corridor"));
-  kit::revealButton(p, "open33");
-  return p;
+Room workshop() {
+  return {.title = "The workshop", .colour = 0xD9C89A, .subtitle = "Room 3",
+          .views = {{7, "Note board"}, {10, "Pinned note"}, {11, "Brick wall"}, {21, "Gauge"}},
+          .props = {hatch("passage4", "open6", 6, 4, "To the study", {540, 80, 160, 140}, "Hatch"),
+                    // The hole the Hammer breaks in the brick wall of zoom11, seen from the room.
+                    gate("wallhole", "obj_hit26", 2, 5, "To the pump room", {540, 228, 160, 72}, "Brick wall")},
+          .ways = {{2, "To the corridor", kWayBack}},
+          .reveal = "open33"};
 }
 
-std::vector<rt::Placement> study() {
-  std::vector<rt::Placement> p{backdrop("The study", 0xC7B7D6, "Room 4")};
-  viewButton(p, 13, slot(0, 0), "Arrow maze");
-  viewButton(p, 14, slot(0, 1), "Five dials");
-  viewButton(p, 17, slot(0, 2), "Sixteen buttons");
-  viewButton(p, 29, slot(1, 0), "Plank");
-  viewButton(p, 33, slot(1, 1), "Lever");
-  p.push_back(hatch("passage6", "open7", 12, 6, "To the yard", {540, 80, 160, 220}, "Trapdoor"));
-  p.push_back(sceneButton(3, kWayBack, "To the workshop"));
-  kit::revealButton(p, "open34");
-  return p;
+Room study() {
+  return {.title = "The study", .colour = 0xC7B7D6, .subtitle = "Room 4",
+          .views = {{13, "Arrow maze"}, {14, "Five dials"}, {17, "Sixteen buttons"}, {29, "Plank"}, {33, "Lever"}},
+          .props = {hatch("passage6", "open7", 12, 6, "To the yard", {540, 80, 160, 220}, "Trapdoor")},
+          .ways = {{3, "To the workshop", kWayBack}},
+          .reveal = "open34"};
 }
 
-std::vector<rt::Placement> pumpRoom() {
-  std::vector<rt::Placement> p{backdrop("The pump room", 0xB7C9A8, "Room 5")};
-  viewButton(p, 12, slot(0, 0), "Box");
-  viewButton(p, 15, slot(0, 1), "Pipe");
-  viewButton(p, 22, slot(0, 2), "Two buttons");
-  p.push_back(highlight("zomhit1", around(kTop)));
-  p.push_back(keyDoor("zm1", kTop, {"obj_hit1", 45, {sign("cupboard", {10, 40, 140, 40}, "An empty cupboard", 14)},
-                                    "Cupboard door"}));
-  p.push_back(sceneButton(3, kWayBack, "To the workshop"));
-  kit::revealButton(p, "open35");
-  return p;
+Room pumpRoom() {
+  return {.title = "The pump room", .colour = 0xB7C9A8, .subtitle = "Room 5",
+          .views = {{12, "Box"}, {15, "Pipe"}, {22, "Two buttons"}},
+          .props = {highlight("zomhit1", around(kTop)),
+                    keyDoor("zm1", "obj_hit1", 45, sign("cupboard", {10, 40, 140, 40}, "An empty cupboard", 14),
+                            "Cupboard door")},
+          .ways = {{3, "To the workshop", kWayBack}},
+          .reveal = "open35"};
 }
 
-std::vector<rt::Placement> yard() {
-  std::vector<rt::Placement> p{backdrop("The yard", 0xD8CCB4, "Room 6")};
-  viewButton(p, 20, slot(0, 0), "Gauge note");
-  viewButton(p, 23, slot(0, 1), "Five sockets");
-  viewButton(p, 24, slot(0, 2), "Notice");
-  viewButton(p, 28, slot(1, 0), "Two-colour board");
-  viewButton(p, 30, slot(1, 1), "Six sockets");
-  viewButton(p, 31, slot(1, 2), "Six dials");
-  viewButton(p, 32, slot(2, 0), "Painted sign");
-  p.push_back(gate("passage7", "puzzlesolved12", 7, 7, "To the vault", {540, 80, 160, 220}, "Gate"));
-  p.push_back(sceneButton(4, kWayBack, "To the study"));
-  kit::revealButton(p, "open36");
-  return p;
+Room yard() {
+  return {.title = "The yard", .colour = 0xD8CCB4, .subtitle = "Room 6",
+          .views = {{20, "Gauge note"}, {23, "Five sockets"}, {24, "Notice"}, {28, "Two-colour board"}, {30, "Six sockets"},
+                    {31, "Six dials"}, {32, "Painted sign"}},
+          .props = {gate("passage7", "puzzlesolved12", 7, 7, "To the vault", {540, 80, 160, 220}, "Gate")},
+          .ways = {{4, "To the study", kWayBack}},
+          .reveal = "open36"};
 }
 
-std::vector<rt::Placement> vault() {
-  std::vector<rt::Placement> p{backdrop("The vault", 0xCFC3B0, "Room 7")};
-  viewButton(p, 18, slot(0, 0), "Rope");
-  viewButton(p, 19, slot(0, 1), "Four sockets");
-  viewButton(p, 26, slot(0, 2), "Five dials");
-  viewButton(p, 27, slot(1, 0), "Bolt");
-  viewButton(p, 34, slot(1, 1), "Two dials");
-  p.push_back(highlight("zomhit2", around(kTop)));
-  p.push_back(keyDoor("zm2", kTop, {"obj_hit2", 43, {engine::captionButton("zoom35", {10, 70, 140, 50}, "Keypad")},
-                                    "Keypad door"}));
-  // The lid of the keypad's door seen from this side: a tap lifts it for this visit; it stands
-  // open on the way to the last room once the keypad is solved.
-  p.push_back(puzzleCover("keypadlid", kMiddle,
-                          {"puzzlesolved15", 2, 13, {sceneButton(8, {10, kMiddle.h - 50, kMiddle.w - 20, 40}, "To the last room")}, "Lid"}));
-  p.push_back(sceneButton(6, kWayBack, "To the yard"));
-  kit::revealButton(p, "open37");
-  return p;
+Room vault() {
+  return {.title = "The vault", .colour = 0xCFC3B0, .subtitle = "Room 7",
+          .views = {{18, "Rope"}, {19, "Four sockets"}, {26, "Five dials"}, {27, "Bolt"}, {34, "Two dials"}},
+          .props = {highlight("zomhit2", around(kTop)),
+                    keyDoor("zm2", "obj_hit2", 43, engine::captionButton("zoom35", {10, 70, 140, 50}, "Keypad"), "Keypad door"),
+                    // The lid of the keypad's door seen from this side: a tap lifts it for this visit;
+                    // it stands open on the way to the last room once the keypad is solved.
+                    puzzleCover("keypadlid", kMiddle,
+                                {"puzzlesolved15", 2, 13,
+                                 {sceneButton(8, {10, kMiddle.h - 50, kMiddle.w - 20, 40}, "To the last room")}, "Lid"})},
+          .ways = {{6, "To the yard", kWayBack}},
+          .reveal = "open37"};
 }
 
-std::vector<rt::Placement> lastRoom() {
-  std::vector<rt::Placement> p{backdrop("The last room", 0xE4D6C8, "Room 8")};
-  viewButton(p, 36, slot(0, 0), "Bolt");
-  viewButton(p, 37, slot(0, 1), "Chest");
-  viewButton(p, 38, slot(0, 2), "Coin sockets");
-  viewButton(p, 39, slot(1, 0), "Card lock");
-  // The escape plays on every showing once the card lock is solved.
-  p.push_back(engine::exitClip(kTop, {"puzzlesolved16", "", 46, false, "Way out"}));
-  p.push_back(sceneButton(7, kWayBack, "To the vault"));
-  kit::revealButton(p, "open38");
-  return p;
+Room lastRoom() {
+  return {.title = "The last room", .colour = 0xE4D6C8, .subtitle = "Room 8",
+          .views = {{36, "Bolt"}, {37, "Chest"}, {38, "Coin sockets"}, {39, "Card lock"}},
+          // The escape plays on every showing once the card lock is solved.
+          .props = {engine::exitClip(kTop, {"puzzlesolved16", "", 46, false, "Way out"})},
+          .ways = {{7, "To the vault", kWayBack}},
+          .reveal = "open38"};
 }
 
 }  // namespace
 
 void addScenes(engine::LevelSpec& s) {
-  s.places["main1"] = cell();
-  s.places["main2"] = corridor();
-  s.places["main3"] = workshop();
-  s.places["main4"] = study();
-  s.places["main5"] = pumpRoom();
-  s.places["main6"] = yard();
-  s.places["main7"] = vault();
-  s.places["main8"] = lastRoom();
+  addRooms(s, {cell(), corridor(), workshop(), study(), pumpRoom(), yard(), vault(), lastRoom()});
 }
 
 }  // namespace levels::level15

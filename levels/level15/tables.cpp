@@ -1,7 +1,7 @@
 // Level 15's items and what moves them: the item table, the pick-up map, the close-ups of the
 // eleven carried notes and pots, their close rules, the drop rules and the check `ss`.
 #include "levels/kit/kit.h"
-#include "levels/level15/key_door.h"
+#include "engine/kinds/rattling_door.h"
 #include "levels/level15/sections.h"
 
 namespace levels::level15 {
@@ -18,7 +18,7 @@ namespace {
 // A key on its door: the door may be resting or rattling, and opens from its opening frame.
 DropRule key(int item, const char* label, int hit, const char* door) {
   DropRule r = dropOn(item, label, hit, door, 0);
-  r.action = ClipAction::playFrom(KeyDoor::kOpening);
+  r.action = ClipAction::playFrom(engine::RattlingDoorParams::kRattleEnd + 1);
   return r;
 }
 
