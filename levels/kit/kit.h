@@ -55,3 +55,14 @@ using engine::HintRule;
 using kit::hideView;
 using kit::spaced;
 }  // namespace levels::kit::rules
+
+// What a level's tables.cpp is written with (`using namespace kit::tables;`).
+namespace levels::kit::tables {
+using engine::ClipAction;
+using engine::CompletionCheck;
+using engine::Condition;
+using engine::DropRule;
+using engine::ItemUse;
+using engine::SocketGroup;
+using kit::dropOn;
+}  // namespace levels::kit::tables

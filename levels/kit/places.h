@@ -19,6 +19,9 @@ namespace levels::kit {
 // The area of a place: left of the inventory, below the top buttons, above the bottom row.
 inline constexpr rt::Rect kArea{0, 40, 705, 392};
 
+// The wall of a close-up of a carried thing (a note, a clue).
+inline constexpr unsigned kCloseUp = 0xDDD5F0;
+
 // The backdrop of a scene or view: a wall of `colour` with the place's title along its top and
 // an optional line under it saying what the place is about.
 rt::Placement backdrop(const std::string& title, unsigned colour, const std::string& subtitle = {});

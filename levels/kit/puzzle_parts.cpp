@@ -1,5 +1,6 @@
 #include "levels/kit/puzzle_parts.h"
 
+#include "engine/kinds/tap_once_grid.h"
 #include "levels/kit/places.h"
 
 namespace levels::kit {
@@ -86,6 +87,17 @@ std::function<void(int, const char*, bool, engine::HintRule)> viewRecords(engine
   return [&s](int n, const char* owner, bool seen, engine::HintRule hint) {
     s.views["zoom" + std::to_string(n)] = {owner, seen ? "Clue" + std::to_string(n) + "_saw" : "", std::move(hint)};
   };
+}
+
+rt::Placement tapOnceGrid(engine::PuzzleParams p, int tiles, int right, int columns, std::vector<int> spots,
+                          rt::Rect box) {
+  engine::TapOnceGridParams g;
+  g.puzzle = std::move(p);
+  g.tiles = tiles;
+  g.groups = {right};
+  g.columns = columns;
+  g.spots = std::move(spots);
+  return named<engine::TapOnceGrid>("puzz", box, fitted(g, box));
 }
 
 }  // namespace levels::kit

@@ -29,6 +29,11 @@ engine::PuzzleParams puzzle(const std::string& flag, engine::Flags prerequisites
 engine::BoardParams boardParams(engine::PuzzleParams p, int cells, int hole, const std::string& layout,
                                 const std::string& dealt);
 
+// A tap-once grid `puzz` fitted to its box: `tiles` tiles of which the first `right` are the right
+// ones, `columns` to a row, tile k on place spots[k - 1].
+rt::Placement tapOnceGrid(engine::PuzzleParams p, int tiles, int right, int columns, std::vector<int> spots,
+                          rt::Rect box);
+
 // K sockets in a row across a target of width w, at height y.
 std::vector<rt::Rect> socketRow(int k, double w, double y);
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/caption_button.h"
+#include "engine/kinds/flag_gate.h"
 #include "levels/kit/places.h"
 
 namespace levels::kit {
@@ -23,6 +24,19 @@ std::vector<rt::Placement> viewButton(int n, rt::Rect box, const std::string& ca
   std::vector<rt::Placement> out;
   viewButton(out, n, box, caption);
   return out;
+}
+
+rt::Placement openingWay(const std::string& name, const std::string& trigger, int last,
+                         std::vector<rt::Placement> contents, rt::Rect box, const std::string& caption,
+                         const std::string& openCaption) {
+  engine::FlagGateParams p;
+  p.trigger = {trigger};
+  p.form = engine::FlagGateParams::Jump;
+  p.last = last;
+  p.caption = caption;
+  p.openCaption = openCaption;
+  p.contents = std::move(contents);
+  return engine::flagGate(box, p, name);
 }
 
 std::vector<rt::Placement> room(const Room& r) {

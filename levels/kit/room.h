@@ -62,6 +62,12 @@ std::vector<rt::Placement> room(const Room& r);
 // Rooms main1, main2, .. in order.
 void addRooms(engine::LevelSpec& s, const std::vector<Room>& rooms);
 
+// A way on that stands open once `trigger` is set (on every entry it goes straight to its last
+// frame `last`), holding `contents` (its scene button); `openCaption` empty: "<caption> (open)".
+rt::Placement openingWay(const std::string& name, const std::string& trigger, int last,
+                         std::vector<rt::Placement> contents, rt::Rect box, const std::string& caption,
+                         const std::string& openCaption = {});
+
 // A view button with its highlight, as a piece (one that stands outside the reading order).
 std::vector<rt::Placement> viewButton(int n, rt::Rect box, const std::string& caption);
 

@@ -1,14 +1,12 @@
 // Level 1's items and what moves them: the item table, the pick-up map, the close-ups of clues,
 // and the drop rules with their socket groups.
+#include "levels/kit/kit.h"
 #include "levels/level01/sections.h"
 #include "levels/level01/puzzles.h"
 
 namespace levels::level01 {
 
-using engine::ClipAction;
-using engine::DropRule;
-using engine::ItemUse;
-using engine::SocketGroup;
+using namespace kit::tables;
 
 void addTables(engine::LevelSpec& s) {
   s.str_name = {"",     "Dustbin", "Object", "Clue",       "Clue", "Clue", "Clue", "Access Card",

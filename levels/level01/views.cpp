@@ -80,7 +80,6 @@ void addViews(engine::LevelSpec& s) {
 
 void addInnerViews(engine::LevelSpec& s) {
   auto& v = s.places;
-  constexpr unsigned kCloseUp = 0xDDD5F0;
   v["iner1"] = {backdrop("Close-up: the dustbin", kCloseUp),
                 engine::container({150, 90, 400, 300},
                                   {"open1", 12, {},

@@ -1,14 +1,12 @@
 // Level 2's items and what moves them: the item table, the pick-up map, the close-ups of clues
 // and the liquid, and the thirteen drop rules with their socket groups and the check `ss`.
+#include "levels/kit/kit.h"
 #include "levels/level02/sections.h"
 #include "levels/level02/puzzles.h"
 
 namespace levels::level02 {
 
-using engine::ClipAction;
-using engine::Condition;
-using engine::DropRule;
-using engine::SocketGroup;
+using namespace kit::tables;
 
 namespace {
 

@@ -145,7 +145,6 @@ void addViews(engine::LevelSpec& s) {
 
 void addInnerViews(engine::LevelSpec& s) {
   auto& v = s.places;
-  constexpr unsigned kCloseUp = 0xDDD5F0;
   v["iner1"] = {backdrop("Close-up: a note", kCloseUp),
                 card("sunmoonnote", {130, 100, 440, 220}, "A note",
                      {"The sun and moon box", "in the study opens only", "while you carry this note."}, 26)};

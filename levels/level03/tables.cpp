@@ -1,14 +1,13 @@
 // Level 3's items and what moves them: the item table, the pick-up map, the close-ups of the
 // carried things with their two close rules, and the thirteen drop rules. The level has no
 // completion check: every drop acts at once.
+#include "levels/kit/kit.h"
 #include "levels/level03/sections.h"
 #include "levels/level03/puzzles.h"
 
 namespace levels::level03 {
 
-using engine::ClipAction;
-using engine::DropRule;
-using engine::SocketGroup;
+using namespace kit::tables;
 
 namespace {
 

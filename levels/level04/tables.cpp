@@ -1,17 +1,14 @@
 // Level 4's items and what moves them: the item table, the pick-up map, the close-ups of the clues,
 // the Ball and the Bottle, and the ten drop rules with the check `ss` after the Access Card and
 // the doll stand's own drop.
+#include "levels/kit/kit.h"
 #include "levels/level04/doll_stand.h"
 #include "levels/level04/sections.h"
 #include "levels/level04/puzzles.h"
 
 namespace levels::level04 {
 
-using engine::ClipAction;
-using engine::Condition;
-using engine::DropRule;
-using engine::ItemUse;
-using engine::SocketGroup;
+using namespace kit::tables;
 
 engine::RestoreSpec standRestore() {
   engine::RestoreSpec r = engine::RestoreSpec::shortPlus({"storearr7", "swapvar1"});

@@ -1,13 +1,11 @@
 // Level 5's items and what moves them: the item table, the pick-up map, the close-ups of the six
 // clues, and the thirteen drop rules with their two socket groups and the check `s`.
+#include "levels/kit/kit.h"
 #include "levels/level05/sections.h"
 
 namespace levels::level05 {
 
-using engine::ClipAction;
-using engine::Condition;
-using engine::DropRule;
-using engine::SocketGroup;
+using namespace kit::tables;
 
 namespace {
 

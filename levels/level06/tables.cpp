@@ -1,12 +1,11 @@
 // Level 6's items and what moves them: the item table, the pick-up map, the close-ups of the
 // clues, the cards, the bag and the laptop, the Bag's close rule and the twelve drop rules.
+#include "levels/kit/kit.h"
 #include "levels/level06/sections.h"
 
 namespace levels::level06 {
 
-using engine::ClipAction;
-using engine::DropRule;
-using engine::SocketGroup;
+using namespace kit::tables;
 
 void addTables(engine::LevelSpec& s) {
   s.str_name = {"",     "Ladder", "Spoon",  "Chisel", "Object", "Magnet",      "Key",         "Clue",

@@ -166,7 +166,6 @@ void addViews(engine::LevelSpec& s) {
 
 void addInnerViews(engine::LevelSpec& s) {
   auto& v = s.places;
-  constexpr unsigned kCloseUp = 0xDDD5F0;
   v["iner1"] = {backdrop("Close-up: a note", kCloseUp), codeCard("note7", "For the four dials in the cellar", codes::kFourDials)};
   v["iner2"] = {backdrop("Close-up: the cards", kCloseUp, "Press the four buttons in the cards' order"),
                 cardPicture(1), cardPicture(2), cardPicture(3), cardPicture(4)};

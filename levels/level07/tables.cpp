@@ -2,16 +2,12 @@
 // carried things with their three close rules, and the twelve drop rules with their two socket
 // groups.
 #include "levels/kit/puzzle_parts.h"
+#include "levels/kit/kit.h"
 #include "levels/level07/sections.h"
 
 namespace levels::level07 {
 
-using engine::ClipAction;
-using engine::DropRule;
-using engine::ItemUse;
-using engine::SocketGroup;
-
-using levels::kit::dropOn;
+using namespace kit::tables;
 
 void addTables(engine::LevelSpec& s) {
   s.str_name = {"",      "Clue",  "Blade", "Tape roll", "Brush", "Key",   "Cloth", "Clue", "Iron rod",

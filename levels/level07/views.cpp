@@ -119,7 +119,6 @@ void addViews(engine::LevelSpec& s) {
 
 void addInnerViews(engine::LevelSpec& s) {
   auto& v = s.places;
-  constexpr unsigned kCloseUp = 0xDDD5F0;
   const auto& faces = codes::kGridFaces;
   const auto right = static_cast<std::size_t>(codes::kRightTiles);
   v["iner1"] = {backdrop("Close-up: a note", kCloseUp),

@@ -1,15 +1,13 @@
 // Level 8's items and what moves them: the item table, the pick-up map, the close-ups of the four
 // clues, the nine drop rules and the checks `ss` (the exit door's key) and `ss1` (the two buttons
 // in front of the slide board).
+#include "levels/kit/kit.h"
 #include "levels/level08/sections.h"
 #include "levels/level08/puzzles.h"
 
 namespace levels::level08 {
 
-using engine::ClipAction;
-using engine::DropRule;
-using engine::ItemUse;
-using engine::SocketGroup;
+using namespace kit::tables;
 
 namespace {
 

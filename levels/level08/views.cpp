@@ -101,7 +101,6 @@ void addViews(engine::LevelSpec& s) {
 
 void addInnerViews(engine::LevelSpec& s) {
   auto& v = s.places;
-  constexpr unsigned kCloseUp = 0xDDD5F0;
   v["iner1"] = {backdrop("Close-up: a note", kCloseUp),
                 card("panelnote", {110, 90, 480, 260}, "The light panel in the hall",
                      {spaced(codes::kLightPanel), "Keep this note: the hall's", "two covered locks need it."}, 30)};

@@ -84,15 +84,8 @@ rt::Placement tokenTrack(rt::Rect box) {
 }
 
 rt::Placement tapGrid(rt::Rect box) {
-  engine::TapOnceGridParams p;
-  p.puzzle = puzzle("puzzlesolved6", {}, {}, {reward(18)});
-  p.tiles = codes::kGridTiles;
-  p.groups = {codes::kGridRight};
-  p.resetChild = "puzz";
-  p.columns = codes::kGridColumns;
-  p.spots = codes::kGridSpots;
-  p.winDelayMs = 200;
-  return named<engine::TapOnceGrid>("puzz", box, fitted(p, box));
+  return tapOnceGrid(puzzle("puzzlesolved6", {}, {}, {reward(18)}), codes::kGridTiles, codes::kGridRight,
+                     codes::kGridColumns, codes::kGridSpots, box);
 }
 
 rt::Placement jigsaw(rt::Rect box) {

@@ -1,13 +1,12 @@
 // Level 9's items and what moves them: the item table, the pick-up map, the close-ups of the
 // three carried clues, the eleven drop rules with their three socket groups, and the note's
 // completion check `ss`.
+#include "levels/kit/kit.h"
 #include "levels/level09/sections.h"
 
 namespace levels::level09 {
 
-using engine::ClipAction;
-using engine::DropRule;
-using engine::SocketGroup;
+using namespace kit::tables;
 
 namespace {
 

@@ -1,14 +1,13 @@
 // Level 10's items and what moves them: the item table, the pick-up map, the close-ups of the
 // carried clues, and the six drop rules. The level has no completion check: its five-socket
 // holder opens inside its own drop rule.
+#include "levels/kit/kit.h"
 #include "levels/level10/sections.h"
 #include "levels/level10/puzzles.h"
 
 namespace levels::level10 {
 
-using engine::ClipAction;
-using engine::DropRule;
-using engine::SocketGroup;
+using namespace kit::tables;
 
 namespace {
 

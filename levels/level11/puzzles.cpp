@@ -95,15 +95,8 @@ std::vector<rt::Placement> lockGroup() {
 }
 
 rt::Placement tapGrid(rt::Rect box) {
-  engine::TapOnceGridParams p;
-  p.puzzle = puzzle("puzzlesolved10", {"obj_hit22"}, {12}, {reward(21)}, 2);
-  p.tiles = codes::kGridTiles;
-  p.groups = {codes::kGridRight};
-  p.resetChild = "puzz";
-  p.columns = codes::kGridColumns;
-  p.spots = codes::kGridSpots;
-  p.winDelayMs = 200;
-  return named<engine::TapOnceGrid>("puzz", box, fitted(p, box));
+  return tapOnceGrid(puzzle("puzzlesolved10", {"obj_hit22"}, {12}, {reward(21)}, 2), codes::kGridTiles,
+                     codes::kGridRight, codes::kGridColumns, codes::kGridSpots, box);
 }
 
 std::vector<rt::Placement> finalCabinet() {

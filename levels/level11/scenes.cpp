@@ -24,15 +24,8 @@ const rt::Rect kWayOn{540, 252, 160, 46};
 
 // A passage that stands open once its door's Key was used: the scene button inside it.
 rt::Placement passage(const std::string& flag, int last, int to, rt::Rect box, const std::string& way) {
-  engine::FlagGateParams p;
-  p.trigger = {flag};
-  p.form = engine::FlagGateParams::Jump;
-  p.last = last;
-  p.caption = "Passage";
-  p.contents = {sceneButton(to, {8, box.h - 52, box.w - 16, 44}, way)};
-  p.width = box.w;
-  p.height = box.h;
-  return engine::flagGate(box, p, "passage" + std::to_string(to));
+  return openingWay("passage" + std::to_string(to), flag, last, {sceneButton(to, {8, box.h - 52, box.w - 16, 44}, way)},
+                    box, "Passage");
 }
 
 Room hall() {

@@ -1,15 +1,12 @@
 // Level 11's items and what moves them: the item table, the pick-up map, the five close-ups with
 // the chains' close rules, the drop rules with their two socket groups, and the machine's drop.
+#include "levels/kit/kit.h"
 #include "levels/level11/machine.h"
 #include "levels/level11/sections.h"
 
 namespace levels::level11 {
 
-using engine::ClipAction;
-using engine::Condition;
-using engine::DropRule;
-using engine::ItemUse;
-using engine::SocketGroup;
+using namespace kit::tables;
 
 namespace {
 

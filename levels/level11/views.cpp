@@ -126,7 +126,6 @@ void addViews(engine::LevelSpec& s) {
 
 void addInnerViews(engine::LevelSpec& s) {
   auto& v = s.places;
-  constexpr unsigned kCloseUp = 0xDDD5F0;
   v["iner1"] = {backdrop("Close-up: a clue", kCloseUp), codeCard("clue1", "For the four dials in the hall", codes::kDoorLock)};
   v["iner2"] = {backdrop("Close-up: a clue", kCloseUp), codeCard("clue10", "For the tool case in the workshop", codes::kCaseLock)};
   v["iner3"] = {backdrop("Close-up: the Book", kCloseUp), codeCard("book", "For the cabinet in the attic", codes::kCabinetLock)};

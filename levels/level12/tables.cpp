@@ -1,14 +1,11 @@
 // Level 12's items and what moves them: the item table, the pick-up map, the close-ups of the
 // three clues and the nine drop rules.
+#include "levels/kit/kit.h"
 #include "levels/level12/sections.h"
 
 namespace levels::level12 {
 
-using engine::ClipAction;
-using engine::Condition;
-using engine::DropRule;
-using engine::ItemUse;
-using engine::SocketGroup;
+using namespace kit::tables;
 
 void addTables(engine::LevelSpec& s) {
   s.str_name = {"", "Hammer", "Key", "Clue", "Clue", "Clue", "Clue", "Wheel", "Tool", "Chessn coin", "Diamond", "Wheel", ""};

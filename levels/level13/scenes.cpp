@@ -48,15 +48,9 @@ std::vector<Highlight> plus(std::vector<Highlight> list, std::initializer_list<i
 // A door that opens once a keypad is solved: straight to its open state on every entry.
 rt::Placement keypadDoor(const std::string& name, const std::string& solved, int last, int scene,
                          const std::string& caption, rt::Rect box) {
-  engine::FlagGateParams p;
-  p.form = engine::FlagGateParams::Jump;
-  p.trigger = {solved};
-  p.last = last;
-  p.caption = caption;
-  p.contents = {sceneButton(scene, {10, box.h - 56, box.w - 20, 46}, "To room " + std::to_string(scene))};
-  p.width = box.w;
-  p.height = box.h;
-  return named<engine::FlagGate>(name, box, p);
+  return openingWay(name, solved, last,
+                    {sceneButton(scene, {10, box.h - 56, box.w - 20, 46}, "To room " + std::to_string(scene))}, box,
+                    caption);
 }
 
 // A door that a tap opens for good.
@@ -70,16 +64,9 @@ rt::Placement tapDoor(const std::string& flag, int scene, rt::Rect box) {
 // state with the same reward as the puzzle's own solved view.
 rt::Placement displayCopy(const std::string& name, const std::string& solved, int last, int object,
                           const std::string& caption, rt::Rect box) {
-  engine::FlagGateParams p;
-  p.form = engine::FlagGateParams::Jump;
-  p.trigger = {solved};
-  p.last = last;
-  p.caption = caption;
-  p.openCaption = caption + " (solved)";
-  if (object > 0) p.contents = {pickup(object, {box.w / 2 - 45, 22, 90, box.h - 26})};
-  p.width = box.w;
-  p.height = box.h;
-  return named<engine::FlagGate>(name, box, p);
+  std::vector<rt::Placement> reward;
+  if (object > 0) reward = {pickup(object, {box.w / 2 - 45, 22, 90, box.h - 26})};
+  return openingWay(name, solved, last, std::move(reward), box, caption, caption + " (solved)");
 }
 
 // The swap board's picture: closed, it shows the board's cells `a1`..`a9` (in `mc`) as the board

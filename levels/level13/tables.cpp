@@ -5,12 +5,7 @@
 
 namespace levels::level13 {
 
-using engine::ClipAction;
-using engine::CompletionCheck;
-using engine::Condition;
-using engine::DropRule;
-using engine::SocketGroup;
-using kit::dropOn;
+using namespace kit::tables;
 
 namespace {
 

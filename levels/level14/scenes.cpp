@@ -29,16 +29,8 @@ std::vector<rt::Placement> loose(int object, rt::Rect box) {
 // A passage that opens when a puzzle elsewhere is won, showing the way on.
 rt::Placement passage(const std::string& trigger, int last, int to, const std::string& way, rt::Rect box,
                       const std::string& caption) {
-  engine::FlagGateParams p;
-  p.trigger = {trigger};
-  p.form = engine::FlagGateParams::Jump;
-  p.last = last;
-  p.caption = caption;
-  p.openCaption = "Open";
-  p.contents = {sceneButton(to, {10, box.h / 2 - 20, box.w - 20, 40}, way)};
-  p.width = box.w;
-  p.height = box.h;
-  return engine::flagGate(box, p, "passage" + std::to_string(to));
+  return openingWay("passage" + std::to_string(to), trigger, last,
+                    {sceneButton(to, {10, box.h / 2 - 20, box.w - 20, 40}, way)}, box, caption, "Open");
 }
 
 // The dark over the first room; the light switch's view button and the reveal button lie above it.

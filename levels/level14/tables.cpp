@@ -1,13 +1,11 @@
 // Level 14's items and what moves them: the item table, the pick-up map, the close-ups of the
 // six carried items, the drop rules and the belt's completion check.
+#include "levels/kit/kit.h"
 #include "levels/level14/sections.h"
 
 namespace levels::level14 {
 
-using engine::ClipAction;
-using engine::Condition;
-using engine::DropRule;
-using engine::SocketGroup;
+using namespace kit::tables;
 
 namespace {
 

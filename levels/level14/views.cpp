@@ -234,7 +234,6 @@ void addViews(engine::LevelSpec& s) {
 
 void addInnerViews(engine::LevelSpec& s) {
   auto& v = s.places;
-  constexpr unsigned kCloseUp = 0xDDD5F0;
   v["iner1"] = {backdrop("Close-up: a Clue", kCloseUp), codeCard("note7", "For the six dials in the hall", codes::kZoom11Dials)};
   v["iner2"] = {backdrop("Close-up: a Clue", kCloseUp), codeCard("note5", "For the keypad in the hall", codes::kDigitKeypad)};
   {

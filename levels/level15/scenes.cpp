@@ -31,16 +31,8 @@ const rt::Rect kWayBack{540, 308, 160, 46};
 // A way on that opens when something elsewhere is done, showing the scene button at once.
 rt::Placement gate(const std::string& name, const std::string& trigger, int last, int to, const std::string& way,
                    rt::Rect box, const std::string& caption) {
-  engine::FlagGateParams p;
-  p.trigger = {trigger};
-  p.form = engine::FlagGateParams::Jump;
-  p.last = last;
-  p.caption = caption;
-  p.openCaption = "Open";
-  p.contents = {sceneButton(to, {10, box.h - 50, box.w - 20, 40}, way)};
-  p.width = box.w;
-  p.height = box.h;
-  return engine::flagGate(box, p, name);
+  return openingWay(name, trigger, last, {sceneButton(to, {10, box.h - 50, box.w - 20, 40}, way)}, box, caption,
+                    "Open");
 }
 
 // A way on that the player taps open (its flag is kept).

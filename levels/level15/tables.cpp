@@ -6,12 +6,7 @@
 
 namespace levels::level15 {
 
-using engine::ClipAction;
-using engine::Condition;
-using engine::DropRule;
-using engine::ItemUse;
-using engine::SocketGroup;
-using levels::kit::dropOn;
+using namespace kit::tables;
 
 namespace {
 

@@ -310,7 +310,6 @@ void addViews(engine::LevelSpec& s) {
 
 void addInnerViews(engine::LevelSpec& s) {
   auto& v = s.places;
-  constexpr unsigned kCloseUp = 0xDDD5F0;
   v["iner1"] = {backdrop("Close-up: the Pot", kCloseUp),
                 renamed(engine::container(kProp, {"open1", 6, {}, {pickup(19, {115, 110, 110, 70})}, "Pot lid"}), "potlid1")};
   v["iner2"] = {backdrop("Close-up: the small Pot", kCloseUp),
