@@ -33,7 +33,7 @@ void DragPuzzle::startfunn() {
 }
 
 void DragPuzzle::itemfun1(rt::Clip& p) {
-  if (!p.visible) return;  // a piece hidden (placed, or gone with the win) is not picked up
+  if (!p.visible || !canPickUp()) return;  // a piece hidden (placed, or gone with the win) is not picked up
   // One piece at a time; the piece follows the pointer, a release places it, leaving the stage
   // sends it back.
   if (!drag_.begin(*this, p, [this] { itemfuns2(); }, [this] { resetfun(); })) return;

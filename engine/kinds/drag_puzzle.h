@@ -33,6 +33,8 @@ class DragPuzzle : public PuzzleClip {
   void resetfun();
   // The release: the kind places the piece held or sends it back.
   virtual void itemfuns2() = 0;
+  // Whether a press may pick a piece up now (a belt that moves takes none).
+  virtual bool canPickUp() const { return true; }
   int heldNumber() const { return strstr_; }  // `strstr`: the number of the piece held last
   void setHeldNumber(int number) { strstr_ = number; }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/kinds/kind_art.h"
-#include "engine/kinds/name_number.h"
 #include "runtime/canvas.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
@@ -59,7 +58,7 @@ bool ConveyorBelt::goalMet(const std::vector<int>& s, const std::vector<std::pai
 }
 
 ConveyorBelt::ConveyorBelt(ConveyorBeltParams params)
-    : PuzzleClip("ConveyorBelt", params.puzzle, params.width, params.height), params_(std::move(params)) {
+    : DragPuzzle("ConveyorBelt", params.puzzle, params.width, params.height, kPieces), params_(std::move(params)) {
   const int page = pageFrame();
   for (int i = 1; i <= kSlots; ++i)
     place({"m" + std::to_string(i), [this, i] { return makeCell("BeltSlot", params_.faces, i == 1); }, slotBox(i),
@@ -126,15 +125,11 @@ void ConveyorBelt::enterPage() {
 }
 
 void ConveyorBelt::startfunn() {
-  auto hook = [](rt::Clip* c, std::function<void()> fn) {
-    if (!c) return;
-    c->buttonMode = true;
-    c->on(rt::PointerType::Press, c->name() == "reset_bt" ? "reset_btfun1" : "itemfun1",
-          [fn](rt::PointerEvent&) { fn(); });
-  };
-  for (int k = 1; k <= kPieces; ++k)
-    if (rt::Clip* p = piece(k)) hook(p, [this, p] { itemfun1(*p); });
-  hook(resetButton(), [this] { reset_btfun1(); });
+  DragPuzzle::startfunn();
+  if (rt::Clip* r = resetButton()) {
+    r->buttonMode = true;
+    r->on(rt::PointerType::Press, "reset_btfun1", [this](rt::PointerEvent&) { reset_btfun1(); });
+  }
 }
 
 void ConveyorBelt::unhook() {
@@ -149,24 +144,6 @@ void ConveyorBelt::unhook() {
   }
 }
 
-void ConveyorBelt::itemfun1(rt::Clip& p) {
-  if (!p.visible || moving_) return;
-  if (!drag_.begin(*this, p, [this] { itemfuns2(); }, [this] { resetfun(); })) return;
-  strstr_ = engine::numberInName(p.name());
-  posX_ = p.x;
-  posY_ = p.y;
-  bringToFront(&p);
-}
-
-void ConveyorBelt::resetfun() {
-  drag_.end();
-  if (rt::Clip* p = drag_.piece()) {
-    p->x = posX_;
-    p->y = posY_;
-  }
-  drag_.forget();
-}
-
 void ConveyorBelt::itemfuns2() {
   startfunn();
   rt::Clip* p = drag_.piece();
@@ -178,7 +155,7 @@ void ConveyorBelt::itemfuns2() {
   drag_.end();
   p->visible = false;
   drag_.forget();
-  beltStep(strstr_);
+  beltStep(heldNumber());
 }
 
 void ConveyorBelt::beltStep(int k) {
@@ -268,8 +245,6 @@ void ConveyorBelt::showSkipWin() {
   resetfun();
   showSolvedViewAfter(params_.skipDelayMs);
 }
-
-void ConveyorBelt::onDestroy() { drag_.end(); }
 
 void ConveyorBelt::draw(rt::Canvas& canvas) const {
   drawCommon(canvas);

@@ -18,8 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/kinds/piece_drag.h"
-#include "engine/kinds/puzzle_clip.h"
+#include "engine/kinds/drag_puzzle.h"
 
 namespace levels::level14 {
 
@@ -36,7 +35,7 @@ struct ConveyorBeltParams {
   double width = 640, height = 340;
 };
 
-class ConveyorBelt : public engine::PuzzleClip {
+class ConveyorBelt : public engine::DragPuzzle {
  public:
   static constexpr int kSlots = 12, kPieces = 8;
   static constexpr int kEmpty = 1;  // a slot's frame when it holds nothing
@@ -50,22 +49,17 @@ class ConveyorBelt : public engine::PuzzleClip {
   const ConveyorBeltParams& params() const { return params_; }
   rt::Clip* slot(int i) const { return child("m" + std::to_string(i)); }
   rt::Clip* copy(int i) const { return child("mo" + std::to_string(i)); }
-  rt::Clip* piece(int k) const { return child("s" + std::to_string(k)); }
   rt::Clip* resetButton() const { return child("reset_bt"); }
   std::vector<int> belt() const;   // the slots' frames shown now (empty off the page)
   bool moving() const { return moving_; }
   void draw(rt::Canvas& canvas) const override;
 
- protected:
-  void onDestroy() override;
-
  private:
   void enterPage();
   void startfunn();
   void unhook();
-  void itemfun1(rt::Clip& piece);
-  void itemfuns2();
-  void resetfun();
+  void itemfuns2() override;
+  bool canPickUp() const override { return !moving_; }
   void beltStep(int piece);
   void funh();
   void pass(int from, int to);
@@ -76,9 +70,6 @@ class ConveyorBelt : public engine::PuzzleClip {
   std::string face(int k) const;
 
   ConveyorBeltParams params_;
-  engine::PieceDrag drag_;  // `dummy_mc`
-  int strstr_ = 0;          // the dragged piece's number
-  double posX_ = 0, posY_ = 0;
   bool moving_ = false;
 };
 
