@@ -16,12 +16,21 @@
 //  2. Tables are data (engine/level_tables.h): item names and stacks, pick-ups, inner views, drop
 //     rules, checks, hide rules, view records, hint rules and pages. Places are rt::Placement
 //     lists by label, made with the builders here:
-//       - Room tables (room.h): a scene's backdrop, view buttons in reading order, props, ways,
-//         cover, reveal button and top, in that order; addRooms(s, {..}) makes main1, main2, ..;
+//       - a scene is a Room table (room.h), built in the order of its fields:
+//           Room hall() {
+//             return {.title = "The hall", .colour = 0xA9C4D9, .subtitle = "Room 2",
+//                     .views = {{27, "Shelf"}, {8, "Pedestal"}, plainView(9, "Picture")},
+//                     .props = {highlight("zomhit1", around(door)), target("zm1", ..)},
+//                     .ways = {{1, "To the study"}, {3, "To the workshop", kRightExit}},
+//                     .reveal = "open37"};
+//           }
+//         view k stands in slot(k / 3, k % 3) (reading order, three to a row) and way k at way(k)
+//         unless the entry gives its box; `cover` lies over the ways and `top` over the reveal
+//         button, which flashes the room's highlights so far (or `flashes`, in that order);
+//         addRooms(s, {..}) makes main1, main2, ..; openingWay(..) is a way on that stands open
+//         once its trigger is set;
 //       - backdrop, card, sign, gridCard: the pictures (places.h);
-//       - viewButton(place, N, slot(row, column), caption): `zoomN` and its highlight `zomN`;
-//         sceneButton(N, box, caption): `mainN`; highlight("zomhitN", box) beside drop target N;
-//       - revealButton(place, "openN") last: it flashes the scene's own highlights;
+//       - highlight("zomhitN", box) beside drop target N; sceneButton(N, box, caption): `mainN`;
 //       - pickup(N, box) and reward(N): pick-ups captioned from the item table;
 //       - target / jumpBack (drop targets), holder (`holder`N), itemContainer and socketStand:
 //         what a view holds, in the standard boxes unless a box is given;
@@ -29,9 +38,10 @@
 //         solved flag, a container or switch after its `flag`, an exit after its played flag);
 //         named<Kind>(name, box, params) for a clip the rules name (`zm4`) or one that writes no
 //         flag (`animation1`);
-//       - puzzle(flag, prerequisites, consumes, rewards), dials(code), sockets(...), boardParams(...):
-//         the shared parameter parts (puzzle_parts.h);
-//       - hideView(N, when) and viewRecords(s): a level's hide rules and view records.
+//       - puzzle(flag, prerequisites, consumes, rewards), dials(code), sockets(...), boardParams(...),
+//         tapOnceGrid(...): the shared parameter parts (puzzle_parts.h);
+//       - hideView(N, when) and viewRecords(s): a level's hide rules and view records; rules.cpp
+//         and tables.cpp take the names they are written with from kit::rules and kit::tables.
 //     Keep every answer once (a codes.h of the level) so a clue card and its lock agree.
 //  3. A kind only this level has lives in the level's folder; it reaches the level through
 //     engine::LevelAccess (findLevel / levelOf), as the shared kinds do.
