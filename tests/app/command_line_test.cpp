@@ -149,6 +149,12 @@ TEST_F(CommandLineTest, UnusableInputIsRefusedWithAReason) {
   std::ofstream(notAFolder) << "x";
   const fs::path fifo = root / "settings.fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Save folders whose lock file is no plain file: never followed, never waited on.
+  const fs::path fifoLock = root / "fifo-lock", linkedLock = root / "linked-lock";
+  fs::create_directories(fifoLock);
+  fs::create_directories(linkedLock);
+  ASSERT_EQ(::mkfifo((fifoLock / "save.lock").c_str(), 0600), 0);
+  fs::create_symlink(root / "elsewhere", linkedLock / "save.lock");
   struct Case {
     const char* name;
     std::vector<std::string> args;
@@ -159,6 +165,10 @@ TEST_F(CommandLineTest, UnusableInputIsRefusedWithAReason) {
        notAFolder.string()},
       {"random play in it", {"--headless", "--random-play", "5", "--save-dir", notAFolder.string()}, 2,
        notAFolder.string()},
+      {"a save folder whose lock is a FIFO", {"--headless", "--script", passing, "--save-dir", fifoLock.string()},
+       2, "save.lock is not a regular file"},
+      {"a save folder whose lock is a link", {"--headless", "--script", passing, "--save-dir", linkedLock.string()},
+       2, "save.lock cannot be opened"},
       {"settings that are a list", {"--headless", "--script", passing, "--settings", script("list.json", "[1, 2]")},
        2, "not a JSON object of strings but array"},
       {"a setting that is a number",

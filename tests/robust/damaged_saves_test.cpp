@@ -1,6 +1,7 @@
 // Damaged saves: the progress store "room1" and every level's store, truncated, garbage, of the
 // wrong types and out of range. The game starts all the same, takes the defaults (or deals a
-// board again), keeps a file it cannot read aside and says so in its log.
+// board again), keeps a file it cannot read aside and says so in its log. A value no store can
+// hold goes alone, and an item the save marks taken is never given a second time.
 #include <gtest/gtest.h>
 
 #include <cmath>
