@@ -16,19 +16,11 @@
 #include "runtime/stage.h"
 #include "shell/main.h"
 
-namespace fs = std::filesystem;
-
 namespace app {
 namespace {
 
 constexpr std::size_t kRecentSteps = 12;
 constexpr double kStageW = 800, kStageH = 480;
-
-fs::path makeScratch() {
-  std::string pattern = (fs::temp_directory_path() / "escape-random-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return {};
-  return pattern;
-}
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -111,15 +103,13 @@ RandomPlayer::RandomPlayer(const BootRegistry& registry, RandomPlayOptions optio
     : registry_(registry),
       options_(options),
       rng_(options.seed),
-      scratch_(makeScratch()),
-      invariants_(scratch_) {}
+      scratch_("escape-random"),
+      invariants_(scratch_.path()) {}
 
 RandomPlayer::~RandomPlayer() {
   loader_.reset();
   preludeHooks_.reset();
   if (shell_) shell_->removeAndDestroy();
-  std::error_code ec;
-  if (!scratch_.empty()) fs::remove_all(scratch_, ec);
 }
 
 int RandomPlayer::number(int lo, int hi) {
@@ -130,7 +120,7 @@ void RandomPlayer::turn() { rt::Runtime::current().scheduler().advance(0); }
 
 RandomPlayReport RandomPlayer::run() {
   RandomPlayReport report;
-  if (scratch_.empty()) {
+  if (scratch_.path().empty()) {
     report.fault = "cannot make a scratch folder";
     report.started = false;
     return report;

@@ -14,6 +14,7 @@
 
 #include "app/boot_registry.h"
 #include "app/play_invariants.h"
+#include "app/save_folder.h"
 #include "runtime/headless/script_runner.h"
 #include "runtime/module_loader.h"
 
@@ -87,7 +88,7 @@ class RandomPlayer {
   const BootRegistry& registry_;
   RandomPlayOptions options_;
   std::mt19937_64 rng_;
-  std::filesystem::path scratch_;
+  TemporaryFolder scratch_;  // where the invariants read the stores back
   PlayInvariants invariants_;
   rt::ClipPtr shell_;
   std::unique_ptr<rt::Loader> loader_;  // the level running alone, when this player loaded it
