@@ -96,6 +96,7 @@ TEST_F(Level12Rules, TheOpenBoxShowsTheRingGridUntilItsCoinIsTaken) {
   auto taken = turned;
   taken.push_back("obj_taken10");
   continueIn({"main2", taken, {}});
+  EXPECT_EQ(frameOf("box"), 31) << "emptied, the box rests on its own frame";
   EXPECT_FALSE(s->shown("box.zoom7"));
 }
 
