@@ -171,6 +171,7 @@ rt::Placement slideBoard(rt::Rect box) {
   p.puzzle.skip = {true, {}};
   p.skipViewMs = 200;  // the paid skip shows the solved view a moment after the payment
   p.cells = 9;
+  p.cellName = "q";
   p.neighbours = codes::kSlideNeighbours;
   p.start = codes::kSlideStart;
   p.goal = inOrder(9);

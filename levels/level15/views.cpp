@@ -181,16 +181,18 @@ rt::Placement cardLock(rt::Rect box) {
   return named<engine::DialLock>("zm33", box, fitted(d, box));
 }
 
-// The three layers over the Blade: each tap lifts one, the last leaves the Blade to take.
+// The three layers over the Blade: each tap lifts one, and the tap on the last hands the Blade
+// over at once. Frame 1 only marks the layers seen, which the two dials in the vault wait for.
 rt::Placement layers(rt::Rect box) {
   engine::MultiStepParams p;
   p.name = "layerview";
   p.caption = "Layers";
-  p.stages = {engine::PropStage::tap("open22", 2, "Lift the first"), engine::PropStage::tap("open23", 3, "Lift the second"),
-              engine::PropStage::tap("open21", 8, "Lift the last")};
-  p.contents = {pickup(41, {20, box.h - 62, box.w - 40, 52})};
+  p.firstRest = 2;
+  p.stages = {engine::PropStage::tap("open22", 3, "Lift the first"), engine::PropStage::tap("open23", 4, "Lift the second"),
+              engine::PropStage::tap("open21", 8, "Lift the last: the Blade")};
+  p.gives = {29, "obj_taken41"};
   p.unlocksAtStops = false;
-  p.marksSeen = "Clue12_saw";  // seen once, like the painted sign with the two dials' numbers
+  p.marksSeen = "Clue12_saw";
   p.width = box.w;
   p.height = box.h;
   return engine::multiStepProp(box, p);

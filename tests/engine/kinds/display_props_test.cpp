@@ -129,7 +129,7 @@ TEST_F(DisplayPropsTest, HighlightRestsFlashesOnceAndUnlocks) {
 }
 
 TEST_F(DisplayPropsTest, AnimationClipsRunToTheirLastFrameAndUnlock) {
-  for (int last : {5, 6}) {  // Symbol108_120, Symbol18_91
+  for (int last : {4, 5, 6}) {  // level 6's, Symbol108_120, Symbol18_91
     SCOPED_TRACE(last);
     fresh();
     auto clip = show<AnimationClip>(AnimationClipParams{last});

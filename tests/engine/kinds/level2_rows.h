@@ -75,6 +75,20 @@ inline MultiStepParams wheelForm() {
   return p;
 }
 
+// Level 15's three layers: frame 1 marks them seen and plays into the first layer; the tap on
+// the last hands the Blade over at once.
+inline MultiStepParams layerForm() {
+  MultiStepParams p;
+  p.name = "layerview";
+  p.caption = "Layers";
+  p.firstRest = 2;
+  p.stages = {PropStage::tap("open22", 3), PropStage::tap("open23", 4), PropStage::tap("open21", 8)};
+  p.gives = {29, "obj_taken41"};
+  p.unlocksAtStops = false;
+  p.marksSeen = "Clue12_saw";
+  return p;
+}
+
 // A part of level 12's winch: the wheel goes on, then each turn plays the chain beside it.
 inline MultiStepParams winchForm() {
   MultiStepParams p;
