@@ -435,6 +435,10 @@ void parseInto(std::string_view script, const std::string& fileName, Reading& re
       --reading.depth;
       continue;
     }
+    if (commands.size() >= ScriptRunner::kMostCommands)
+      throw LineError{fileName, number,
+                      "the script and its includes hold more than " + std::to_string(ScriptRunner::kMostCommands) +
+                          " commands"};
     commands.push_back(std::move(cmd));
   }
 }
