@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -15,8 +16,13 @@
 #include "app/boot_registry.h"
 #include "app/play_invariants.h"
 #include "app/save_folder.h"
+#include "runtime/geometry.h"
 #include "runtime/headless/script_runner.h"
 #include "runtime/module_loader.h"
+
+namespace engine {
+class GameClip;
+}
 
 namespace app {
 
@@ -71,6 +77,11 @@ class RandomPlayer {
   std::string leaveHostedLevel();
   std::string deactivate();
   std::string skipWin();
+
+  // Turns the bar toward an item held for a target here when its page is not on show.
+  std::optional<std::string> turnBarToWantedItem(engine::GameClip& game);
+  bool chance(int tenths);  // true in that many tenths of the draws
+  rt::Point stagePoint();   // any point of the stage
 
   void tapAt(double x, double y);
   void turn();

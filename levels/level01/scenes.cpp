@@ -47,7 +47,7 @@ std::vector<rt::Placement> study() {
   p.push_back(engine::dropTarget("zm1", {540, 80, 150, 270}, door));
   revealButton(p, "open36");
   p.push_back(named<engine::LanguageArt>("languageart1", {200, 300, 180, 48},
-                                        engine::LanguageArtParams{false, {"Escape the rooms"}, 180, 48}));
+                                        engine::LanguageArtParams{.texts = {"Escape the rooms"}, .width = 180, .height = 48}));
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(1);
   walkthrough.width = 170;
   p.push_back(named<engine::WalkthroughButton>("walkthroughbutton1", {90, 372, 170, 44}, walkthrough));
@@ -79,8 +79,10 @@ std::vector<rt::Placement> hall() {
   p.push_back(sceneButton(3, kRightExit, "To the workshop"));
   revealButton(p, "open37");
   // A wall clock: its button swings the pendulum once.
-  p.push_back(named<engine::AnimationClip>("animation1", {350, 232, 150, 48}, engine::AnimationClipParams{5, "Pendulum", 150, 48}));
-  p.push_back(named<engine::PlainButton>("plainbutton1", {350, 300, 130, 44}, engine::PlainButtonParams{false, 1, "Clock", 130, 44},
+  p.push_back(named<engine::AnimationClip>("animation1", {350, 232, 150, 48},
+                                           engine::AnimationClipParams{.last = 5, .caption = "Pendulum", .width = 150, .height = 48}));
+  p.push_back(named<engine::PlainButton>("plainbutton1", {350, 300, 130, 44},
+                                         engine::PlainButtonParams{.caption = "Clock", .width = 130, .height = 44},
                                         plays("animation1")));
   return p;
 }
@@ -101,8 +103,10 @@ std::vector<rt::Placement> workshop() {
   p.push_back(sceneButton(2, kLeftExit, "Back to the hall"));
   revealButton(p, "open38");
   // A work lamp: its switch makes the flame flicker once.
-  p.push_back(named<engine::AnimationClip>("animation2", {350, 232, 150, 48}, engine::AnimationClipParams{6, "Flame", 150, 48}));
-  p.push_back(named<engine::PlainButton>("plainbutton2", {350, 300, 130, 44}, engine::PlainButtonParams{true, 1, "Lamp", 130, 44},
+  p.push_back(named<engine::AnimationClip>("animation2", {350, 232, 150, 48},
+                                           engine::AnimationClipParams{.last = 6, .caption = "Flame", .width = 150, .height = 48}));
+  p.push_back(named<engine::PlainButton>("plainbutton2", {350, 300, 130, 44},
+                                         engine::PlainButtonParams{.stopsOnFrame1 = true, .caption = "Lamp", .width = 130, .height = 44},
                                         plays("animation2")));
   return p;
 }
@@ -115,14 +119,16 @@ std::vector<rt::Placement> exitHall() {
   viewButton(p, 15, slot(1, 0), "Lamp panel");
   viewButton(p, 24, slot(1, 1), "Card reader");
   p.push_back(engine::container({350, 220, 150, 60}, {"open4", 8, {}, {}, "Crate"}));
-  p.push_back(engine::exitClip({540, 80, 150, 270}, {"puzzlesolved11", "obj_hit43", 39, true, "Exit door"}));
+  p.push_back(engine::exitClip({540, 80, 150, 270},
+                               {.trigger = "puzzlesolved11", .played = "obj_hit43", .caption = "Exit door"}));
   p.push_back(sceneButton(3, kLeftExit, "Back to the workshop"));
   revealButton(p, "open39");
-  p.push_back(named<engine::LanguageArt>("languageart2", {540, 40, 150, 36}, engine::LanguageArtParams{true, {"EXIT"}, 150, 36}));
+  p.push_back(named<engine::LanguageArt>("languageart2", {540, 40, 150, 36},
+                                         engine::LanguageArtParams{.nextTurn = true, .texts = {"EXIT"}, .width = 150, .height = 36}));
   // Pages outside the game: an outside games site, the maker's site and the maker's other games.
-  engine::LinkButtonParams games{"games.page", "homefunc", false, rt::PointerType::Click, true, false, true, "More games"};
-  engine::LinkButtonParams site{"site.page", "fun", false, rt::PointerType::Click, false, false, true, "Our site"};
-  engine::LinkButtonParams others{"developer.page", "tolvaneClick", false, rt::PointerType::Click, true, false, false, "Our games"};
+  engine::LinkButtonParams games{.settingKey = "games.page", .handler = "homefunc", .soundFirst = true, .caption = "More games"};
+  engine::LinkButtonParams site{.settingKey = "site.page", .handCursor = false, .soundFirst = true, .caption = "Our site"};
+  engine::LinkButtonParams others{.settingKey = "developer.page", .handler = "tolvaneClick", .caption = "Our games"};
   p.push_back(named<engine::LinkButton>("linkbutton1", {90, 380, 120, 40}, games));
   p.push_back(named<engine::LinkButton>("linkbutton2", {220, 380, 120, 40}, site));
   p.push_back(named<engine::LinkButton>("linkbutton3", {350, 380, 120, 40}, others));

@@ -59,8 +59,10 @@ std::vector<rt::Placement> hall() {
   p.push_back(sceneButton(6, way(4), "To the vault"));
   revealButton(p, "open37");
   // A wall clock: its button swings the pendulum once.
-  p.push_back(named<engine::AnimationClip>("anim1", {185, 232, 150, 48}, engine::AnimationClipParams{7, "Pendulum", 150, 48}));
-  p.push_back(named<engine::PlainButton>("plain1", {350, 234, 130, 44}, engine::PlainButtonParams{false, 1, "Clock", 130, 44},
+  p.push_back(named<engine::AnimationClip>("anim1", {185, 232, 150, 48},
+                                           engine::AnimationClipParams{.last = 7, .caption = "Pendulum", .width = 150, .height = 48}));
+  p.push_back(named<engine::PlainButton>("plain1", {350, 234, 130, 44},
+                                         engine::PlainButtonParams{.caption = "Clock", .width = 130, .height = 44},
                                         plays("anim1")));
   return p;
 }
@@ -118,7 +120,8 @@ std::vector<rt::Placement> vault() {
   viewButton(p, 23, slot(1, 2), "Vault lock");
   p.push_back(highlight("zomhit2", {534, 74, 162, 282}));
   // The way out: the last key opens it; its drop flag is its played flag.
-  rt::Placement exit = engine::exitClip({540, 80, 150, 270}, {"", "obj_hit2", 61, false, "Way out"});
+  rt::Placement exit = engine::exitClip({540, 80, 150, 270},
+                                        {.played = "obj_hit2", .frames = 61, .locksInput = false, .caption = "Way out"});
   exit.name = "zm2";
   p.push_back(exit);
   p.push_back(sceneButton(2, {20, 300, 190, 48}, "To the hall"));

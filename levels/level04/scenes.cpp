@@ -113,7 +113,8 @@ std::vector<rt::Placement> playroom() {
   viewButton(p, 26, slot(2, 1), "Axle");
   p.push_back(sceneButton(3, way(0), "To the office"));
   // The way out: the turned wheel opens it; it plays while the player watches.
-  p.push_back(engine::exitClip({540, 150, 160, 210}, {"open15", "obj_hit45", 44, false, "Way out"}));
+  p.push_back(engine::exitClip({540, 150, 160, 210},
+                               {.trigger = "open15", .played = "obj_hit45", .frames = 44, .locksInput = false, .caption = "Way out"}));
   revealButton(p, "open39");
   return p;
 }

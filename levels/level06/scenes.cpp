@@ -142,7 +142,8 @@ std::vector<rt::Placement> exitHall() {
   p.push_back(engine::captionButton("zoom33", slot(1, 2), "Clock"));
   p.push_back(engine::captionButton("zoom34", slot(2, 0), "Plant"));
   // The way out: it opens once the exit keypad is won; nothing locks input while it plays.
-  p.push_back(engine::exitClip(kProp, {"puzzlesolved12", "open19", 47, false, "Way out"}));
+  p.push_back(engine::exitClip(kProp,
+                               {.trigger = "puzzlesolved12", .played = "open19", .frames = 47, .locksInput = false, .caption = "Way out"}));
   p.push_back(sceneButton(4, kWayBack, "To the lab"));
   kit::revealButton(p, "open40");
   return p;

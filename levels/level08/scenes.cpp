@@ -103,7 +103,8 @@ std::vector<rt::Placement> workshop() {
   p.push_back(highlight("zom105", around(note)));
   p.push_back(pickup(5, note));
   // The way out: the right key in the door's lock opens it.
-  p.push_back(engine::exitClip(kDoor, {"obj_hit13", "puzzlesolved20", 50, false, "Exit door"}));
+  p.push_back(engine::exitClip(kDoor,
+                               {.trigger = "obj_hit13", .played = "puzzlesolved20", .frames = 50, .locksInput = false, .caption = "Exit door"}));
   p.push_back(sceneButton(3, way(0, 300, 56), "To the study"));
   p.push_back(sceneButton(2, way(1, 300, 56), "To the hall"));
   p.push_back(guardedReveal("open39", {{"zom24"}, {"zom23"}, {"zom20"}, {"zom21"}, {"zom22"}, {"zom17"},

@@ -86,7 +86,8 @@ std::vector<rt::Placement> workshop() {
   // The four dials' numbers, chalked on the wall.
   p.push_back(card("fournote", {80, 232, 200, 120}, "Four dials", {spaced(codes::kFourDialLock)}, 30));
   // The way out, once the keypad took its code.
-  p.push_back(engine::exitClip({300, 300, 220, 80}, {"puzzlesolved12", "obj_hit34", 49, false, "Way out"}));
+  p.push_back(engine::exitClip({300, 300, 220, 80},
+                               {.trigger = "puzzlesolved12", .played = "obj_hit34", .frames = 49, .locksInput = false, .caption = "Way out"}));
   p.push_back(sceneButton(2, way(3), "To the store room"));
   revealButton(p, "open38");
   return p;

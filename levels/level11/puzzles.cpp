@@ -52,7 +52,7 @@ rt::Placement slideBoard(rt::Rect box) {
   engine::BoardParams p;
   p.puzzle = puzzle("puzzlesolved4", {}, {}, {reward(16)}, 2);
   // The skip copy: offered once the board's clue view has been seen.
-  p.puzzle.skip = {true, {"Clue12_saw"}};
+  p.puzzle.skip = {.offered = true, .condition = {"Clue12_saw"}};
   p.cells = codes::kBoardSide * codes::kBoardSide;
   p.neighbours = codes::boardNeighbours();
   p.start = codes::kBoardStart;
@@ -115,7 +115,7 @@ std::vector<rt::Placement> finalCabinet() {
   // The escape's last frame opens the way out, which ends play.
   p.solved.cues = {FrameCue::playSibling(41, "exit1", 2)};
   return {dialLock(p, codes::kCabinetLock, {120, 90, 360, 260}),
-          engine::exitClip({500, 120, 190, 200}, {"", "", 4, true, "Way out"})};
+          engine::exitClip({500, 120, 190, 200}, {.frames = 4, .caption = "Way out"})};
 }
 
 }  // namespace levels::level11

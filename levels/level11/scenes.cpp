@@ -130,9 +130,10 @@ std::vector<rt::Placement> attic() {
   viewButton(p, 21, slot(0, 0), "Box of three locks");
   viewButton(p, 26, slot(0, 1), "Cabinet");
   // An old lamp that flickers once when its switch is tapped.
-  p.push_back(named<engine::AnimationClip>("animation1", {200, 240, 150, 48}, engine::AnimationClipParams{2, "Lamp", 150, 48}));
+  p.push_back(named<engine::AnimationClip>("animation1", {200, 240, 150, 48},
+                                           engine::AnimationClipParams{.last = 2, .caption = "Lamp", .width = 150, .height = 48}));
   p.push_back(named<engine::PlainButton>("plainbutton1", {360, 240, 130, 48},
-                                        engine::PlainButtonParams{false, 1, "Lamp switch", 130, 48}, plays("animation1")));
+                                        engine::PlainButtonParams{.caption = "Lamp switch", .width = 130, .height = 48}, plays("animation1")));
   p.push_back(sceneButton(5, kWayBack, "To the workshop"));
   revealButton(p, "open35");
   return p;

@@ -150,7 +150,7 @@ std::vector<rt::Placement> room1() {
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(13);
   walkthrough.width = 170;
   p.push_back(named<engine::WalkthroughButton>("walkthrough1", {90, 372, 170, 44}, walkthrough));
-  engine::LinkButtonParams site{"site.page", "fun", false, rt::PointerType::Click, true, false, true, "Our site", 1, 130, 44};
+  engine::LinkButtonParams site{.settingKey = "site.page", .soundFirst = true, .caption = "Our site", .width = 130, .height = 44};
   p.push_back(named<engine::LinkButton>("site1", {275, 372, 130, 44}, site));
   // The door's highlight flashes only while the door is shut.
   std::vector<Highlight> flashes = always({1, 3, 2});
@@ -203,7 +203,8 @@ std::vector<rt::Placement> room4() {
   // A cupboard that opens and shuts and holds nothing, and a wall clock that the reveal button
   // sets going with the highlights: it runs once and stands at its last frame.
   p.push_back(tapShutClip("cupboard1", prop(1)));
-  p.push_back(named<engine::AnimationClip>("zom200", slot(2, 2), engine::AnimationClipParams{10, "Clock", 150, 48}));
+  p.push_back(named<engine::AnimationClip>("zom200", slot(2, 2),
+                                           engine::AnimationClipParams{.last = 10, .caption = "Clock", .width = 150, .height = 48}));
   std::vector<Highlight> flashes = always({10, 9, 34, 16, 26, 12, 18});
   flashes.push_back({"zom200"});
   p.push_back(reveal("open34", flashes));

@@ -132,7 +132,8 @@ engine::MultiStepParams fixtureWithContents() {
 // The last stage plays into the way out, which ends the level on its last frame.
 engine::MultiStepParams exitWithContents() {
   engine::MultiStepParams p = exitDoor();
-  p.contents = {engine::exitClip({20, 20, 300, 240}, {"obj_hit25", "obj_hit25", 2, false, "Way out"})};
+  p.contents = {engine::exitClip({20, 20, 300, 240},
+                                 {.trigger = "obj_hit25", .played = "obj_hit25", .frames = 2, .locksInput = false, .caption = "Way out"})};
   return p;
 }
 

@@ -171,7 +171,7 @@ std::vector<rt::Placement> lastRoom() {
   viewButton(p, 38, slot(0, 2), "Coin sockets");
   viewButton(p, 39, slot(1, 0), "Card lock");
   // The escape plays on every showing once the card lock is solved.
-  p.push_back(engine::exitClip(kTop, {"puzzlesolved16", "", 46, false, "Way out"}));
+  p.push_back(engine::exitClip(kTop, {.trigger = "puzzlesolved16", .frames = 46, .locksInput = false, .caption = "Way out"}));
   p.push_back(sceneButton(7, kWayBack, "To the vault"));
   kit::revealButton(p, "open38");
   return p;

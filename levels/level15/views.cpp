@@ -112,7 +112,10 @@ rt::Placement pipeLock(rt::Rect box) {
   s.pressPlays = "pipe_1";
   return named<engine::SequenceLock>("zm28", box, fitted(s, box), [](rt::Clip& c) {
     rt::Placement pipe{"pipe_1",
-                       [] { return std::make_shared<engine::AnimationClip>(engine::AnimationClipParams{9, "Pipe", 200, 60, 8}); },
+                       [] {
+                         return std::make_shared<engine::AnimationClip>(
+                             engine::AnimationClipParams{.last = 9, .caption = "Pipe", .width = 200, .height = 60, .returnFrame = 8});
+                       },
                        {c.w - 220, c.h / 2 - 30, 200, 60}, 2, 2, [](rt::Clip& a) { a.mouseEnabled = false; }};
     c.place(std::move(pipe));
   });
@@ -261,8 +264,10 @@ void addViews(engine::LevelSpec& s) {
   v["zoom29"] = {backdrop("Plank", kStudy, "Nailed fast: a hammer would break it"),
                  target("zm27", "obj_hit27", 30, "Plank", {pickup(34, {110, 150, 120, 70})})};
   v["zoom33"] = {backdrop("Lever", kStudy),
-                 named<engine::AnimationClip>("lockanim", {200, 120, 300, 80}, engine::AnimationClipParams{13, "Old lock", 300, 80, 0, false, 3}),
-                 named<engine::PlainButton>("plainbutton1", {285, 230, 130, 44}, engine::PlainButtonParams{false, 1, "Pull", 130, 44},
+                 named<engine::AnimationClip>("lockanim", {200, 120, 300, 80},
+                                              engine::AnimationClipParams{.last = 13, .caption = "Old lock", .width = 300, .height = 80, .lockFrame = 3}),
+                 named<engine::PlainButton>("plainbutton1", {285, 230, 130, 44},
+                                            engine::PlainButtonParams{.caption = "Pull", .width = 130, .height = 44},
                                             plays("lockanim"))};
 
   // ---- the pump room

@@ -51,7 +51,7 @@ struct LevelRow {
 };
 
 const LevelRow kLevels[] = {
-    {1, level1Module, route, "main4", levelFlags, level1Opened},
+    {1, level1Module, level1Route, "main4", level1Flags, level1Opened},
     {2, level2Module, level2Route, "main6", level2Flags, level2Opened},
     {3, level3Module, level3Route, "zoom23", level3Flags, level3Opened},
     {4, level4Module, level4Route, "main4", level4Flags, level4Opened},

@@ -10,6 +10,7 @@
 #include "engine/kinds/multi_step_prop.h"
 #include "engine/kinds/press_count_lock.h"
 #include "engine/pickup.h"
+#include "levels/level02/codes.h"
 
 namespace engine::test {
 
@@ -19,7 +20,7 @@ inline PressCountLockParams level2PressCountLock() {
   p.puzzle.solvedFlag = "puzzlesolved12";
   p.puzzle.solved.last = 7;
   p.puzzle.rewards = {{24, "Chess piece"}};
-  p.targets = {5, 7, 4, 8, 6};
+  p.targets = levels::level02::codes::pressTargets();
   return p;
 }
 
