@@ -4,19 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <filesystem>
 #include <map>
 #include <memory>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/kinds/hotspot_highlight.h"
 #include "levels/kit/places.h"
-#include "runtime/runtime.h"
-#include "runtime/services.h"
-#include "tests/engine/kinds/fake_level.h"
+#include "tests/engine/kinds/kinds_fixture.h"
 
 namespace levels::test {
 namespace {
@@ -53,29 +49,8 @@ std::vector<GuardCase> cases() {
   };
 }
 
-class KitRevealGuards : public ::testing::TestWithParam<GuardCase> {
- protected:
-  void SetUp() override {
-    static std::mt19937_64 rng{std::random_device{}()};
-    dir = std::filesystem::temp_directory_path() / ("escape-reveal-" + std::to_string(rng()));
-    std::filesystem::create_directories(dir);
-    rt::RuntimeOptions options;
-    options.saveDir = dir;
-    options.services = rt::Services::fakes();
-    runtime = std::make_unique<rt::Runtime>(std::move(options));
-    level = std::make_shared<engine::test::FakeLevel>();
-    runtime->stage().addChild(level);
-  }
-  void TearDown() override {
-    runtime.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-
-  std::filesystem::path dir;
-  std::unique_ptr<rt::Runtime> runtime;
-  std::shared_ptr<engine::test::FakeLevel> level;
-};
+// A fake level on the virtual clock, as the kinds' own tests have it.
+class KitRevealGuards : public engine::test::KindsTest, public ::testing::WithParamInterface<GuardCase> {};
 
 TEST_P(KitRevealGuards, FlashesExactlyWhatIsStillToDo) {
   const GuardCase& c = GetParam();
