@@ -200,7 +200,7 @@ void PuzzleClip::enterCover() {
   stop();
   auto& ctx = level();
   if (coverFrame() > 1) ctx.enabletrue();  // behind a socket stage, as its page would
-  if (solved()) {
+  if (solved() && !puzzle_.cover.keptWhenSolved) {
     gotoAndStop(lastFrame());
     return;
   }

@@ -19,7 +19,8 @@
 //       - backdrop, card, sign, gridCard: the pictures (places.h);
 //       - viewButton(place, N, slot(row, column), caption): `zoomN` and its highlight `zomN`;
 //         sceneButton(N, box, caption): `mainN`; highlight("zomhitN", box) beside drop target N;
-//       - revealButton(place, "openN") last: it flashes the scene's own highlights;
+//       - revealButton(place, "openN") last: it flashes the scene's own highlights; a highlight
+//         given a guard (whileNoneSet / whileAllSet, joined by &&) only while the guard holds;
 //       - pickup(N, box) and reward(N): pick-ups captioned from the item table;
 //       - target / jumpBack (drop targets), holder (`holder`N), itemContainer and socketStand:
 //         what a view holds, in the standard boxes unless a box is given;

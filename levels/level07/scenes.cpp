@@ -84,7 +84,7 @@ std::vector<rt::Placement> vault() {
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(7);
   walkthrough.width = 170;
   p.push_back(named<engine::WalkthroughButton>("walkthrough1", {520, 372, 170, 44}, walkthrough));
-  revealButton(p, "open38", {{"zomhit2", "obj_hit3"}});  // the exit flashes until the Blade is in
+  revealButton(p, "open38", {{"zomhit2", whileNoneSet({"obj_hit3"})}});  // the exit flashes until the Blade is in
   return p;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/container.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
+#include "levels/level11/codes.h"
 #include "levels/level11/sections.h"
 
 namespace levels::level11 {
@@ -118,10 +119,11 @@ std::vector<rt::Placement> workshop() {
   const rt::Rect board{380, 236, 320, 110};
   p.push_back(highlight("zomhit6", {board.x - 6, board.y - 6, board.w + 12, board.h + 12}));
   p.push_back(socketStand("zm6", 4, 6, 13, "Hatch: four Objects", 15,
-                          {sceneButton(6, {60, 50, 200, 50}, "To the attic")}, board));
+                          {sceneButton(6, {60, 50, 200, 50}, "To the attic")}, board, codes::kSocketFrames));
   p.push_back(sceneButton(4, {380, 150, 150, 46}, "To the study"));
   p.push_back(sceneButton(1, {540, 150, 160, 46}, "To the hall"));
-  revealButton(p, "open40");
+  // The board's highlight flashes only while none of its sockets is filled.
+  revealButton(p, "open40", {{"zomhit6", whileNoneSet({"obj_hit6", "obj_hit7", "obj_hit8", "obj_hit9"})}});
   return p;
 }
 

@@ -94,12 +94,15 @@ std::vector<rt::Placement> hall() {
   lock.flag = "obj_hit1";
   lock.frames = 27;
   lock.caption = "Keyhole";
-  lock.onLast = [](engine::LevelAccess&, rt::Clip& target) { target.visible = false; };
+  // 1000 ms after the drop the lock is gone (the Key's drop rule); later visits hide it by its flag.
   const rt::Rect keyhole{540, 80, 160, 180};
   p.push_back(highlight("zomhit1", around(keyhole)));
   p.push_back(engine::dropTarget("zm1", keyhole, lock));
   p.push_back(sceneButton(1, kWayBack, "To the first room"));
-  kit::revealButton(p, "open13");
+  // Until the Key has opened its lock only the lock flashes; then the hall's views and the Button.
+  const Guard opened = whileAllSet({"obj_hit1"});
+  kit::revealButton(p, "open13", {{"zom9", opened}, {"zom10", opened}, {"zom11", opened}, {"zom12", opened},
+                                  {"zom15", opened}, {"zom119", opened && whileNoneSet({"obj_taken19"})}});
   return p;
 }
 
@@ -128,9 +131,10 @@ std::vector<rt::Placement> library() {
   viewButton(p, 20, slot(1, 0), "Socket board");
   viewButton(p, 21, slot(1, 1), "Four dials");
   loose(p, 21, {360, 170, 110, 56});
+  const rt::Rect cupboard{20, 240, 300, 110};
+  p.push_back(highlight("zom111", around(cupboard)));
   p.push_back(engine::container(
-      {20, 240, 300, 110},
-      {"open5", 2, {}, {pickup(11, {20, 40, 110, 56}), pickup(12, {160, 40, 110, 56})}, "Cupboard"}));
+      cupboard, {"open5", 2, {}, {pickup(11, {20, 40, 110, 56}), pickup(12, {160, 40, 110, 56})}, "Cupboard"}));
   engine::FlagGateParams counters;
   counters.trigger = {"puzzlesolved8"};
   counters.form = engine::FlagGateParams::Jump;
@@ -141,7 +145,8 @@ std::vector<rt::Placement> library() {
   counters.height = 110;
   p.push_back(engine::flagGate({360, 240, 160, 110}, counters, "countercase"));
   p.push_back(sceneButton(3, kWayBack, "To the workshop"));
-  kit::revealButton(p, "open15");
+  // The cupboard's highlight flashes while the Book and the Crowbar both lie in it.
+  kit::revealButton(p, "open15", {{"zom111", whileNoneSet({"obj_taken11", "obj_taken12"})}});
   return p;
 }
 
