@@ -1,13 +1,9 @@
 // The escape command: the desktop window, or a headless play-through of a script.
 #include <CLI/CLI.hpp>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +16,7 @@
 #include "app/boot_registry.h"
 #include "app/game_hooks.h"
 #include "app/random_player.h"
+#include "app/save_folder.h"
 #include "runtime/deferred_sound.h"
 #include "runtime/headless/script_runner.h"
 #include "runtime/log.h"
@@ -78,17 +75,6 @@ std::optional<std::uint64_t> parseSeed(const std::string& text) {
   return value;
 }
 
-// Makes the save folder when missing; "" when it is a folder the game can write in, else why not.
-std::string prepareSaveDir(const fs::path& dir) {
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) return "cannot make the save folder " + dir.string() + ": " + ec.message();
-  if (!fs::is_directory(dir, ec)) return "the save folder " + dir.string() + " is not a folder";
-  if (::access(dir.c_str(), W_OK | X_OK) != 0)
-    return "cannot write in the save folder " + dir.string() + ": " + std::strerror(errno);
-  return "";
-}
-
 // $XDG_DATA_HOME/escape, else ~/.local/share/escape; nullopt when neither can be found.
 std::optional<fs::path> defaultSaveDir() {
   const char* data = std::getenv("XDG_DATA_HOME");
@@ -98,24 +84,14 @@ std::optional<fs::path> defaultSaveDir() {
   return std::nullopt;
 }
 
-// A fresh private folder for one headless run, removed when the run ends.
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "escape-run-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+// The save folder held for this run (a fresh temporary one when none is given); nullopt, said on
+// stderr, when the game cannot use it.
+std::optional<app::SaveFolder> holdSaveFolder(const fs::path& given) {
+  std::string why;
+  auto held = app::SaveFolder::hold(given, &why);
+  if (!held) std::cerr << "escape: " << why << "\n";
+  return held;
+}
 
 // Reads the script named on the command line as an include is read (a regular file of bounded
 // size: a FIFO or a device would hang the run); says why not on stderr.
@@ -144,22 +120,9 @@ bool loadSettings(rt::Settings& settings, const Options& options, const fs::path
 int runHeadless(const Options& options) {
   std::string text;
   if (!readScript(options.script, text)) return kUsageError;
-  std::optional<TemporaryFolder> scratch;
-  fs::path saveDir;
-  if (!options.saveDir.empty()) {
-    saveDir = options.saveDir;
-  } else {
-    scratch.emplace();
-    if (scratch->path().empty()) {
-      std::cerr << "escape: cannot make a temporary save folder\n";
-      return kUsageError;
-    }
-    saveDir = scratch->path();
-  }
-  if (std::string why = prepareSaveDir(saveDir); !why.empty()) {
-    std::cerr << "escape: " << why << "\n";
-    return kUsageError;
-  }
+  auto held = holdSaveFolder(options.saveDir);
+  if (!held) return kUsageError;
+  const fs::path& saveDir = held->path();
 
   int code;
   {
@@ -186,20 +149,9 @@ int runHeadless(const Options& options) {
 
 // A seeded random play of the shell or one level; 0 when every invariant held, 1 when one broke.
 int runRandomPlay(const Options& options) {
-  std::optional<TemporaryFolder> scratch;
-  fs::path saveDir = options.saveDir;
-  if (saveDir.empty()) {
-    scratch.emplace();
-    if (scratch->path().empty()) {
-      std::cerr << "escape: cannot make a temporary save folder\n";
-      return kUsageError;
-    }
-    saveDir = scratch->path();
-  }
-  if (std::string why = prepareSaveDir(saveDir); !why.empty()) {
-    std::cerr << "escape: " << why << "\n";
-    return kUsageError;
-  }
+  auto held = holdSaveFolder(options.saveDir);
+  if (!held) return kUsageError;
+  const fs::path& saveDir = held->path();
 
   rt::RuntimeOptions runtimeOptions;
   runtimeOptions.saveDir = saveDir;
@@ -243,10 +195,8 @@ int runWindowed(const Options& options) {
     std::cerr << "escape: no save folder (HOME is not set): give one with --save-dir DIR\n";
     return kUsageError;
   }
-  if (std::string why = prepareSaveDir(saveDir); !why.empty()) {
-    std::cerr << "escape: " << why << "\n";
-    return kUsageError;
-  }
+  auto held = holdSaveFolder(saveDir);
+  if (!held) return kUsageError;
 
   rt::RuntimeOptions runtimeOptions;
   runtimeOptions.saveDir = saveDir;

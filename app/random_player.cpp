@@ -16,19 +16,10 @@
 #include "runtime/stage.h"
 #include "shell/main.h"
 
-namespace fs = std::filesystem;
-
 namespace app {
 namespace {
 
 constexpr std::size_t kRecentSteps = 12;
-constexpr double kStageW = 800, kStageH = 480;
-
-fs::path makeScratch() {
-  std::string pattern = (fs::temp_directory_path() / "escape-random-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return {};
-  return pattern;
-}
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -54,7 +45,7 @@ struct Broken : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-bool onStageArea(const rt::Point& p) { return p.x >= 0 && p.y >= 0 && p.x < kStageW && p.y < kStageH; }
+bool onStageArea(const rt::Point& p) { return p.x >= 0 && p.y >= 0 && p.x < rt::kStageWidth && p.y < rt::kStageHeight; }
 
 const char* actionName(int a) {
   static const char* names[] = {"tap clip", "tap point", "drag", "idle", "back key", "leave and continue",
@@ -111,15 +102,13 @@ RandomPlayer::RandomPlayer(const BootRegistry& registry, RandomPlayOptions optio
     : registry_(registry),
       options_(options),
       rng_(options.seed),
-      scratch_(makeScratch()),
-      invariants_(scratch_) {}
+      scratch_("escape-random"),
+      invariants_(scratch_.path()) {}
 
 RandomPlayer::~RandomPlayer() {
   loader_.reset();
   preludeHooks_.reset();
   if (shell_) shell_->removeAndDestroy();
-  std::error_code ec;
-  if (!scratch_.empty()) fs::remove_all(scratch_, ec);
 }
 
 int RandomPlayer::number(int lo, int hi) {
@@ -130,7 +119,7 @@ void RandomPlayer::turn() { rt::Runtime::current().scheduler().advance(0); }
 
 RandomPlayReport RandomPlayer::run() {
   RandomPlayReport report;
-  if (scratch_.empty()) {
+  if (scratch_.path().empty()) {
     report.fault = "cannot make a scratch folder";
     report.started = false;
     return report;
@@ -490,9 +479,43 @@ std::string RandomPlayer::tapClip() {
 }
 
 std::string RandomPlayer::tapPoint() {
-  double x = number(0, static_cast<int>(kStageW) - 1), y = number(0, static_cast<int>(kStageH) - 1);
-  tapAt(x, y);
-  return "tap at " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
+  const rt::Point p = stagePoint();
+  tapAt(p.x, p.y);
+  return "tap at " + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
+}
+
+// How a drag chooses: chances in tenths of the drags, weights relative to one another.
+constexpr int kTurnBarToWantedTenths = 7;      // the bar turns to an item held for a target here
+constexpr int kNovelDragTenths = 7;            // the drag tries an item on a target not yet tried
+constexpr int kInterestingFallbackTenths = 7;  // with no target chosen: an interesting clip
+constexpr int kOffStageTenths = 1;             // the finger leaves the stage before it lifts
+constexpr std::uint64_t kDropTargetWeight = 64000;  // a drop target or socket of the level
+constexpr std::uint64_t kInterestingWeight = 8000;  // a place, a pick-up, a control
+constexpr std::uint64_t kOtherClipWeight = 1000;    // any other shown clip
+constexpr std::uint64_t kWantedItemFactor = 50;     // an item held for a target here
+
+bool RandomPlayer::chance(int tenths) { return number(0, 9) < tenths; }
+
+rt::Point RandomPlayer::stagePoint() {
+  const double x = number(0, static_cast<int>(rt::kStageWidth) - 1);
+  const double y = number(0, static_cast<int>(rt::kStageHeight) - 1);
+  return {x, y};
+}
+
+std::optional<std::string> RandomPlayer::turnBarToWantedItem(engine::GameClip& game) {
+  const auto here = wantedItems_.find(game.currentLabel());
+  if (here == wantedItems_.end()) return std::nullopt;
+  const engine::Inventory& inv = game.inventory();
+  for (int item : here->second) {
+    const int n = inv.getspace(item);
+    if (n == 0 || (n - 1) / engine::InventoryBar::kPerPage == inv.invcnt) continue;
+    rt::Clip* arrow = shownNamed((n - 1) / engine::InventoryBar::kPerPage < inv.invcnt ? "upbtn" : "downbtn");
+    if (!arrow) break;
+    const rt::Point p = arrow->stageBounds().centre();
+    tapAt(p.x, p.y);
+    return "tap " + arrow->path() + " toward item " + std::to_string(item);
+  }
+  return std::nullopt;
 }
 
 std::string RandomPlayer::drag() {
@@ -505,24 +528,12 @@ std::string RandomPlayer::drag() {
       if (auto* s = bar->slot(n); s && s->free == 1 && s->shownOnStage()) filled.push_back(s);
   // An item with a drop rule or socket still open here, held on a page the bar does not show: the
   // player turns the bar to it first, as the item can be dragged only from its shown slot.
-  if (bar && number(0, 9) < 7) {
-    if (const auto here = wantedItems_.find(game->currentLabel()); here != wantedItems_.end()) {
-      const engine::Inventory& inv = game->inventory();
-      for (int item : here->second) {
-        const int n = inv.getspace(item);
-        if (n == 0 || (n - 1) / engine::InventoryBar::kPerPage == inv.invcnt) continue;
-        rt::Clip* arrow = shownNamed((n - 1) / engine::InventoryBar::kPerPage < inv.invcnt ? "upbtn" : "downbtn");
-        if (!arrow) break;
-        const rt::Point p = arrow->stageBounds().centre();
-        tapAt(p.x, p.y);
-        return "tap " + arrow->path() + " toward item " + std::to_string(item);
-      }
-    }
-  }
+  if (bar && chance(kTurnBarToWantedTenths))
+    if (auto turned = turnBarToWantedItem(*game)) return *turned;
   if (filled.empty()) return tapClip();
   // Most drags try an item on a target it was not tried on yet, here; the rest are anywhere. The
   // slot is chosen by what its item has left to try, the target once the press has acted.
-  const bool novel = number(0, 9) < 7;
+  const bool novel = chance(kNovelDragTenths);
   auto itemKey = [](const engine::InventorySlot& s) { return "item " + std::to_string(s.objectId); };
   // Any shown clip may be where an item goes; the level's drop targets and their sockets first.
   std::set<std::string> dropTargets;
@@ -541,7 +552,7 @@ std::string RandomPlayer::drag() {
     auto it = tried_.find(tryKey(t, item));
     std::uint64_t times = it == tried_.end() ? 0 : static_cast<std::uint64_t>(it->second);
     const bool target = dropTargets.count(t.name()) || (t.parent() && dropTargets.count(t.parent()->name()));
-    return (target ? 64000 : interesting(t) ? 8000 : 1000) / (1 + times);
+    return (target ? kDropTargetWeight : interesting(t) ? kInterestingWeight : kOtherClipWeight) / (1 + times);
   };
   engine::InventorySlot* slot = nullptr;
   if (novel) {
@@ -552,7 +563,7 @@ std::string RandomPlayer::drag() {
     for (engine::InventorySlot* s : filled) {
       std::uint64_t w = 0;
       for (rt::Clip* t : targets) w += untried(*t, itemKey(*s));
-      if (here != wantedItems_.end() && here->second.count(s->objectId)) w *= 50;
+      if (here != wantedItems_.end() && here->second.count(s->objectId)) w *= kWantedItemFactor;
       weights.push_back(w);
     }
     slot = filled[pickWeighted(weights)];
@@ -573,15 +584,14 @@ std::string RandomPlayer::drag() {
       ++tried_[tryKey(*target, item)];
     }
   }
-  if (!target) target = randomClip(number(0, 9) < 7);
+  if (!target) target = randomClip(chance(kInterestingFallbackTenths));
   std::string to = target ? target->path() : "nowhere";
-  rt::Point b = target ? target->stageBounds().centre()
-                       : rt::Point{static_cast<double>(number(0, 799)), static_cast<double>(number(0, 479))};
+  rt::Point b = target ? target->stageBounds().centre() : stagePoint();
   stage.pointerMove((a.x + b.x) / 2, (a.y + b.y) / 2);
   turn();
   stage.pointerMove(b.x, b.y);
   turn();
-  if (number(0, 9) == 0) {
+  if (chance(kOffStageTenths)) {
     stage.pointerLeave();
     stage.pointerUp(b.x, b.y);
     turn();

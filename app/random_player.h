@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -14,8 +15,14 @@
 
 #include "app/boot_registry.h"
 #include "app/play_invariants.h"
+#include "app/save_folder.h"
+#include "runtime/geometry.h"
 #include "runtime/headless/script_runner.h"
 #include "runtime/module_loader.h"
+
+namespace engine {
+class GameClip;
+}
 
 namespace app {
 
@@ -71,6 +78,11 @@ class RandomPlayer {
   std::string deactivate();
   std::string skipWin();
 
+  // Turns the bar toward an item held for a target here when its page is not on show.
+  std::optional<std::string> turnBarToWantedItem(engine::GameClip& game);
+  bool chance(int tenths);  // true in that many tenths of the draws
+  rt::Point stagePoint();   // any point of the stage
+
   void tapAt(double x, double y);
   void turn();
   rt::Clip* randomClip(bool interesting);
@@ -87,7 +99,7 @@ class RandomPlayer {
   const BootRegistry& registry_;
   RandomPlayOptions options_;
   std::mt19937_64 rng_;
-  std::filesystem::path scratch_;
+  TemporaryFolder scratch_;  // where the invariants read the stores back
   PlayInvariants invariants_;
   rt::ClipPtr shell_;
   std::unique_ptr<rt::Loader> loader_;  // the level running alone, when this player loaded it

@@ -10,7 +10,8 @@ namespace engine {
 Container::Container(ContainerParams p) : rt::Clip("Container"), params_(std::move(p)) {
   autoPlay = false;
   const bool box = !params_.emptyWhen.empty();
-  int last = std::max(box ? 3 : 2, params_.frames);
+  const bool twoStage = !params_.secondFlag.empty();
+  int last = std::max(box || twoStage ? 3 : 2, params_.frames);
   setFrames(last);
   params_.frames = last;
   const int open = openFrame();
@@ -25,6 +26,7 @@ Container::Container(ContainerParams p) : rt::Clip("Container"), params_(std::mo
   }
   setScript(1, [this] { enter(); });
   setScript(open, [this] { opened(); });
+  if (twoStage && open > 2) setScript(2, [this] { halfway(); });
   if (box) setScript(last, [this] {
     stop();
     if (LevelAccess* level = findLevel(*this)) level->enabletrue();
@@ -33,21 +35,37 @@ Container::Container(ContainerParams p) : rt::Clip("Container"), params_(std::mo
 
 void Container::enter() {
   stop();
-  if (rt::Clip* mc = child("mc")) {
-    if (mc->w <= 0) mc->setBox({0, 0, w, h});
-    mc->buttonMode = true;
-    mc->on(rt::PointerType::Click, "movefun" + (params_.flag.size() > 4 ? params_.flag.substr(4) : params_.flag), [this](rt::PointerEvent&) { movefun(); });
-  }
+  if (rt::Clip* mc = child("mc"); mc && mc->w <= 0) mc->setBox({0, 0, w, h});
+  hook(params_.flag);
   LevelAccess* level = findLevel(*this);
   if (level && level->flag(params_.emptyWhen.empty() ? params_.flag : params_.emptyWhen)) gotoAndStop(totalFrames());
+}
+
+// The tap handler is named after the flag it writes ("movefun" and the flag's number).
+void Container::hook(const std::string& flag) {
+  rt::Clip* mc = child("mc");
+  if (!mc) return;
+  mc->buttonMode = true;
+  mc->on(rt::PointerType::Click, "movefun" + (flag.size() > 4 ? flag.substr(4) : flag), [this](rt::PointerEvent&) { movefun(); });
 }
 
 void Container::movefun() {
   LevelAccess* level = findLevel(*this);
   if (!level) return;
+  // The second stage's tap counts only once the first opening rests half-way.
+  const bool second = !params_.secondFlag.empty() && currentFrame() >= 2;
+  if (second && (isPlaying() || currentFrame() != 2)) return;
   level->playsound("draw");
-  level->setFlag(params_.flag);
+  level->setFlag(second ? params_.secondFlag : params_.flag);
   play();
+}
+
+void Container::halfway() {
+  stop();
+  rt::Clip* mc = child("mc");
+  if (!mc) return;
+  mc->off(rt::PointerType::Click, "movefun" + (params_.flag.size() > 4 ? params_.flag.substr(4) : params_.flag));
+  hook(params_.secondFlag);
 }
 
 void Container::opened() {

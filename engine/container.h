@@ -19,6 +19,10 @@ struct ContainerParams {
   // last frame is the box open and empty. Entry shows it by this flag (its content taken), not by
   // its own, so a box left with its content inside is closed again on the next visit.
   std::string emptyWhen;
+  // The two-stage form: the first tap (under `flag`) opens it part-way, to frame 2, where a second
+  // tap writes this flag and opens it to the end. Entry with `flag` set shows the end at once,
+  // whether the second tap came or not.
+  std::string secondFlag;
 };
 
 class Container : public rt::Clip {
@@ -33,6 +37,8 @@ class Container : public rt::Clip {
  private:
   void enter();
   void movefun();
+  void halfway();
+  void hook(const std::string& flag);
   void opened();
   ContainerParams params_;
 };

@@ -127,11 +127,13 @@ void DragDrop::act(const ClipAction& action, rt::Clip* base) {
     case ClipAction::None: return;
     case ClipAction::GotoLabel: game_.gotoLabel(action.label); return;
     case ClipAction::PlayFrom:
-    case ClipAction::GoStop: {
+    case ClipAction::GoStop:
+    case ClipAction::Hide: {
       rt::Clip* c = base ? ruleClip(base, action.clip) : nullptr;
       if (!c) return;
       if (action.kind == ClipAction::PlayFrom) c->gotoAndPlay(action.frame);
-      else c->gotoAndStop(action.frame);
+      else if (action.kind == ClipAction::GoStop) c->gotoAndStop(action.frame);
+      else c->visible = false;
       return;
     }
   }

@@ -378,6 +378,12 @@ void GameClip::saveState(const std::string& name, const rt::Value& value) {
 
 void GameClip::visiblefalse(int item) { inventory_->visiblefalse(item); }
 
+bool GameClip::hasRoomFor(int item) const {
+  return !inventory_->flying() && (inventory_->getspace(item) != 0 || inventory_->getfreespace() != 0);
+}
+
+bool GameClip::clickFunction(int item, const std::string& flag) { return inventory_->clickFunction(item, flag); }
+
 rt::LevelHost* GameClip::theParent() const {
   LevelRoot* r = root();
   return r ? r->theParent() : nullptr;

@@ -80,6 +80,8 @@ class GameClip : public rt::Clip, public LevelAccess {
   void gotoLabel(const std::string& label) override;
   void levelComplete() override;
   void visiblefalse(int item) override;
+  bool hasRoomFor(int item) const override;
+  bool clickFunction(int item, const std::string& flag) override;
   rt::LevelHost* theParent() const override;
   // The start screen stands on its own backdrop, over whatever its host shows behind the level.
   void draw(rt::Canvas& canvas) const override;

@@ -91,6 +91,13 @@ bool Inventory::pickUpTapped(rt::Clip& tapped) {
   if (!game_.data().has(flag)) return false;
   int item = game_.spec().itemForObject(n);
   if (item == 0 || flying()) return false;
+  // Each object gives its item once: one already taken (a save edited by hand can show it again)
+  // goes out of sight and gives nothing.
+  if (game_.data().flag(flag)) {
+    rt::Log::line(name + " was taken already; it gives nothing");
+    tapped.visible = false;
+    return false;
+  }
   if (getspace(item) == 0 && getfreespace() == 0) {
     rt::Log::line("inventory full: " + name + " stays");
     return false;

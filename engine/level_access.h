@@ -49,6 +49,12 @@ class LevelAccess {
   virtual void enabletrue() = 0;                      // input lock off
   // Takes the whole stack of an item out of the inventory; nothing when no slot holds it.
   virtual void visiblefalse(int item) = 0;
+  // A pick-up a clip hands over itself (not an `object`N tapped): whether a slot has room for one
+  // more unit of the item, and the pick-up proper (input lock, taken flag, slot and "saved"
+  // written, the flight to the slot). The pick-up is false when nothing was taken. Without an
+  // inventory there is never room.
+  virtual bool hasRoomFor(int /*item*/) const { return false; }
+  virtual bool clickFunction(int /*item*/, const std::string& /*flag*/) { return false; }
   // Sends the game clip to a scene or view label and stops it there (its frame script runs).
   virtual void gotoLabel(const std::string& label) = 0;
   // End of play: handlers off, clock stopped, score saved; then the level-complete panel.

@@ -33,7 +33,7 @@ struct CloseRule {
 // ---- what a rule, group or check does to a clip (a path from the game clip, "zm20.s1"),
 // or to the game clip itself.
 struct ClipAction {
-  enum Kind { None, PlayFrom, GoStop, GotoLabel };
+  enum Kind { None, PlayFrom, GoStop, GotoLabel, Hide };
   Kind kind = None;
   std::string clip;   // empty: the rule's target
   int frame = 2;
@@ -42,6 +42,7 @@ struct ClipAction {
   static ClipAction playFrom(int frame, std::string clip = {}) { return {PlayFrom, std::move(clip), frame, {}}; }
   static ClipAction goStop(int frame, std::string clip = {}) { return {GoStop, std::move(clip), frame, {}}; }
   static ClipAction gotoLabel(std::string label) { return {GotoLabel, {}, 0, std::move(label)}; }
+  static ClipAction hide(std::string clip = {}) { return {Hide, std::move(clip), 0, {}}; }
 };
 
 // How a rule uses up the dragged item.

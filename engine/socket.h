@@ -1,6 +1,6 @@
 #pragma once
 // One socket of a socket target (`s`k): frame 1 empty; played from frame 2 it stops on its last
-// frame, filled.
+// frame, filled. How many frames it has is its level's (2: put on frame 2, it is filled at once).
 #include <string>
 
 #include "runtime/clip.h"
@@ -9,7 +9,7 @@ namespace engine {
 
 class Socket : public rt::Clip {
  public:
-  explicit Socket(std::string caption, int frames = 3);
+  Socket(std::string caption, int frames);
   bool filled() const { return currentFrame() == totalFrames(); }
   void draw(rt::Canvas& canvas) const override;
 

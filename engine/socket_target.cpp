@@ -18,7 +18,9 @@ SocketTarget::SocketTarget(SocketTargetParams p) : rt::Clip("SocketTarget"), par
                        ? params_.socketBoxes[k - 1]
                        : rt::Rect{10.0 + (k - 1) * 50, 30, 40, 40};
     std::string caption = params_.socketCaption;
-    place({"s" + std::to_string(k), [caption] { return std::make_shared<Socket>(caption); }, box, 1, last, {}});
+    const int frames = params_.socketFrames;
+    place({"s" + std::to_string(k), [caption, frames] { return std::make_shared<Socket>(caption, frames); }, box, 1,
+           last, {}});
   }
   for (auto c : params_.contents) {
     c.from = c.to = last;

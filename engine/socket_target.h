@@ -17,6 +17,7 @@ struct SocketTargetParams {
   std::vector<rt::Placement> contents;  // on the last frame
   std::string caption;
   std::string socketCaption;            // what a filled socket holds
+  int socketFrames = 3;                 // each socket's: frame 1 empty, the last filled
   // The level's exit: its last frame ends play and shows the level-complete panel (reached by the
   // drop that fills the last socket, or at once on an entry with every socket filled).
   bool endsPlay = false;

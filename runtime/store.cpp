@@ -216,6 +216,24 @@ bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::p
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+// Writes a file that must not exist yet, whole and durable; false with errno set (EEXIST: the name
+// is taken), leaving no part of it behind.
+bool writeNewFile(const std::filesystem::path& file, std::string_view bytes) {
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) return false;
+  bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  int saved = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    saved = errno;
+  }
+  if (!ok) {
+    ::unlink(file.c_str());
+    errno = saved == EEXIST ? EIO : saved;
+  }
+  return ok;
+}
+
 }  // namespace
 
 std::string encodeValue(const Value& value) {
@@ -321,14 +339,13 @@ void Store::load() {
   } else if (!parsed.is_object()) {
     damage = "not a JSON object";
   } else {
+    std::vector<std::string> dropped;  // keys whose values no store can hold
     for (const auto& [key, json] : parsed.items()) {
       auto value = fromJson(json, 0);
-      if (!value) {
-        damage = "key \"" + printable(key) + "\" holds no storable value";
-        break;
-      }
-      loaded.emplace(key, std::move(*value));
+      if (value) loaded.emplace(key, std::move(*value));
+      else dropped.push_back(key);
     }
+    if (!dropped.empty()) dropUnstorable(dropped, text);
   }
   if (damage.empty()) {
     values_ = std::move(loaded);
@@ -337,6 +354,32 @@ void Store::load() {
   if (!moveAside(damage)) {
     keepFileReason_ = file_.string() + " does not parse and could not be moved aside";
   }
+}
+
+// The rest of the file is kept; the next flush writes it without the dropped keys, so a copy of the
+// file as it was goes beside it first. Without that copy the file is kept and never written.
+void Store::dropUnstorable(const std::vector<std::string>& keys, const std::string& bytes) {
+  std::string names;
+  for (const auto& key : keys) names += (names.empty() ? "\"" : ", \"") + printable(key) + "\"";
+  const std::string what = "store \"" + name_ + "\": " + file_.string() + (keys.size() == 1 ? ": key " : ": keys ") +
+                           names + (keys.size() == 1 ? " holds" : " hold") + " no storable value";
+  for (int n = 1; n <= kMaxAsideAttempts; ++n) {
+    std::filesystem::path aside = file_;
+    aside += ".damaged-" + std::to_string(n);
+    if (writeNewFile(aside, bytes)) {
+      fsyncFolder(file_.parent_path());
+      Log::line(what + "; dropped, the rest is kept and the file as it was is copied to " + aside.string());
+      dirty_ = true;
+      return;
+    }
+    if (errno != EEXIST) {
+      keepFileReason_ = file_.string() + " holds values no store can hold and could not be copied to " +
+                        aside.string() + " (" + errnoText() + ")";
+      break;
+    }
+  }
+  if (keepFileReason_.empty()) keepFileReason_ = "every name to copy " + file_.string() + " aside is taken";
+  Log::line(what + "; dropped, " + keepFileReason_ + ": the file is kept and not written");
 }
 
 // Moves a damaged file to the first free "<file>.damaged-N" so that it is kept for inspection and

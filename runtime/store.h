@@ -1,7 +1,9 @@
 #pragma once
 // A key-value store opened by name and kept as one JSON file in the save folder.
 // A flush is atomic (temp file, fsync, rename), so a crash mid-write leaves the old file.
-// A file that does not parse is moved aside (never deleted) and the store opens empty.
+// A file that does not parse is moved aside (never deleted) and the store opens empty. A value no
+// store can hold (an object, lists too deep) is dropped with its key, the rest is kept, and a copy
+// of the file as it was goes beside it.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -57,6 +59,7 @@ class Store {
  private:
   void load();
   bool moveAside(const std::string& why);
+  void dropUnstorable(const std::vector<std::string>& keys, const std::string& bytes);
   void reportFailure(const std::string& message);
 
   std::string name_;

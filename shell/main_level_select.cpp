@@ -79,8 +79,12 @@ void Main::placeLevelSelect() {
          3});
   place({"ratelink",
          [this] {
-           return std::make_shared<LinkButton>(LinkSpec{true, rt::PointerType::Press, true, true, "Another game",
-                                                        setting(setting::kOtherGamePage), {}});
+           return std::make_shared<LinkButton>(LinkSpec{.tapChild = true,
+                                                        .event = rt::PointerType::Press,
+                                                        .handCursor = true,
+                                                        .stopAtFrame1 = true,
+                                                        .caption = "Another game",
+                                                        .address = setting(setting::kOtherGamePage)});
          },
          {20, 414, 220, 50}, 3, 3});
   place({"storelink",
@@ -88,7 +92,7 @@ void Main::placeLevelSelect() {
            std::string page = setting(setting::kStorePage);
            if (!page.empty()) page += (page.find('?') == std::string::npos ? "?" : "&") + std::string("hl=en");
            return std::make_shared<LinkButton>(
-               LinkSpec{false, rt::PointerType::Click, false, false, "Rate this game", page, {}});
+               LinkSpec{.caption = "Rate this game", .address = page});
          },
          {560, 414, 220, 50}, 3, 3});
   place({"levelCompletedPlay", [] { return hidden(std::make_shared<CompletionCoinAnimation>()); },

@@ -41,7 +41,7 @@ FlagGate::FlagGate(FlagGateParams p) : rt::Clip("FlagGate"), params_(std::move(p
            box, 1, params_.last, {}});
   }
   for (auto c : params_.contents) {
-    c.from = c.to = params_.last;
+    c.from = c.to = openFrame();
     place(std::move(c));
   }
 
@@ -52,6 +52,21 @@ FlagGate::FlagGate(FlagGateParams p) : rt::Clip("FlagGate"), params_(std::move(p
   } else {
     setScript(params_.last, [this] { opened(); });
   }
+  for (int f : cueFrames(params_.cues)) {
+    const bool stop = f == params_.last || std::any_of(params_.steps.begin(), params_.steps.end(),
+                                                       [f](const GateStep& s) { return s.stop == f; });
+    if (f <= 1 || f > params_.last || stop) {
+      rt::Log::line("FlagGate: a cue on frame " + std::to_string(f) + " is not between two stops (ignored)");
+      continue;
+    }
+    setScript(f, [this, f] {
+      if (LevelAccess* ctx = findLevel(*this)) runCues(params_.cues, f, *this, *ctx);
+    });
+  }
+}
+
+int FlagGate::openFrame() const {
+  return params_.openFrame > 1 && params_.openFrame <= params_.last ? params_.openFrame : params_.last;
 }
 
 bool FlagGate::triggered() const {
@@ -95,7 +110,7 @@ void FlagGate::restAt(int step) {
     gotoAndStop(params_.steps[next].stop);
     return;
   }
-  if (currentFrame() == params_.last) opened();
+  if (currentFrame() >= openFrame()) opened();
 }
 
 void FlagGate::opened() {
@@ -115,7 +130,7 @@ void FlagGate::opened() {
 void FlagGate::draw(rt::Canvas& canvas) const {
   const rt::Rect r{0, 0, w, h};
   const int frame = currentFrame();
-  if (frame >= params_.last) {
+  if (frame >= openFrame()) {
     canvas.fillRoundRect(r, 8, rt::Colour::hex(kind_art::kWell));
     canvas.strokeRoundRect(r, 8, rt::Colour::hex(kind_art::kSolved), 3);
     const std::string text = params_.openCaption.empty() ? params_.caption + " (open)" : params_.openCaption;
@@ -124,7 +139,7 @@ void FlagGate::draw(rt::Canvas& canvas) const {
   }
   kind_art::panel(canvas, r);
   // Closed, or a leaf that slides aside while the opening runs.
-  const double open = frame <= 1 ? 0 : static_cast<double>(frame - 1) / (params_.last - 1);
+  const double open = frame <= 1 ? 0 : static_cast<double>(frame - 1) / (openFrame() - 1);
   const rt::Rect leaf{8, 8, (w - 16) * (1 - open), h - 16};
   canvas.fillRoundRect(leaf, 6, rt::Colour::hex(kind_art::kKeyEdge));
   kind_art::caption(canvas, {0, 8, w, 28}, params_.caption, 18);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/kinds/frame_cue.h"
 #include "runtime/clip.h"
 
 namespace engine {
@@ -34,6 +35,11 @@ struct FlagGateParams {
   std::string played;                     // PlayOnce: the spare flag written on the first opening
   int last = 8;                           // the last frame; the opening runs 2 .. last-1
   std::vector<GateStep> steps;            // Stepped: rising stop frames, the last one `last`
+  // Stepped: the frame the open state begins on, holding the contents (0: the last). A gate may
+  // rest on one more stop after it (a box emptied of what it showed).
+  int openFrame = 0;
+  // Steps on frames between the stops: a sibling played on the way (a chain that starts the box).
+  std::vector<FrameCue> cues;
   std::vector<rt::Placement> contents;    // on the last frame: a scene button, pick-ups, a hotspot
   // A view button among the contents hidden on the last frame once its flag is set.
   std::string hotspot, hotspotFlag;
@@ -51,7 +57,8 @@ class FlagGate : public rt::Clip {
  public:
   explicit FlagGate(FlagGateParams params);
   const FlagGateParams& params() const { return params_; }
-  bool open() const { return currentFrame() == totalFrames(); }
+  bool open() const { return currentFrame() >= openFrame(); }
+  int openFrame() const;
   void draw(rt::Canvas& canvas) const override;
 
  private:

@@ -21,6 +21,10 @@ void runCues(const std::vector<FrameCue>& cues, int frame, rt::Clip& clip, Level
       level.gotoLabel(cue.target);
       continue;
     }
+    if (cue.kind == FrameCue::EndPlay) {
+      level.levelComplete();
+      continue;
+    }
     rt::Clip* sibling = parent ? parent->child(cue.target) : nullptr;
     if (!sibling) {
       rt::Log::line("no clip \"" + cue.target + "\" beside " + clip.name() + " to play");

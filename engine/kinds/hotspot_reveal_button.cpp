@@ -47,6 +47,7 @@ void HotspotRevealButton::flashHighlights() {
   for (const auto& highlight : params_.highlights) {
     if (!highlight.unlessFlag.empty() && ctx.flag(highlight.unlessFlag)) continue;
     if (!highlight.orUnless.empty() && ctx.flag(highlight.orUnless)) continue;
+    if (!ctx.holds(highlight.when)) continue;
     // A highlight the scene has hidden plays too, and stays invisible.
     if (rt::Clip* clip = scene->child(highlight.name)) clip->gotoAndPlay(2);
   }

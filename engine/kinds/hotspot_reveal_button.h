@@ -1,12 +1,13 @@
 #pragma once
 // HotspotRevealButton: the per-scene button that makes every hotspot of its scene flash once. A
 // tap on its child `mc` sets and saves its flag and plays its six frames; frame 3 plays each
-// highlight of its list from frame 2 (a guarded one only while its flag is unset, read at that
+// highlight of its list from frame 2 (a guarded one only while its guard holds, read at that
 // moment); frame 6 switches the input lock off and returns to frame 1, ready for the next tap.
 // The highlights are its siblings on the scene, found by name.
 #include <string>
 #include <vector>
 
+#include "engine/condition.h"
 #include "runtime/clip.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ struct Highlight {
   std::string name;         // `zom5`, `zomhit1`, `zom117`
   std::string unlessFlag;   // played only while this flag is unset (empty: always)
   std::string orUnless;     // and while this one is unset too (a stand of two sockets)
+  Condition when;           // and only while this holds (flags set, flags unset)
 };
 
 struct HotspotRevealParams {

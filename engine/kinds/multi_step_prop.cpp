@@ -23,7 +23,8 @@ MultiStepProp::MultiStepProp(MultiStepParams params) : rt::Clip("MultiStepProp")
   w = params_.width;
   h = params_.height;
   // Stop frames must rise; a table that breaks this is mended here rather than looping.
-  int previous = 1;
+  params_.firstRest = std::max(1, params_.firstRest);
+  int previous = params_.firstRest;
   for (auto& stage : params_.stages) {
     if (stage.stop <= previous) {
       rt::Log::line("multi-step prop " + params_.name + ": stop frame of " + stage.flag + " moved after " +
@@ -62,6 +63,7 @@ MultiStepProp::MultiStepProp(MultiStepParams params) : rt::Clip("MultiStepProp")
   }
 
   setScript(1, [this] { enter(); });
+  if (params_.firstRest > 1) setScript(params_.firstRest, [this] { rest(0); });
   for (int k = 1; k <= stageCount(); ++k) setScript(stopFrame(k), [this, k] { rest(k); });
   for (int f : cueFrames(params_.cues)) {
     const bool onStop = std::any_of(params_.stages.begin(), params_.stages.end(),
@@ -71,7 +73,7 @@ MultiStepProp::MultiStepProp(MultiStepParams params) : rt::Clip("MultiStepProp")
 }
 
 int MultiStepProp::stopFrame(int stage) const {
-  if (stage <= 0 || params_.stages.empty()) return 1;
+  if (stage <= 0 || params_.stages.empty()) return params_.firstRest;
   return params_.stages[std::min(stage, stageCount()) - 1].stop;
 }
 
@@ -92,8 +94,18 @@ std::string MultiStepProp::handlerName(int stage) const {
 void MultiStepProp::enter() {
   stop();
   if (params_.stages.empty()) return;
-  if (params_.stages.front().opener == PropStage::Tap) hookTap(1);
   auto& ctx = levelOf(*this);
+  if (params_.firstRest > 1) {
+    // Frame 1 only marks the clue: the first showing plays into the first rest, a later one goes.
+    if (!params_.marksSeen.empty() && !ctx.flag(params_.marksSeen)) {
+      ctx.setFlag(params_.marksSeen);
+      play();
+    } else {
+      gotoAndStop(params_.firstRest);
+    }
+    return;
+  }
+  if (params_.stages.front().opener == PropStage::Tap) hookTap(1);
   if (!params_.marksSeen.empty() && !ctx.flag(params_.marksSeen)) ctx.setFlag(params_.marksSeen);
   // Each stage whose flag is set sends the clip on to its stop frame, so the last one set wins.
   for (int k = 1; k <= stageCount(); ++k) {
@@ -136,9 +148,26 @@ void MultiStepProp::movefun(int stage) {
   // its own stage, so a later stage (a drop among them) is never played without its opener.
   if (isPlaying() || currentFrame() != stopFrame(stage - 1)) return;
   auto& ctx = levelOf(*this);
+  const bool gives = stage == stageCount() && params_.gives.item > 0;
+  // With no room for the gift the last layer stays on, so the item is never lost with it.
+  if (gives && !ctx.hasRoomFor(params_.gives.item)) {
+    rt::Log::line("inventory full: " + params_.name + " keeps its item");
+    return;
+  }
   ctx.playsound("draw");
   ctx.setFlag(params_.stages[stage - 1].flag);
   play();
+  if (gives) takeGift();
+}
+
+void MultiStepProp::takeGift() {
+  auto& ctx = levelOf(*this);
+  ctx.playsound("itemcollect");
+  ctx.clickFunction(params_.gives.item, params_.gives.flag);
+  if (rt::Clip* mc = tapChild()) {
+    mc->visible = false;
+    mc->off(rt::PointerType::Click, handlerName(stageCount()));
+  }
 }
 
 void MultiStepProp::runFrameCues(int frame) {
@@ -182,7 +211,7 @@ std::vector<DropRule> multiStepDropRules(const MultiStepParams& params, const st
   std::vector<DropRule> rules;
   const std::string name =
       !params.name.empty() ? params.name : (params.stages.empty() ? std::string() : params.stages.front().flag);
-  int previous = 1;
+  int previous = std::max(1, params.firstRest);
   for (const auto& stage : params.stages) {
     if (stage.opener == PropStage::Drop) {
       DropRule rule;

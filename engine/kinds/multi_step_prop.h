@@ -53,6 +53,16 @@ struct MultiStepParams {
   bool unlocksAtStops = true;           // every stop frame switches the input lock off
   // A flag set and saved on the prop's first showing (the prop shows a clue: it is seen).
   std::string marksSeen;
+  // The frame the prop rests on before its first stage. Above 1, frame 1 only marks the clue
+  // seen and plays into it (or goes there at once once the clue was seen), and every stop frame
+  // goes on to the next while that stage's flag is set.
+  int firstRest = 1;
+  // An item the last tap stage hands over itself, at once, by the engine's pick-up under this
+  // taken flag; the tap child then goes. No item: 0.
+  struct Gift {
+    int item = 0;
+    std::string flag;  // "obj_taken41"
+  } gives;
   std::string caption;                  // what it is ("Gate")
   double width = 300, height = 220;
 };
@@ -75,6 +85,7 @@ class MultiStepProp : public rt::Clip {
   void rest(int stage);
   void hookTap(int stage);
   void movefun(int stage);
+  void takeGift();
   void runFrameCues(int frame);
 
   MultiStepParams params_;

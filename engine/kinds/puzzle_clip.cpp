@@ -139,7 +139,11 @@ void PuzzleClip::buildCommonTimeline() {
     const Reward reward = puzzle_.rewards[i];
     const std::size_t count = puzzle_.rewards.size();
     place({"object" + std::to_string(reward.object), [reward] { return makeRewardPickup(reward); }, {},
-           first, last, [this, reward, i, count](rt::Clip& c) { c.setBox(rewardBox(*this, reward, i, count)); }});
+           first, last, [this, reward, i, count](rt::Clip& c) {
+             c.setBox(rewardBox(*this, reward, i, count));
+             // A reward already taken is not offered again, not even while the lock opens.
+             if (level().flag("obj_taken" + std::to_string(reward.object))) c.visible = false;
+           }});
   }
   if (puzzle_.skip.offered) {
     place({"skip", makeSkipButton, {}, puzzle_.page, puzzle_.page,
@@ -196,7 +200,7 @@ void PuzzleClip::enterCover() {
   stop();
   auto& ctx = level();
   if (coverFrame() > 1) ctx.enabletrue();  // behind a socket stage, as its page would
-  if (solved()) {
+  if (solved() && !puzzle_.cover.keptWhenSolved) {
     gotoAndStop(lastFrame());
     return;
   }

@@ -80,7 +80,8 @@ struct FirstStage {
 // its tap handler (`movefun` + the flag's number unless named). A tap plays "draw", sets and
 // saves the cover flag and plays on through the cover's opening to the page, which stops there,
 // lifts the input lock and arms the puzzle. The flag is not read back, so the lid is closed again
-// on every visit until the puzzle is solved; a solved puzzle shows its last frame from the cover.
+// on every visit until the puzzle is solved; a solved puzzle shows its last frame from the cover,
+// unless the lid is `keptWhenSolved`.
 // Only the first tap on a resting lid counts: a second tap while the lid opens is ignored, so it
 // can never carry the clip past its page.
 struct CoverStage {
@@ -90,6 +91,10 @@ struct CoverStage {
   std::string caption;      // what the lid says ("Lid")
   // A remembered lid: its flag is read back, so a visit with it set shows the page at once.
   bool remembered = false;
+  // A lid shown on every visit, also once the puzzle is solved: a tap then leads through the page
+  // straight to the last frame and its cues again (a way out whose end panel was left unanswered
+  // ends play again).
+  bool keptWhenSolved = false;
   bool present() const { return !flag.empty(); }
   std::string handlerName() const;
 };

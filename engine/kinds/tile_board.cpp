@@ -51,7 +51,7 @@ TileBoard::TileBoard(std::string kind, BoardParams params)
            auto mc = std::make_shared<rt::Clip>("BoardCells");
            for (int k = 1; k <= params_.cells; ++k) {
              auto cell = makeTile(params_, frames());
-             cell->setName("a" + std::to_string(k));
+             cell->setName(params_.cellName + std::to_string(k));
              cell->setBox(cellBox(k));
              mc->addChild(cell);
            }
@@ -97,7 +97,7 @@ int TileBoard::frames() const { return frameCount(params_); }
 
 rt::Clip* TileBoard::cell(int number) const {
   rt::Clip* mc = child("mc");
-  return mc ? mc->child("a" + std::to_string(number)) : nullptr;
+  return mc ? mc->child(params_.cellName + std::to_string(number)) : nullptr;
 }
 
 std::vector<int> TileBoard::layout() const {

@@ -1,5 +1,6 @@
 #pragma once
-// The board machine that SwapBoard and SlideBoard share. The cells `a1` .. `aN` sit in the child
+// The board machine that SwapBoard and SlideBoard share. The cells `a1` .. `aN` (or another
+// letter the board names) sit in the child
 // `mc` with the two move copies `t1` and `t2`; a cell's frame is its content. A first tap selects
 // a cell (white glow); a second tap ends the selection and, when it is an allowed move, the two
 // cells exchange frames at once while the copies carry the contents across under the blocker
@@ -49,6 +50,7 @@ struct Feeder {
 struct BoardParams {
   PuzzleParams puzzle;
   int cells = 0;                            // N
+  std::string cellName = "a";               // the cells are this name and their number (`q`N)
   // Entry k-1 lists the cells that cell k may exchange with (the neighbour table).
   std::vector<std::vector<int>> neighbours;
   bool freeExchange = false;                // any two cells exchange, a cell with itself too
@@ -94,7 +96,7 @@ class TileBoard : public PuzzleClip {
  public:
   const BoardParams& params() const { return params_; }
   bool slides() const { return params_.holeFrame > 0; }
-  rt::Clip* cell(int number) const;      // `a`N inside `mc`
+  rt::Clip* cell(int number) const;      // `a`N (the cell name and N) inside `mc`
   rt::Clip* blocker() const { return child("hide_mc1"); }
   // The frames of the cells, entry k-1 for cell k (empty off the board's page).
   std::vector<int> layout() const;

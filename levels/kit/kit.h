@@ -31,6 +31,8 @@
 //         once its trigger is set;
 //       - backdrop, card, sign, gridCard: the pictures (places.h);
 //       - highlight("zomhitN", box) beside drop target N; sceneButton(N, box, caption): `mainN`;
+//       - a reveal highlight given a guard (whileNoneSet / whileAllSet, joined by &&) flashes only
+//         while the guard holds (a room's `guards`);
 //       - pickup(N, box) and reward(N): pick-ups captioned from the item table;
 //       - target / jumpBack (drop targets), holder (`holder`N), itemContainer and socketStand:
 //         what a view holds, in the standard boxes unless a box is given;

@@ -175,15 +175,27 @@ int numberAfter(const std::string& name, const std::string& prefix) {
 }
 }  // namespace
 
-void revealButton(std::vector<rt::Placement>& place, const std::string& flag,
-                  const std::map<std::string, std::string>& doneFlags) {
+Guard whileNoneSet(const std::vector<std::string>& flags) {
+  Guard g;
+  g.when.unset = flags;
+  return g;
+}
+
+Guard whileAllSet(const std::vector<std::string>& flags) {
+  Guard g;
+  g.when.flags = flags;
+  return g;
+}
+
+void revealButton(std::vector<rt::Placement>& place, const std::string& flag, const std::map<std::string, Guard>& guards) {
   engine::HotspotRevealParams params{flag, {}, 52, 52};
   for (const auto& p : place) {
-    if (numberAfter(p.name, "zom") > 0) params.highlights.push_back({p.name});
-    if (int n = numberAfter(p.name, "zomhit"); n > 0) {
-      const auto other = doneFlags.find(p.name);
-      params.highlights.push_back({p.name, other != doneFlags.end() ? other->second : "obj_hit" + std::to_string(n)});
-    }
+    const int n = numberAfter(p.name, "zomhit");
+    if (numberAfter(p.name, "zom") == 0 && n == 0) continue;
+    engine::Highlight highlight{p.name};
+    if (const auto guard = guards.find(p.name); guard != guards.end()) highlight.when = guard->second.when;
+    else if (n > 0) highlight.when = whileNoneSet({"obj_hit" + std::to_string(n)}).when;
+    params.highlights.push_back(std::move(highlight));
   }
   place.push_back(named<engine::HotspotRevealButton>(flag, {20, 368, 52, 52}, params));
 }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/condition.h"
 #include "engine/kinds/puzzle_clip.h"
 #include "runtime/clip.h"
 
@@ -66,12 +67,22 @@ void viewButton(std::vector<rt::Placement>& place, int n, rt::Rect box, const st
 // A scene button `main`N.
 rt::Placement sceneButton(int n, rt::Rect box, const std::string& caption);
 
+// When one highlight of a reveal button flashes: while every flag of a set is unset (a socket
+// board none of whose sockets is filled), or while every flag of a set is set (the hall's views,
+// once the Key has opened its door); `&&` asks for both.
+struct Guard {
+  engine::Condition when;
+  Guard operator&&(const Guard& more) const { return {when && more.when}; }
+};
+Guard whileNoneSet(const std::vector<std::string>& flags);
+Guard whileAllSet(const std::vector<std::string>& flags);
+
 // The scene's reveal button `open`N in the bottom-left corner. It flashes the scene's own
 // highlights, taken from what the scene holds so far (so add it last): every `zom`N, and every
-// `zomhit`N until its drop target's `obj_hit`N is set (or, for a highlight named in `doneFlags`,
-// until the flag given there is set: an exit whose last step has a flag of its own).
+// `zomhit`N until its drop target's `obj_hit`N is set; a highlight named in `guards` flashes only
+// while its guard holds instead.
 void revealButton(std::vector<rt::Placement>& place, const std::string& flag,
-                  const std::map<std::string, std::string>& doneFlags = {});
+                  const std::map<std::string, Guard>& guards = {});
 
 // ---- items, captioned from the level's item table (inside its declaration only)
 // The name of item `item` ("Bullet").

@@ -48,8 +48,9 @@ std::vector<rt::Rect> socketRow(int k, double w, double y) {
 }
 
 engine::SocketTargetParams sockets(int k, int first, int frames, double w, const std::string& caption, int item,
-                                   std::vector<rt::Placement> contents) {
+                                   std::vector<rt::Placement> contents, int socketFrames) {
   engine::SocketTargetParams p;
+  p.socketFrames = socketFrames;
   p.sockets = k;
   p.firstFlag = first;
   p.frames = frames;
@@ -61,8 +62,8 @@ engine::SocketTargetParams sockets(int k, int first, int frames, double w, const
 }
 
 rt::Placement socketStand(const std::string& name, int k, int first, int frames, const std::string& caption, int item,
-                          std::vector<rt::Placement> contents, rt::Rect box) {
-  return engine::socketTarget(name, box, sockets(k, first, frames, box.w, caption, item, std::move(contents)));
+                          std::vector<rt::Placement> contents, rt::Rect box, int socketFrames) {
+  return engine::socketTarget(name, box, sockets(k, first, frames, box.w, caption, item, std::move(contents), socketFrames));
 }
 
 rt::Placement dialLock(engine::PuzzleParams p, const std::vector<int>& code, rt::Rect box) {

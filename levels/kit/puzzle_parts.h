@@ -53,12 +53,15 @@ engine::HideRule hideView(int view, engine::Condition when);
 std::function<void(int, const char*, bool, engine::HintRule)> viewRecords(engine::LevelSpec& s);
 
 // A socket target's parameters: K sockets carrying obj_hit(first)..obj_hit(first+K-1), in a row below
-// its caption, each captioned with the name of the item it takes (inside a level's declaration).
+// its caption, each captioned with the name of the item it takes (inside a level's declaration);
+// each socket has `socketFrames` frames (frame 1 empty, the last filled).
 engine::SocketTargetParams sockets(int k, int first, int frames, double w, const std::string& caption, int item,
-                                   std::vector<rt::Placement> contents);
+                                   std::vector<rt::Placement> contents, int socketFrames = 3);
 
-// A socket target `name` in `box` ({100, 90, 500, 290} unless given), its sockets() row as wide as the box.
+// Where a socket target stands in its view unless a box is given.
+inline constexpr rt::Rect kSocketStandBox{100, 90, 500, 290};
+// A socket target `name` in `box`, its sockets() row as wide as the box.
 rt::Placement socketStand(const std::string& name, int k, int first, int frames, const std::string& caption, int item,
-                          std::vector<rt::Placement> contents, rt::Rect box = {100, 90, 500, 290});
+                          std::vector<rt::Placement> contents, rt::Rect box = kSocketStandBox, int socketFrames = 3);
 
 }  // namespace levels::kit

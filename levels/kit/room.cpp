@@ -56,7 +56,7 @@ std::vector<rt::Placement> room(const Room& r) {
   }
   add(place, r.cover);
   if (r.flashes.empty())
-    revealButton(place, r.reveal, r.flashUntil);
+    revealButton(place, r.reveal, r.guards);
   else
     place.push_back(named<engine::HotspotRevealButton>(r.reveal, {20, 368, 52, 52},
                                                        engine::HotspotRevealParams{r.reveal, r.flashes, 52, 52}));

@@ -9,6 +9,7 @@
 
 #include "engine/kinds/hotspot_reveal_button.h"
 #include "engine/level_tables.h"
+#include "levels/kit/places.h"
 #include "runtime/clip.h"
 
 namespace levels::kit {
@@ -49,9 +50,9 @@ struct Room {
   std::vector<Way> ways;
   std::vector<Piece> cover;  // over the ways, under the reveal button (a walkthrough button, the dark)
   // The reveal button `reveal` flashes the highlights the room holds so far (see revealButton and
-  // its done flags), or `flashes` in that order when the room gives them.
+  // its guards), or `flashes` in that order when the room gives them.
   std::string reveal;
-  std::map<std::string, std::string> flashUntil;
+  std::map<std::string, Guard> guards;
   std::vector<engine::Highlight> flashes;
   std::vector<Piece> top;  // over the reveal button (a first visit's panel, the outside links)
 };

@@ -50,7 +50,7 @@ rt::Placement safeLock(rt::Rect box) {
 rt::Placement smallBoxLock(rt::Rect box) {
   engine::DialLockParams p;
   p.puzzle = puzzle("puzzlesolved4", {"Clue4_saw"}, {}, {reward(11)});
-  p.puzzle.skip = {true, {"Clue4_saw"}};
+  p.puzzle.skip = {.offered = true, .condition = {"Clue4_saw"}};
   p.dials = dials(codes::kSmallBox);
   return dialLock(p, box);
 }
@@ -58,7 +58,7 @@ rt::Placement smallBoxLock(rt::Rect box) {
 rt::Placement tray(rt::Rect box) {
   engine::DragPlacementParams p;
   p.puzzle = puzzle("puzzlesolved5", {"open3"}, {8}, {reward(18)});
-  p.puzzle.skip = {true, {"open3"}};
+  p.puzzle.skip = {.offered = true, .condition = {"open3"}};
   p.pieces = 8;
   p.spots = 16;
   // The board's own spots in two rows of four on top, the tray's two rows below them.
@@ -93,7 +93,7 @@ rt::Placement lampPanel(rt::Rect box) {
 rt::Placement compassBoard(rt::Rect box) {
   engine::BoardParams p;
   p.puzzle = puzzle("puzzlesolved8", {}, {}, {reward(21)});
-  p.puzzle.skip = {true, {}};
+  p.puzzle.skip = {.offered = true};
   p.cells = 20;
   p.neighbours = codes::kSlideNeighbours;
   p.start = codes::kSlideStart;

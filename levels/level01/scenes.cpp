@@ -45,7 +45,7 @@ Room study() {
                        {540, 80, 150, 270})},
       .reveal = "open36",
       .top = {named<engine::LanguageArt>("languageart1", {200, 300, 180, 48},
-                                         engine::LanguageArtParams{false, {"Escape the rooms"}, 180, 48}),
+                                         engine::LanguageArtParams{.texts = {"Escape the rooms"}, .width = 180, .height = 48}),
               named<engine::WalkthroughButton>("walkthroughbutton1", {90, 372, 170, 44}, walkthrough),
               named<engine::SocialLinkButton>("sociallink1", {280, 372, 44, 44}, social("googleBtn", "googkFunc", "1", "g+")),
               named<engine::SocialLinkButton>("sociallink2", {332, 372, 44, 44}, social("tweeterBtn", "tweeterfunc", "2", "t")),
@@ -62,8 +62,8 @@ Room hall() {
       .ways = {{1, "Back to the study", kLeftExit}, {3, "To the workshop", kRightExit}},
       .reveal = "open37",
       // A wall clock: its button swings the pendulum once.
-      .top = {named<engine::AnimationClip>("animation1", {350, 232, 150, 48}, engine::AnimationClipParams{5, "Pendulum", 150, 48}),
-              named<engine::PlainButton>("plainbutton1", {350, 300, 130, 44}, engine::PlainButtonParams{false, 1, "Clock", 130, 44},
+      .top = {named<engine::AnimationClip>("animation1", {350, 232, 150, 48}, engine::AnimationClipParams{.last = 5, .caption = "Pendulum", .width = 150, .height = 48}),
+              named<engine::PlainButton>("plainbutton1", {350, 300, 130, 44}, engine::PlainButtonParams{.caption = "Clock", .width = 130, .height = 44},
                                          plays("animation1"))}};
 }
 
@@ -79,24 +79,25 @@ Room workshop() {
       .ways = {{2, "Back to the hall", kLeftExit}},
       .reveal = "open38",
       // A work lamp: its switch makes the flame flicker once.
-      .top = {named<engine::AnimationClip>("animation2", {350, 232, 150, 48}, engine::AnimationClipParams{6, "Flame", 150, 48}),
-              named<engine::PlainButton>("plainbutton2", {350, 300, 130, 44}, engine::PlainButtonParams{true, 1, "Lamp", 130, 44},
+      .top = {named<engine::AnimationClip>("animation2", {350, 232, 150, 48}, engine::AnimationClipParams{.last = 6, .caption = "Flame", .width = 150, .height = 48}),
+              named<engine::PlainButton>("plainbutton2", {350, 300, 130, 44}, engine::PlainButtonParams{.stopsOnFrame1 = true, .caption = "Lamp", .width = 130, .height = 44},
                                          plays("animation2"))}};
 }
 
 Room exitHall() {
   // Pages outside the game: an outside games site, the maker's site and the maker's other games.
-  engine::LinkButtonParams games{"games.page", "homefunc", false, rt::PointerType::Click, true, false, true, "More games"};
-  engine::LinkButtonParams site{"site.page", "fun", false, rt::PointerType::Click, false, false, true, "Our site"};
-  engine::LinkButtonParams others{"developer.page", "tolvaneClick", false, rt::PointerType::Click, true, false, false, "Our games"};
+  engine::LinkButtonParams games{.settingKey = "games.page", .handler = "homefunc", .soundFirst = true, .caption = "More games"};
+  engine::LinkButtonParams site{.settingKey = "site.page", .handCursor = false, .soundFirst = true, .caption = "Our site"};
+  engine::LinkButtonParams others{.settingKey = "developer.page", .handler = "tolvaneClick", .caption = "Our games"};
   return {
       .title = "The exit hall", .colour = 0xB7C9A8, .subtitle = "Room 4",
       .views = {{19, "Drawer"}, {17, "Wall writing"}, {21, "Coin box"}, {15, "Lamp panel"}, {24, "Card reader"}},
       .props = {engine::container({350, 220, 150, 60}, {"open4", 8, {}, {}, "Crate"}),
-                engine::exitClip({540, 80, 150, 270}, {"puzzlesolved11", "obj_hit43", 39, true, "Exit door"})},
+                engine::exitClip({540, 80, 150, 270},
+                                 {.trigger = "puzzlesolved11", .played = "obj_hit43", .caption = "Exit door"})},
       .ways = {{3, "Back to the workshop", kLeftExit}},
       .reveal = "open39",
-      .top = {named<engine::LanguageArt>("languageart2", {540, 40, 150, 36}, engine::LanguageArtParams{true, {"EXIT"}, 150, 36}),
+      .top = {named<engine::LanguageArt>("languageart2", {540, 40, 150, 36}, engine::LanguageArtParams{.nextTurn = true, .texts = {"EXIT"}, .width = 150, .height = 36}),
               named<engine::LinkButton>("linkbutton1", {90, 380, 120, 40}, games),
               named<engine::LinkButton>("linkbutton2", {220, 380, 120, 40}, site),
               named<engine::LinkButton>("linkbutton3", {350, 380, 120, 40}, others)}};

@@ -90,7 +90,7 @@ rt::Placement letterBoard(rt::Rect box) {
 rt::Placement numberSlider(rt::Rect box) {
   engine::BoardParams p;
   p.puzzle = puzzle("puzzlesolved7", {}, {}, {reward(21)}, 3);
-  p.puzzle.skip = {true, {}};  // the skip copy: offered whenever the shell is there
+  p.puzzle.skip = {.offered = true};  // the skip copy: offered whenever the shell is there
   p.cells = 14;
   p.neighbours = codes::kSliderNeighbours;
   p.start = codes::kSliderStart;
@@ -170,7 +170,7 @@ rt::Placement cornerSlider(rt::Rect box, bool skipCopy) {
   p.contentFrames = codes::kCornerHole;
   p.grid = gridPoints(codes::cornerGrid());
   levelTwoTiming(p);
-  if (skipCopy) p.puzzle.skip = {true, {}};  // its twin keeps no layout
+  if (skipCopy) p.puzzle.skip = {.offered = true};  // its twin keeps no layout
   else p.saved = {"storearr14", "swapvar4"};
   return named<engine::SlideBoard>(kCornerSliderName, box, fitted(p, box));
 }

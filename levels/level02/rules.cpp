@@ -74,7 +74,7 @@ void addRules(engine::LevelSpec& s) {
   s.hints = {
       {"zoom1", "The four numbers are scratched on the cellar wall: 6 5 4 9."},
       {"zoom3", "Swap neighbours until the corners read 1 2 3 4, clockwise from the top left, as the sketch shows."},
-      {"zoom5", "Five Objects, one in each socket: two in the chest, one on the shelf, two behind the locks."},
+      {"zoom5", "Five Objects, one in each socket: two in the chest, one on the shelf, one behind the small lock, one from the ring of tiles."},
       {"zoom7", "With the note in your pocket press Sun, Moon, Moon, Moon, Sun, Sun (the carving in the library)."},
       {"zoom9", "Carry the note from the sun-and-moon box and spell PLANE, PLANE, then PLAN."},
       {"zoom12", "Swap neighbours until the tiles read 1 to 6."},

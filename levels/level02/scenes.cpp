@@ -41,8 +41,8 @@ Room hall() {
       .ways = {{1, "To the cellar"}, {3, "To the study"}, {4, "To the library"}, {5, "To the kitchen"}, {6, "To the vault"}},
       .reveal = "open37",
       // A wall clock: its button swings the pendulum once.
-      .top = {named<engine::AnimationClip>("anim1", {185, 232, 150, 48}, engine::AnimationClipParams{7, "Pendulum", 150, 48}),
-              named<engine::PlainButton>("plain1", {350, 234, 130, 44}, engine::PlainButtonParams{false, 1, "Clock", 130, 44},
+      .top = {named<engine::AnimationClip>("anim1", {185, 232, 150, 48}, engine::AnimationClipParams{.last = 7, .caption = "Pendulum", .width = 150, .height = 48}),
+              named<engine::PlainButton>("plain1", {350, 234, 130, 44}, engine::PlainButtonParams{.caption = "Clock", .width = 130, .height = 44},
                                          plays("anim1"))}};
 }
 
@@ -73,7 +73,8 @@ Room kitchen() {
 
 Room vault() {
   // The way out: the last key opens it; its drop flag is its played flag.
-  rt::Placement exit = engine::exitClip({540, 80, 150, 270}, {"", "obj_hit2", 61, false, "Way out"});
+  rt::Placement exit = engine::exitClip({540, 80, 150, 270},
+                                        {.played = "obj_hit2", .frames = 61, .locksInput = false, .caption = "Way out"});
   exit.name = "zm2";
   return {.title = "The vault", .colour = 0xC9B0A0, .subtitle = "Room 6",
           .views = {{21, "Button frame"}, {14, "Strongbox"}, {27, "Two-way box"}, {28, "Shackles"}, {24, "Bookmark"},

@@ -27,7 +27,7 @@ const char* const kRingBoardName = "zm5";
 rt::Placement feederBoard(rt::Rect box) {
   auto p = board(puzzle("puzzlesolved1", {"Clue4_saw"}, {}, {reward(5)}), codes::kFeederCells,
                  codes::kFeederHole, "storearr1", "swapvar1");
-  p.puzzle.skip = {true, {"Clue4_saw"}};  // the skip copy, under the win's own prerequisite
+  p.puzzle.skip = {.offered = true, .condition = {"Clue4_saw"}};  // the skip copy, under the win's own prerequisite
   p.neighbours = codes::feederNeighbours();
   p.start.assign(codes::kFeederCells, codes::kFeederHole);  // dealt empty
   p.goal = codes::feederGoal();
@@ -46,7 +46,7 @@ rt::Placement ringBoard(rt::Rect box) {
   socket.kind = engine::FirstStage::Gate;  // the level's drop rule fills it and puts the clip on its page
   socket.openFlag = "obj_hit5";
   socket.caption = "An Object fits here";
-  p.puzzle.skip = {true, {}};
+  p.puzzle.skip = {.offered = true};
   p.neighbours = codes::kRingNeighbours;
   p.start = codes::kRingStart;
   p.goal = codes::kRingGoal;
@@ -56,7 +56,7 @@ rt::Placement ringBoard(rt::Rect box) {
 
 rt::Placement hubBoard(rt::Rect box) {
   auto p = board(puzzle("puzzlesolved6", {}, {}, {reward(10)}), 7, 7, "storearr6", "swapvar3");
-  p.puzzle.skip = {true, {"Clue13_saw"}};
+  p.puzzle.skip = {.offered = true, .condition = {"Clue13_saw"}};
   p.neighbours = codes::kHubNeighbours;
   p.start = codes::kHubStart;
   p.goal = codes::kHubGoal;

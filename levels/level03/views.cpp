@@ -21,7 +21,8 @@ const rt::Rect kBookBox{170, 88, 360, 320};
 
 // One of the two doors out: the Tool dropped on it plays it; its last frame ends the level.
 rt::Placement exitDoor(const std::string& name, const std::string& flag, int frames) {
-  rt::Placement exit = engine::exitClip({200, 90, 300, 300}, {"", flag, frames, false, "Door out (a Tool opens it)"});
+  rt::Placement exit = engine::exitClip({200, 90, 300, 300},
+                                        {.played = flag, .frames = frames, .locksInput = false, .caption = "Door out (a Tool opens it)"});
   exit.name = name;
   return exit;
 }

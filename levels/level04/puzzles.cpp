@@ -87,7 +87,7 @@ rt::Placement safeLock(rt::Rect box) {
 rt::Placement dealBoard(rt::Rect box, bool skipCopy) {
   DealBoardParams d;
   d.puzzle = puzzle("puzzlesolved6", {}, {9}, {{16, dollCaption(16), {}}}, 8);
-  if (skipCopy) d.puzzle.skip = {true, {"obj_taken9"}};
+  if (skipCopy) d.puzzle.skip = {.offered = true, .condition = {"obj_taken9"}};
   d.dealsWhen = "obj_taken9";
   d.deal = codes::kDeal;
   return place<DealPlaceBoard>("puzzlesolved6", box, d);
@@ -96,7 +96,7 @@ rt::Placement dealBoard(rt::Rect box, bool skipCopy) {
 rt::Placement swapBoard(rt::Rect box, bool skipCopy) {
   engine::BoardParams p;
   p.puzzle = puzzle("puzzlesolved7", {}, {}, {{17, dollCaption(17), {}}});
-  if (skipCopy) p.puzzle.skip = {true, {}};  // offered whenever the shell is there
+  if (skipCopy) p.puzzle.skip = {.offered = true};  // offered whenever the shell is there
   p.cells = codes::kSwapCells;
   p.freeExchange = true;
   for (int k = 1; k <= p.cells; ++k) {

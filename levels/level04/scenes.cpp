@@ -85,7 +85,8 @@ Room playroom() {
                 {25, "Doll stand"}, {26, "Axle"}},
       .ways = {{3, "To the office"}},
       // The way out: the turned wheel opens it; it plays while the player watches.
-      .cover = {engine::exitClip({540, 150, 160, 210}, {"open15", "obj_hit45", 44, false, "Way out"})},
+      .cover = {engine::exitClip({540, 150, 160, 210},
+                                 {.trigger = "open15", .played = "obj_hit45", .frames = 44, .locksInput = false, .caption = "Way out"})},
       .reveal = "open39"};
 }
 

@@ -111,7 +111,7 @@ rt::Placement slider(rt::Rect box) {
   engine::BoardParams p;
   p.puzzle = puzzle("puzzlesolved11", {"open4"}, {4}, {reward(19)}, 8);
   // The skip copy: offered once the board's note is carried and its catch is open.
-  p.puzzle.skip = {true, {"obj_taken4", "open4"}};
+  p.puzzle.skip = {.offered = true, .condition = {"obj_taken4", "open4"}};
   p.cells = 12;
   p.neighbours = codes::kSliderNeighbours;
   p.start = codes::kSliderStart;

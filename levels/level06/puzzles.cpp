@@ -72,7 +72,7 @@ rt::Placement tileGrid(rt::Rect box) {
 rt::Placement colourGrid(rt::Rect box) {
   engine::ColourCopyParams p;
   p.puzzle = puzzle("puzzlesolved5", {}, {}, {reward(23)}, 2);
-  p.puzzle.skip = {true, {}};  // the skip copy: offered whenever the shell is there
+  p.puzzle.skip = {.offered = true};  // the skip copy: offered whenever the shell is there
   for (int k = 1; k <= 12; ++k) p.sources[k] = codes::kSwatches[k - 1];
   for (int k = 13; k <= 25; ++k) p.goal[k] = codes::kPattern[k - 13];
   // Two rows of six swatches above, the thirteen cells in two rows below.
@@ -129,7 +129,7 @@ rt::Placement cardReader(rt::Rect box) {
 rt::Placement pegBoard(rt::Rect box) {
   engine::PegSolitaireParams p;
   p.puzzle = puzzle("puzzlesolved10", {}, {}, {reward(19)}, 2);
-  p.puzzle.skip = {true, {}};  // the skip copy
+  p.puzzle.skip = {.offered = true};  // the skip copy
   return flagged<engine::PegSolitaire>(box, p);
 }
 

@@ -82,7 +82,7 @@ void addRules(engine::LevelSpec& s) {
       {"zoom13", "Tap each of the top twelve tiles once, as the sketch in the third room shows."},
       {"zoom17", "Lift the lid and tap the groups in turn, as the sketch in the second room numbers them."},
       {"zoom19", "Lift the cover; the numbers are on the third room's wall: " + spaced(codes::kButtonLock) + "."},
-      {"zoom20", "Five Buttons: the chest, the shelf, the five-dial lock, the colour grid and the tile box give one each."},
+      {"zoom20", "Five Buttons: the chest, the shelf, the small cover, the colour grid and the tile box give one each."},
       {"zoom22", "Join the two notes in a close-up, then set " + spaced(codes::kTwoDials) + "."},
       {"zoom23", "The Access card opens the reader; the note from the two-dial lock gives " +
                      spaced(codes::kCardReader) + "."},

@@ -108,7 +108,8 @@ Room exitHall() {
           .views = {{24, "Peg board"}, {26, "Drawer"}, plainView(27, "Exit keypad"), plainView(31, "Window"),
                     plainView(32, "Painting"), plainView(33, "Clock"), plainView(34, "Plant")},
           // The way out: it opens once the exit keypad is won; nothing locks input while it plays.
-          .props = {engine::exitClip(kProp, {"puzzlesolved12", "open19", 47, false, "Way out"})},
+          .props = {engine::exitClip(kProp, {.trigger = "puzzlesolved12", .played = "open19", .frames = 47, .locksInput = false,
+                                           .caption = "Way out"})},
           .ways = {{4, "To the lab", kWayBack}},
           .reveal = "open40"};
 }

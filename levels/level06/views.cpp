@@ -3,6 +3,7 @@
 #include "engine/caption_button.h"
 #include "engine/container.h"
 #include "engine/drop_target.h"
+#include "engine/kinds/animation_clip.h"
 #include "engine/kinds/colour_copy_grid.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
@@ -158,9 +159,16 @@ void addViews(engine::LevelSpec& s) {
   v["zoom24"] = {backdrop("Peg board", kExitHall), pegBoard({150, 72, 400, 360})};
   v["zoom26"] = {backdrop("Drawer", kExitHall), itemContainer("open12", 2, 21, "Drawer")};
   v["zoom27"] = {backdrop("Exit keypad", kExitHall, "It opens only for the last note"), exitKeypad({200, 76, 300, 350})};
-  v["zoom31"] = {backdrop("Window", kExitHall), sign("windowsign", {200, 200, 300, 40}, "Bars outside: no way out here", 18)};
-  v["zoom32"] = {backdrop("Painting", kExitHall), sign("paintingsign", {200, 200, 300, 40}, "A quiet lake at dusk", 18)};
-  v["zoom33"] = {backdrop("Clock", kExitHall), sign("clocksign", {200, 200, 300, 40}, "It stopped long ago", 18)};
+  // The exit hall's still views: shutters that open in two taps on barred glass, a painting that
+  // swings aside on an empty niche, and a clock whose pendulum nothing sets going.
+  v["zoom31"] = {backdrop("Window", kExitHall),
+                 engine::container({200, 90, 300, 180}, {"open4", 3, {}, {}, "Shutters", {}, "open5"}),
+                 sign("windowsign", {200, 300, 300, 40}, "Bars outside: no way out here", 18)};
+  v["zoom32"] = {backdrop("Painting", kExitHall), engine::container({200, 90, 300, 180}, {"open26", 9, {}, {}, "Painting"}),
+                 sign("paintingsign", {200, 300, 300, 40}, "A quiet lake at dusk; nothing behind it", 18)};
+  v["zoom33"] = {backdrop("Clock", kExitHall),
+                 named<engine::AnimationClip>("animation1", {275, 110, 150, 120}, engine::AnimationClipParams{4, "Pendulum", 150, 120}),
+                 sign("clocksign", {200, 300, 300, 40}, "It stopped long ago", 18)};
   v["zoom34"] = {backdrop("Plant", kExitHall), sign("plantsign", {200, 200, 300, 40}, "Dry soil, nothing hidden", 18)};
 }
 

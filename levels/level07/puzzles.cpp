@@ -43,7 +43,7 @@ rt::Placement sequenceLock(PuzzleParams p, int buttons, const std::vector<int>& 
 engine::BoardParams swapBoard(PuzzleParams p, int cells, const std::string& layout, const std::string& dealt) {
   engine::BoardParams b;
   b.puzzle = std::move(p);
-  b.puzzle.skip = {true, {}};
+  b.puzzle.skip = {.offered = true};
   b.cells = cells;
   b.freeExchange = true;
   b.start = codes::reversed(cells);

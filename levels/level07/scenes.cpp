@@ -56,7 +56,7 @@ Room vault() {
           .ways = {{1, "To the cellar"}, {2, "To the workroom"}},
           .cover = {named<engine::WalkthroughButton>("walkthrough1", {520, 372, 170, 44}, walkthrough)},
           .reveal = "open38",
-          .flashUntil = {{"zomhit2", "obj_hit3"}}};  // the exit flashes until the Blade is in
+          .guards = {{"zomhit2", whileNoneSet({"obj_hit3"})}}};  // the exit flashes until the Blade is in
 }
 
 }  // namespace

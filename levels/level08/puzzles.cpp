@@ -148,7 +148,7 @@ rt::Placement slideBoard(rt::Rect box, bool skipCopy) {
   stage.socketBoxes = {{box.w / 2 - 110, box.h / 2 - 40, 80, 80}, {box.w / 2 + 30, box.h / 2 - 40, 80, 80}};
   stage.socketFrames = 3;
   p.puzzle.cover = {"open11", {}, 2, "Cover"};  // brought up by `ss1`; tapped with movefun11
-  if (skipCopy) p.puzzle.skip = {true, {"obj_taken22"}};  // offered once Clue 13 is carried
+  if (skipCopy) p.puzzle.skip = {.offered = true, .condition = {"obj_taken22"}};  // offered once Clue 13 is carried
   p.cells = 16;
   p.neighbours = codes::gridNeighbours(4, 4);
   p.start = codes::kSlideStart;

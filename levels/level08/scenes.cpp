@@ -73,7 +73,8 @@ Room workshop() {
                     {24, "Door lock"}},
           // The way out: the right key in the door's lock opens it.
           .props = {highlight("zom105", around(note)), pickup(5, note),
-                    engine::exitClip(kDoor, {"obj_hit13", "puzzlesolved20", 50, false, "Exit door"})},
+                    engine::exitClip(kDoor, {.trigger = "obj_hit13", .played = "puzzlesolved20", .frames = 50,
+                                             .locksInput = false, .caption = "Exit door"})},
           .ways = {{3, "To the study", way(0, 300, 56)}, {2, "To the hall", way(1, 300, 56)}},
           .reveal = "open39",
           .flashes = {{"zom24"}, {"zom23"}, {"zom20"}, {"zom21"}, {"zom22"}, {"zom17"}, {"zom105", "obj_taken5"}}};

@@ -31,7 +31,7 @@ engine::BoardParams board(PuzzleParams p, int cells, int hole, const std::string
 rt::Placement gridBoard(rt::Rect box) {
   auto p = board(puzzle("puzzlesolved1", {}, {}, {reward(5)}), codes::kGridSide * codes::kGridSide, codes::kGridHole,
                  "storearr1", "swapvar1");
-  p.puzzle.skip = {true, {}};
+  p.puzzle.skip = {.offered = true};
   p.neighbours = codes::gridNeighbours();
   p.start = codes::kGridStart;
   p.goal = codes::kGridGoal;
@@ -67,7 +67,7 @@ rt::Placement pressLock(rt::Rect box) {
 
 rt::Placement trackBoard(rt::Rect box) {
   auto p = board(puzzle("puzzlesolved4", {}, {}, {reward(6)}), 17, codes::kTrackHole, "storearr4", "swapvar2");
-  p.puzzle.skip = {true, {}};
+  p.puzzle.skip = {.offered = true};
   p.neighbours = codes::kTrackNeighbours;
   p.start = codes::kTrackStart;
   p.goal = codes::kTrackGoal;

@@ -63,13 +63,13 @@ void addRules(engine::LevelSpec& s) {
                     ". Tap a button once a notch and wait."},
       {"zoom7", "Press each button in one go, as the note in the second room says: " + spaced(codes::kPresses, ", ") +
                     " times."},
-      {"zoom10", "Open it with the Tool from the track board, then fit the Battery from the press panel."},
+      {"zoom10", "Open it with the Tool from the track board, then fit the Battery from the four buttons in the first room."},
       {"zoom12", "Walk each token to the node of its number, one step a tap; the next comes once it is home."},
       {"zoom14", "Light each tile marked on the sketch in the first room once; any other tap starts over."},
       {"zoom19", "The sketch here gives the first dial, the assembled note the second: " +
                      spaced(codes::kNoteDials) + "."},
       {"zoom23", "The note in the third room gives the five dials: " + spaced(codes::kFiveDials) + "."},
-      {"zoom24", "Five Buttons: zoom26 in the first room, zoom31, zoom32, the five-dial lock and the box in zoom21."},
+      {"zoom24", "Five Buttons: the shelf in the first room, the window sill in the second, the basket in the third, the five dials and the box in this room."},
   };
 }
 

@@ -35,7 +35,7 @@ rt::Placement pressLock(PuzzleParams p, const std::vector<int>& presses, rt::Rec
 // A slide board of the level: the layout kept under its dealt flag, its paths drawn, a skip copy.
 engine::BoardParams board(PuzzleParams p, int cells, int hole, const std::string& layout, const std::string& dealt) {
   engine::BoardParams b = boardParams(std::move(p), cells, hole, layout, dealt);
-  b.puzzle.skip = {true, {}};
+  b.puzzle.skip = {.offered = true};
   b.drawPaths = true;
   return b;
 }

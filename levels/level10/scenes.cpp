@@ -63,7 +63,8 @@ Room workshop() {
                     // The four dials' numbers, chalked on the wall.
                     card("fournote", {80, 232, 200, 120}, "Four dials", {spaced(codes::kFourDialLock)}, 30),
                     // The way out, once the keypad took its code.
-                    engine::exitClip({300, 300, 220, 80}, {"puzzlesolved12", "obj_hit34", 49, false, "Way out"})},
+                    engine::exitClip({300, 300, 220, 80}, {.trigger = "puzzlesolved12", .played = "obj_hit34", .frames = 49,
+                                                           .locksInput = false, .caption = "Way out"})},
           .ways = {{2, "To the store room", way(3)}},
           .reveal = "open38"};
 }

@@ -1,7 +1,6 @@
 // Level 10's close views: what each holds and the clue cards that answer its puzzles; the
 // close-ups of the carried clues.
 #include "engine/container.h"
-#include "engine/kinds/flag_gate.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
 #include "levels/level10/codes.h"
@@ -23,22 +22,16 @@ std::string presses(int button, int count) {
   return "Button " + std::to_string(button) + ": " + std::to_string(count) + " presses";
 }
 
-// One of the four pieces of the eight-button panel's clue, shown once its Clue was picked up.
-rt::Placement piece(int n, const std::string& taken, rt::Rect box) {
+// One of the four pieces of the eight-button panel's clue, `s`N of the close-up.
+rt::Placement piece(int n, rt::Rect box) {
   const auto& code = codes::kEightButtonPresses;
   const int first = 2 * (n - 1);
-  engine::FlagGateParams g;
-  g.trigger = {taken};
-  g.form = engine::FlagGateParams::Jump;
-  g.last = 2;
-  g.caption = "Piece " + std::to_string(n) + " (not found yet)";
-  g.openCaption = "Piece " + std::to_string(n);
-  g.contents = {card("piececard" + std::to_string(n), {6, 30, box.w - 12, box.h - 36}, "Eight buttons",
-                     {presses(first + 1, code[first]), presses(first + 2, code[first + 1])}, 20)};
-  g.width = box.w;
-  g.height = box.h;
-  return engine::flagGate(box, g, "s" + std::to_string(n));
+  return card("s" + std::to_string(n), box, "Eight buttons, piece " + std::to_string(n),
+              {presses(first + 1, code[first]), presses(first + 2, code[first + 1])}, 20);
 }
+
+// The Clue whose pick-up shows each piece, in the pieces' order.
+constexpr int kPieceObjects[] = {10, 11, 9, 12};
 
 }  // namespace
 
@@ -108,8 +101,12 @@ void addInnerViews(engine::LevelSpec& s) {
   v["iner2"] = {backdrop("Close-up: a Clue", kCloseUp),
                 card("eightcode", {100, 100, 500, 220}, "For the eight dials", {spaced(codes::kEightDialLock, " ")}, 40)};
   v["iner3"] = {backdrop("Close-up: the Clue pieces", kCloseUp, "Four pieces of one note"),
-                piece(1, "obj_taken10", {60, 90, 280, 140}), piece(2, "obj_taken11", {360, 90, 280, 140}),
-                piece(3, "obj_taken9", {60, 245, 280, 140}), piece(4, "obj_taken12", {360, 245, 280, 140})};
+                piece(1, {60, 90, 280, 140}), piece(2, {360, 90, 280, 140}), piece(3, {60, 245, 280, 140}),
+                piece(4, {360, 245, 280, 140})};
+  // The close-up shows only the pieces already found, whichever of them opened it.
+  auto& pieces = s.hideRules["iner3"];
+  for (int k = 1; k <= 4; ++k)
+    pieces.push_back({engine::Condition::unless("obj_taken" + std::to_string(kPieceObjects[k - 1])), {"s" + std::to_string(k)}});
   v["iner4"] = {backdrop("Close-up: a Clue", kCloseUp),
                 card("sixcode", {100, 100, 500, 220}, "For the six dials", {spaced(codes::kSixDialLock, " ")}, 40)};
 }

@@ -16,6 +16,10 @@ inline const std::vector<int> kThreeDials{2, 1, 15};        // zoom21, puzzlesol
 inline const std::vector<int> kFourDials{2, 1, 10, 10};     // zoom21, puzzlesolved9
 inline const std::vector<int> kCabinetLock{7, 8, 10, 7};    // zoom26, puzzlesolved11
 
+// A socket of the hatch and of the button board: frame 1 empty, frame 2 filled, where a drop
+// puts it and it stops.
+inline constexpr int kSocketFrames = 2;
+
 // The press-count lock (zoom15, puzzlesolved5): presses each button needs, s1 first.
 inline const std::vector<int> kPresses{5, 4, 3, 2};
 std::vector<int> pressTargets();  // one more than the presses (a counter starts at 1)

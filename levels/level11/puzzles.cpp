@@ -1,6 +1,5 @@
 #include "levels/level11/puzzles.h"
 
-#include "engine/exit_clip.h"
 #include "engine/kinds/dial_lock.h"
 #include "engine/kinds/flag_gate.h"
 #include "engine/kinds/press_count_lock.h"
@@ -50,9 +49,9 @@ rt::Placement shelfLock(rt::Rect box) {
 
 rt::Placement slideBoard(rt::Rect box) {
   engine::BoardParams p;
+  // The plain twin: it keeps its layout (`storearr4`, dealt once under `swapvar1`) and offers no
+  // skip.
   p.puzzle = puzzle("puzzlesolved4", {}, {}, {reward(16)}, 2);
-  // The skip copy: offered once the board's clue view has been seen.
-  p.puzzle.skip = {true, {"Clue12_saw"}};
   p.cells = codes::kBoardSide * codes::kBoardSide;
   p.neighbours = codes::boardNeighbours();
   p.start = codes::kBoardStart;
@@ -99,16 +98,18 @@ rt::Placement tapGrid(rt::Rect box) {
                      codes::kGridRight, codes::kGridColumns, codes::kGridSpots, box);
 }
 
-std::vector<rt::Placement> finalCabinet() {
+rt::Placement finalCabinet() {
   PuzzleParams p = puzzle("puzzlesolved11", {"obj_taken9"}, {9}, {}, 41);
   p.page = 2;
   p.solved.first = 3;
+  p.solved.label = "The way out";
   p.cover.flag = "open7";
   p.cover.caption = "Cabinet cover";
-  // The escape's last frame opens the way out, which ends play.
-  p.solved.cues = {FrameCue::playSibling(41, "exit1", 2)};
-  return {dialLock(p, codes::kCabinetLock, {120, 90, 360, 260}),
-          engine::exitClip({500, 120, 190, 200}, {"", "", 4, true, "Way out"})};
+  // The cover shows on every visit: a level left while its end panel showed is continued here,
+  // and a tap on the cover leads past the page to the last frame, which ends play again.
+  p.cover.keptWhenSolved = true;
+  p.solved.cues = {FrameCue::endPlay(41)};
+  return dialLock(p, codes::kCabinetLock, {120, 90, 360, 260});
 }
 
 }  // namespace levels::level11

@@ -11,6 +11,7 @@
 #include "engine/container.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
+#include "levels/level11/codes.h"
 #include "levels/level11/sections.h"
 
 namespace levels::level11 {
@@ -84,18 +85,20 @@ Room workshop() {
           .views = {{15, "Press panel"}, {17, "Tool case"}, {23, "Drawer", slot(1, 0)}, {27, "Tile grid", slot(1, 1)}},
           .props = {highlight("zomhit6", around(board)),
                     socketStand("zm6", 4, 6, 13, "Hatch: four Objects", 15,
-                                {sceneButton(6, {60, 50, 200, 50}, "To the attic")}, board)},
+                                {sceneButton(6, {60, 50, 200, 50}, "To the attic")}, board, codes::kSocketFrames)},
           .ways = {{4, "To the study", rt::Rect{380, 150, 150, 46}}, {1, "To the hall", rt::Rect{540, 150, 160, 46}}},
-          .reveal = "open40"};
+          .reveal = "open40",
+          // The board's highlight flashes only while none of its sockets is filled.
+          .guards = {{"zomhit6", whileNoneSet({"obj_hit6", "obj_hit7", "obj_hit8", "obj_hit9"})}}};
 }
 
 Room attic() {
   return {.title = "The attic", .colour = 0xD6C2B0, .subtitle = "Room 6",
           .views = {{21, "Box of three locks"}, {26, "Cabinet"}},
           // An old lamp that flickers once when its switch is tapped.
-          .props = {named<engine::AnimationClip>("animation1", {200, 240, 150, 48}, engine::AnimationClipParams{2, "Lamp", 150, 48}),
+          .props = {named<engine::AnimationClip>("animation1", {200, 240, 150, 48}, engine::AnimationClipParams{.last = 2, .caption = "Lamp", .width = 150, .height = 48}),
                     named<engine::PlainButton>("plainbutton1", {360, 240, 130, 48},
-                                               engine::PlainButtonParams{false, 1, "Lamp switch", 130, 48}, plays("animation1"))},
+                                               engine::PlainButtonParams{.caption = "Lamp switch", .width = 130, .height = 48}, plays("animation1"))},
           .ways = {{5, "To the workshop", kWayBack}},
           .reveal = "open35"};
 }

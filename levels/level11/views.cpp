@@ -90,7 +90,8 @@ void addViews(engine::LevelSpec& s) {
   v["zoom12"] = {backdrop("Board sketch", kLibrary, "For the slide board in the study"),
                  gridCard("boardsketch", {190, 76, 320, 330}, "Gather each letter in its block", codes::boardPicture(), 44)};
   v["zoom25"] = {backdrop("Button board", kLibrary, "Three empty sockets"),
-                 socketStand("zm11", 3, 11, 12, "Button board", 16, {pickup(9, {190, 160, 120, 90})})};
+                 socketStand("zm11", 3, 11, 12, "Button board", 16, {pickup(9, {190, 160, 120, 90})},
+                             kSocketStandBox, codes::kSocketFrames)};
 
   // ---- the study: the zoom9 lock's code is written in two halves
   const auto& cloth = codes::kClothLock;
@@ -120,8 +121,7 @@ void addViews(engine::LevelSpec& s) {
   // ---- the attic
   v["zoom21"] = lockGroup();
   v["zoom21"].insert(v["zoom21"].begin(), backdrop("Box of three locks", kAttic));
-  v["zoom26"] = finalCabinet();
-  v["zoom26"].insert(v["zoom26"].begin(), backdrop("Cabinet", kAttic, "The numbers are in the Book"));
+  v["zoom26"] = {backdrop("Cabinet", kAttic, "The numbers are in the Book"), finalCabinet()};
 }
 
 void addInnerViews(engine::LevelSpec& s) {

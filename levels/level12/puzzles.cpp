@@ -91,7 +91,7 @@ rt::Placement gateLock(rt::Rect box) {
 rt::Placement ringGrid(rt::Rect box) {
   RotationGridParams p;
   p.puzzle = puzzle("puzzlesolved3", {}, {}, {reward(10)}, 2);
-  p.puzzle.skip = {true, {}};
+  p.puzzle.skip = {.offered = true};
   p.cells = 25;
   p.cycles = codes::ringCycles();
   p.start = codes::kRingStart;
@@ -108,7 +108,7 @@ rt::Placement ringGrid(rt::Rect box) {
 rt::Placement triangleTiles(rt::Rect box) {
   RotationGridParams p;
   p.puzzle = puzzle("puzzlesolved7", {}, {}, {reward(4)}, 2);
-  p.puzzle.skip = {true, {}};
+  p.puzzle.skip = {.offered = true};
   p.cells = 9;
   p.cycles = codes::triangleCycles();
   p.start = codes::triangleStart();

@@ -84,9 +84,12 @@ Room room2() {
   // The chain winds up as the box rises; "(up)" keeps its caption on one line of its narrow column.
   engine::FlagGateParams chain = follower("Chain", 30, kChain);
   chain.openCaption = "Chain (up)";
-  // The box rises with the chain; open at the top, it shows the way to the ring grid until the
-  // grid's chess coin has been taken.
+  chain.cues = {engine::FrameCue::playSibling(3, "box", 2)};  // the chain's first pull starts the box too
+  // The box rises with the chain; open at the top (frame 30), it shows the way to the ring grid
+  // until the grid's chess coin has been taken, and then rests emptied on frame 31.
   engine::FlagGateParams box = follower("Box", 30, kBox);
+  box.steps.push_back({"obj_taken10", 31});
+  box.openFrame = 30;
   box.contents = {engine::captionButton("zoom7", {10, kBox.h / 2 - 22, kBox.w - 20, 44}, "Inside the box")};
   box.hotspot = "zoom7";
   box.hotspotFlag = "obj_taken10";

@@ -8,8 +8,10 @@ namespace levels::level12 {
 using namespace kit::tables;
 
 void addTables(engine::LevelSpec& s) {
-  s.str_name = {"", "Hammer", "Key", "Clue", "Clue", "Clue", "Clue", "Wheel", "Tool", "Chessn coin", "Diamond", "Wheel", ""};
-  s.checkArr.assign(13, 0);
+  // Item 12, the Button, is named in the table but no pick-up gives it.
+  s.str_name = {"",     "Hammer",      "Key",     "Clue",  "Clue",   "Clue", "Clue",
+                "Wheel", "Tool", "Chessn coin", "Diamond", "Wheel", "Button", ""};
+  s.checkArr.assign(14, 0);
   for (int stacked : {9, 10, 11}) s.checkArr[stacked] = 1;  // their slots show the count from 1
 
   // object1..8 give item N; object9..13 chess coins, 14..17 Diamonds, 18..21 the small Wheels.

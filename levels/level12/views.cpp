@@ -18,8 +18,8 @@ constexpr unsigned kStudy = 0xE3D6C0, kWorkshop = 0xCFDDEA, kVault = 0xDCE6D0, k
 const rt::Rect kPuzzle{110, 90, 480, 280};
 
 rt::Placement drawer(const std::string& flag, rt::Rect box, std::vector<rt::Placement> contents,
-                     const std::string& caption) {
-  return engine::container(box, {flag, 2, {}, std::move(contents), caption});
+                     const std::string& caption, int frames = 2) {
+  return engine::container(box, {flag, frames, {}, std::move(contents), caption});
 }
 
 rt::Placement codeCard(const std::string& name, const std::string& heading, const std::vector<int>& code,
@@ -35,7 +35,7 @@ void addViews(engine::LevelSpec& s) {
   // ---- room 1
   v["zoom1"] = {backdrop("Desk drawers", kStudy, "Two drawers"),
                 drawer("open4", {120, 110, 220, 240}, {pickup(1, {60, 90, 100, 80})}, "Top drawer"),
-                drawer("open1", {380, 110, 220, 240}, {}, "Lower drawer")};
+                drawer("open1", {380, 110, 220, 240}, {}, "Lower drawer", 6)};
   v["zoom2"] = {backdrop("Plaster wall", kStudy, "Something is written under the plaster"),
                 target("zm3", "obj_hit3", 22, "Plaster",
                        {codeCard("wallcode", "The cover's five dials", codes::kWallDials, {20, 40, 300, 200})})};

@@ -68,7 +68,7 @@ rt::Placement twelveDials(rt::Rect box) {
   p.firstStage.openFlag = "obj_hit3";
   p.firstStage.caption = "Closed: it wants an Object";
   p.page = 2;
-  p.skip = {true, {}};
+  p.skip = {.offered = true};
   engine::DialLockParams d;
   d.puzzle = std::move(p);
   d.dials = dials(codes::kTwelveDials);
@@ -168,9 +168,10 @@ rt::Placement colourCopy(rt::Rect box) {
 rt::Placement slideBoard(rt::Rect box) {
   engine::BoardParams p;
   p.puzzle = puzzle("puzzlesolved15", {}, {}, {reward(33)});
-  p.puzzle.skip = {true, {}};
+  p.puzzle.skip = {.offered = true};
   p.skipViewMs = 200;  // the paid skip shows the solved view a moment after the payment
   p.cells = 9;
+  p.cellName = "q";
   p.neighbours = codes::kSlideNeighbours;
   p.start = codes::kSlideStart;
   p.goal = inOrder(9);

@@ -116,7 +116,7 @@ Room room1() {
   door.target.contents = {sceneButton(2, {10, 60, 140, 50}, "To room 2")};
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(13);
   walkthrough.width = 170;
-  engine::LinkButtonParams site{"site.page", "fun", false, rt::PointerType::Click, true, false, true, "Our site", 1, 130, 44};
+  engine::LinkButtonParams site{.settingKey = "site.page", .soundFirst = true, .caption = "Our site", .width = 130, .height = 44};
   // The door's highlight flashes only while the door is shut.
   std::vector<Highlight> flashes = always({1, 3, 2});
   flashes.push_back({"zomhit1", "obj_hit1"});
@@ -165,7 +165,7 @@ Room room4() {
           // A cupboard that opens and shuts and holds nothing, and a wall clock that the reveal
           // button sets going with the highlights: it runs once and stands at its last frame.
           .cover = {tapShutClip("cupboard1", prop(1)),
-                    named<engine::AnimationClip>("zom200", slot(2, 2), engine::AnimationClipParams{10, "Clock", 150, 48})},
+                    named<engine::AnimationClip>("zom200", slot(2, 2), engine::AnimationClipParams{.last = 10, .caption = "Clock", .width = 150, .height = 48})},
           .reveal = "open34",
           .flashes = flashes};
 }

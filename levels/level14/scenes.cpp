@@ -69,8 +69,10 @@ Room hall() {
   lock.flag = "obj_hit1";
   lock.frames = 27;
   lock.caption = "Keyhole";
-  lock.onLast = [](engine::LevelAccess&, rt::Clip& target) { target.visible = false; };
+  // 1000 ms after the drop the lock is gone (the Key's drop rule); later visits hide it by its flag.
   const rt::Rect keyhole{540, 80, 160, 180};
+  // Until the Key has opened its lock only the lock flashes; then the hall's views and the Button.
+  const Guard opened = whileAllSet({"obj_hit1"});
   return {.title = "The hall", .colour = 0xA9C4D9, .subtitle = "Room 2",
           .views = {{9, "Wall numbers"}, {10, "Five dials"}, {11, "Six dials"}, {12, "Keypad"}, {15, "Other dials"}},
           .props = {loose(19, {360, 180, 110, 56}),
@@ -78,7 +80,9 @@ Room hall() {
                     passage("puzzlesolved9", 10, 5, "To the store room", {200, 240, 160, 110}, "Store room door"),
                     highlight("zomhit1", around(keyhole)), engine::dropTarget("zm1", keyhole, lock)},
           .ways = {{1, "To the first room", kWayBack}},
-          .reveal = "open13"};
+          .reveal = "open13",
+          .guards = {{"zom9", opened}, {"zom10", opened}, {"zom11", opened}, {"zom12", opened}, {"zom15", opened},
+                     {"zom119", opened && whileNoneSet({"obj_taken19"})}}};
 }
 
 Room workshop() {
@@ -100,14 +104,17 @@ Room library() {
   counters.openCaption = "Open";
   counters.width = 160;
   counters.height = 110;
+  const rt::Rect cupboard{20, 240, 300, 110};
   return {.title = "The library", .colour = 0xC7B7D6, .subtitle = "Room 4",
           .views = {{13, "Letter keypad"}, {14, "Chart"}, {18, "Notice"}, {20, "Socket board"}, {21, "Four dials"}},
-          .props = {loose(21, {360, 170, 110, 56}),
-                    engine::container({20, 240, 300, 110}, {"open5", 2, {}, {pickup(11, {20, 40, 110, 56}), pickup(12, {160, 40, 110, 56})},
-                                                            "Cupboard"}),
+          .props = {loose(21, {360, 170, 110, 56}), highlight("zom111", around(cupboard)),
+                    engine::container(cupboard, {"open5", 2, {}, {pickup(11, {20, 40, 110, 56}), pickup(12, {160, 40, 110, 56})},
+                                                 "Cupboard"}),
                     engine::flagGate({360, 240, 160, 110}, counters, "countercase")},
           .ways = {{3, "To the workshop", kWayBack}},
-          .reveal = "open15"};
+          .reveal = "open15",
+          // The cupboard's highlight flashes while the Book and the Crowbar both lie in it.
+          .guards = {{"zom111", whileNoneSet({"obj_taken11", "obj_taken12"})}}};
 }
 
 Room storeRoom() {

@@ -25,6 +25,15 @@ DropRule beltSocket(int item, int hit, const char* socket) {
   return r;
 }
 
+// The Key in the hall's lock: the lock plays, and 1000 ms after the drop it is gone (while the
+// hall is still shown; later visits hide it by its flag).
+DropRule keyInTheLock() {
+  DropRule r = opens(4, "main2", 1, "zm1");
+  r.check = "keygone";
+  r.checkDelayMs = 1000;
+  return r;
+}
+
 }  // namespace
 
 void addTables(engine::LevelSpec& s) {
@@ -41,7 +50,7 @@ void addTables(engine::LevelSpec& s) {
   const auto ledgeRules = engine::multiStepDropRules(ledge(), "main5");
   const auto exitRules = engine::multiStepDropRules(exitDoor(), "zoom27");
   s.drops = {
-      opens(4, "main2", 1, "zm1"),     // Key: the lock plays and goes
+      keyInTheLock(),                  // Key: the lock plays and goes
       opens(6, "main3", 2, "zm2"),     // Lathi: the passage to main4
       ledgeRules.at(0),                // Crowbar: zm3 rests on frame 12
       ledgeRules.at(1),                // Rope: zm3 opens on main6
@@ -65,6 +74,11 @@ void addTables(engine::LevelSpec& s) {
   belt.frames = {{"zm22", 1}};
   belt.actions = {ClipAction::goStop(2, "zm22")};
   s.checks["ss2"] = belt;
+
+  engine::CompletionCheck keyGone;
+  keyGone.flags = Condition("obj_hit1");
+  keyGone.actions = {ClipAction::hide("zm1")};
+  s.checks["keygone"] = keyGone;
 }
 
 }  // namespace levels::level14

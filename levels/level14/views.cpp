@@ -47,10 +47,12 @@ rt::Placement cover(int n, int frames) {
   return engine::container({560, 300, 130, 80}, {"open" + std::to_string(n), frames, {}, {}, "Cover"});
 }
 
+// A socket target; a filled socket shows its frame 2, where the drop puts it, and shows it again on
+// every later visit (the stone sockets play a longer turn of their own).
 rt::Placement sockets(const std::string& name, int k, int first, int frames, int item, std::vector<rt::Placement> contents,
-                      const std::string& caption) {
-  return engine::socketTarget(name, {100, 90, 500, 290},
-                              kit::sockets(k, first, frames, 500, caption, item, std::move(contents)));
+                      const std::string& caption, int socketFrames = 2) {
+  return engine::socketTarget(name, kSocketStandBox,
+                              kit::sockets(k, first, frames, kSocketStandBox.w, caption, item, std::move(contents), socketFrames));
 }
 
 rt::Placement pairGridPlaced(rt::Rect box) {
@@ -132,7 +134,8 @@ engine::MultiStepParams fixtureWithContents() {
 // The last stage plays into the way out, which ends the level on its last frame.
 engine::MultiStepParams exitWithContents() {
   engine::MultiStepParams p = exitDoor();
-  p.contents = {engine::exitClip({20, 20, 300, 240}, {"obj_hit25", "obj_hit25", 2, false, "Way out"})};
+  p.contents = {engine::exitClip({20, 20, 300, 240},
+                                 {.trigger = "obj_hit25", .played = "obj_hit25", .frames = 2, .locksInput = false, .caption = "Way out"})};
   return p;
 }
 
@@ -228,7 +231,7 @@ void addViews(engine::LevelSpec& s) {
                  }()};
   v["zoom24"] = {backdrop("Chest", kLast), engine::container(kPropBox, {"open11", 13, {}, {pickup(14, {120, 110, 100, 90})}, "Chest"})};
   v["zoom26"] = {backdrop("Stone sockets", kLast),
-                 sockets("zm20", 2, 20, 8, 20, {pickup(15, {190, 160, 120, 90})}, "Stone sockets")};
+                 sockets("zm20", 2, 20, 8, 20, {pickup(15, {190, 160, 120, 90})}, "Stone sockets", 3)};
   v["zoom27"] = {backdrop("Exit door", kLast, "Wood first, then a Rope"), engine::multiStepProp(kPropBox, exitWithContents())};
 }
 

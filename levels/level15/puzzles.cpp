@@ -13,7 +13,7 @@ namespace {
 engine::BoardParams board(engine::PuzzleParams p, int cells, int hole, const std::string& layout,
                           const std::string& dealt) {
   engine::BoardParams b = kit::boardParams(std::move(p), cells, hole, layout, dealt);
-  b.puzzle.skip = {true, {}};
+  b.puzzle.skip = {.offered = true};
   b.drawPaths = true;
   b.solvedFirst = true;
   b.blockerBeforeWin = false;

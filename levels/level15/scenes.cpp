@@ -142,7 +142,7 @@ Room lastRoom() {
   return {.title = "The last room", .colour = 0xE4D6C8, .subtitle = "Room 8",
           .views = {{36, "Bolt"}, {37, "Chest"}, {38, "Coin sockets"}, {39, "Card lock"}},
           // The escape plays on every showing once the card lock is solved.
-          .props = {engine::exitClip(kTop, {"puzzlesolved16", "", 46, false, "Way out"})},
+          .props = {engine::exitClip(kTop, {.trigger = "puzzlesolved16", .frames = 46, .locksInput = false, .caption = "Way out"})},
           .ways = {{7, "To the vault", kWayBack}},
           .reveal = "open38"};
 }

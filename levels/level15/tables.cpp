@@ -52,7 +52,8 @@ void addTables(engine::LevelSpec& s) {
   s.checkArr.assign(51, 0);
   for (int item = 24; item <= 27; ++item) s.checkArr[item] = 1;
 
-  // The blade of the three-layer view lies there as `object41` once its last layer is off.
+  // The Blade is handed over by the three-layer view's last tap under `obj_taken41`; its row here
+  // lets that flag count it as taken.
   s.pickups = {{24, 28, 24}, {29, 34, 25}, {35, 36, 26}, {37, 39, 27}, {40, 40, 28}, {41, 41, 29}};
   s.innerViews = {{1, "iner1"},  {19, "iner2"}, {5, "iner3"},  {2, "iner4"},  {11, "iner5"}, {8, "iner6"},
                   {28, "iner7"}, {13, "iner8"}, {3, "iner9"},  {17, "iner10"}, {10, "iner11"}};

@@ -112,7 +112,10 @@ rt::Placement pipeLock(rt::Rect box) {
   s.pressPlays = "pipe_1";
   return named<engine::SequenceLock>("zm28", box, fitted(s, box), [](rt::Clip& c) {
     rt::Placement pipe{"pipe_1",
-                       [] { return std::make_shared<engine::AnimationClip>(engine::AnimationClipParams{9, "Pipe", 200, 60, 8}); },
+                       [] {
+                         return std::make_shared<engine::AnimationClip>(
+                             engine::AnimationClipParams{.last = 9, .caption = "Pipe", .width = 200, .height = 60, .returnFrame = 8});
+                       },
                        {c.w - 220, c.h / 2 - 30, 200, 60}, 2, 2, [](rt::Clip& a) { a.mouseEnabled = false; }};
     c.place(std::move(pipe));
   });
@@ -181,16 +184,18 @@ rt::Placement cardLock(rt::Rect box) {
   return named<engine::DialLock>("zm33", box, fitted(d, box));
 }
 
-// The three layers over the Blade: each tap lifts one, the last leaves the Blade to take.
+// The three layers over the Blade: each tap lifts one, and the tap on the last hands the Blade
+// over at once. Frame 1 only marks the layers seen, which the two dials in the vault wait for.
 rt::Placement layers(rt::Rect box) {
   engine::MultiStepParams p;
   p.name = "layerview";
   p.caption = "Layers";
-  p.stages = {engine::PropStage::tap("open22", 2, "Lift the first"), engine::PropStage::tap("open23", 3, "Lift the second"),
-              engine::PropStage::tap("open21", 8, "Lift the last")};
-  p.contents = {pickup(41, {20, box.h - 62, box.w - 40, 52})};
+  p.firstRest = 2;
+  p.stages = {engine::PropStage::tap("open22", 3, "Lift the first"), engine::PropStage::tap("open23", 4, "Lift the second"),
+              engine::PropStage::tap("open21", 8, "Lift the last: the Blade")};
+  p.gives = {29, "obj_taken41"};
   p.unlocksAtStops = false;
-  p.marksSeen = "Clue12_saw";  // seen once, like the painted sign with the two dials' numbers
+  p.marksSeen = "Clue12_saw";
   p.width = box.w;
   p.height = box.h;
   return engine::multiStepProp(box, p);
@@ -259,8 +264,10 @@ void addViews(engine::LevelSpec& s) {
   v["zoom29"] = {backdrop("Plank", kStudy, "Nailed fast: a hammer would break it"),
                  target("zm27", "obj_hit27", 30, "Plank", {pickup(34, {110, 150, 120, 70})})};
   v["zoom33"] = {backdrop("Lever", kStudy),
-                 named<engine::AnimationClip>("lockanim", {200, 120, 300, 80}, engine::AnimationClipParams{13, "Old lock", 300, 80, 0, false, 3}),
-                 named<engine::PlainButton>("plainbutton1", {285, 230, 130, 44}, engine::PlainButtonParams{false, 1, "Pull", 130, 44},
+                 named<engine::AnimationClip>("lockanim", {200, 120, 300, 80},
+                                              engine::AnimationClipParams{.last = 13, .caption = "Old lock", .width = 300, .height = 80, .lockFrame = 3}),
+                 named<engine::PlainButton>("plainbutton1", {285, 230, 130, 44},
+                                            engine::PlainButtonParams{.caption = "Pull", .width = 130, .height = 44},
                                             plays("lockanim"))};
 
   // ---- the pump room

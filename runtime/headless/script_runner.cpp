@@ -435,6 +435,10 @@ void parseInto(std::string_view script, const std::string& fileName, Reading& re
       --reading.depth;
       continue;
     }
+    if (commands.size() >= ScriptRunner::kMostCommands)
+      throw LineError{fileName, number,
+                      "the script and its includes hold more than " + std::to_string(ScriptRunner::kMostCommands) +
+                          " commands"};
     commands.push_back(std::move(cmd));
   }
 }
@@ -807,86 +811,78 @@ class Session {
     out_ << printableMessage(*cmd_->script) << ":" << cmd_->line << ": failed: " << printableMessage(cmd_->written + " (" + actual + ")") << "\n";
   }
 
+  // Each expectation passes or fails with what it found instead; a clip or store that is not
+  // there is a script error.
   void expect(const Command& cmd) {
     switch (cmd.verb) {
-      case Verb::ExpectLabel: {
-        std::string label = hooks_.label();
-        check(label == cmd.label, label.empty() ? "no level runs, or no label here"
-                                            : "the game clip shows " + inQuotes(label));
-        break;
-      }
-      case Verb::ExpectScreen: {
-        std::string screen = hooks_.screen();
-        check(screen == cmd.label, screen.empty() ? "no shell runs, or no label here"
-                                              : "the shell shows " + inQuotes(screen));
-        break;
-      }
-      case Verb::ExpectFlag: {
-        auto flag = hooks_.flag(cmd.flag);
-        check(flag && *flag == cmd.set,
-              flag ? std::string(*flag ? "it is true" : "it is false") : "no level has that flag");
-        break;
-      }
-      case Verb::ExpectFrame: {
-        Clip* clip = resolve(cmd.path, false);
-        check(clip->currentFrame() == cmd.frame,
-              "it is on frame " + std::to_string(clip->currentFrame()));
-        break;
-      }
+      case Verb::ExpectLabel: return expectLabel(cmd.label, hooks_.label(), "no level runs", "the game clip shows ");
+      case Verb::ExpectScreen: return expectLabel(cmd.label, hooks_.screen(), "no shell runs", "the shell shows ");
+      case Verb::ExpectFlag: return expectFlag(cmd);
+      case Verb::ExpectFrame: return expectFrame(cmd);
       case Verb::ExpectStoreValue:
       case Verb::ExpectStoreMissing:
-      case Verb::ExpectStoreEmpty: {
-        Store* store = Runtime::current().stores().open(cmd.store);
-        if (!store) throw ScriptError{"cannot open store " + inQuotes(cmd.store)};
-        if (cmd.verb == Verb::ExpectStoreEmpty) {
-          check(store->empty(), std::to_string(store->values().size()) + " key(s) stored");
-          break;
-        }
-        auto value = store->get(cmd.key);
-        std::string actual = value ? "it holds " + describe(*value) : "it is missing";
-        check(cmd.verb == Verb::ExpectStoreMissing ? !value : value && *value == cmd.value, actual);
-        break;
-      }
+      case Verb::ExpectStoreEmpty: return expectStore(cmd);
       case Verb::ExpectItem: {
-        int units = hooks_.itemCount(cmd.item);
-        check(units == cmd.count, "the inventory holds " + std::to_string(units));
-        break;
+        const int units = hooks_.itemCount(cmd.item);
+        return check(units == cmd.count, "the inventory holds " + std::to_string(units));
       }
       case Verb::ExpectVisible: {
-        auto found = answering(cmd.path);
-        check(found.size() == 1, found.empty() ? "no visible clip answers"
-                                               : "several answer: " + pathList(found));
-        break;
+        const auto found = answering(cmd.path);
+        return check(found.size() == 1, found.empty() ? "no visible clip answers" : "several answer: " + pathList(found));
       }
       case Verb::ExpectHidden: {
-        auto found = answering(cmd.path);
-        check(found.empty(), "visible: " + pathList(found));
-        break;
+        const auto found = answering(cmd.path);
+        return check(found.empty(), "visible: " + pathList(found));
       }
       case Verb::ExpectCoins: {
-        auto coins = hooks_.coins();
-        check(coins && *coins == cmd.coins,
-              coins ? "the balance is " + formatNumber(*coins) : "no shell holds a balance");
-        break;
+        const auto coins = hooks_.coins();
+        return check(coins && *coins == cmd.coins,
+                     coins ? "the balance is " + formatNumber(*coins) : "no shell holds a balance");
       }
-      case Verb::ExpectLog:
-        check(Log::contains(cmd.text), "no log line holds it");
-        break;
-      case Verb::ExpectLayout: {
-        std::string faults;
-        for (const std::string& f : checkLayout(Runtime::current().stage(), "the stage")) faults += (faults.empty() ? "" : "; ") + f;
-        check(faults.empty(), faults);
-        break;
-      }
-      case Verb::ExpectText: {
-        Clip* clip = resolve(cmd.path, false);
-        auto* field = dynamic_cast<TextField*>(clip);
-        if (!field) throw ScriptError{clip->path() + " is not a text field"};
-        check(field->text == cmd.text, "it shows " + inQuotes(field->text));
-        break;
-      }
-      default: break;
+      case Verb::ExpectLog: return check(Log::contains(cmd.text), "no log line holds it");
+      case Verb::ExpectLayout: return expectLayout();
+      case Verb::ExpectText: return expectText(cmd);
+      default: return;
     }
+  }
+
+  void expectLabel(const std::string& wanted, const std::string& shown, const std::string& nothing,
+                   const std::string& shows) {
+    check(shown == wanted, shown.empty() ? nothing + ", or no label here" : shows + inQuotes(shown));
+  }
+
+  void expectFlag(const Command& cmd) {
+    const auto flag = hooks_.flag(cmd.flag);
+    check(flag && *flag == cmd.set, flag ? std::string(*flag ? "it is true" : "it is false") : "no level has that flag");
+  }
+
+  void expectFrame(const Command& cmd) {
+    Clip* clip = resolve(cmd.path, false);
+    check(clip->currentFrame() == cmd.frame, "it is on frame " + std::to_string(clip->currentFrame()));
+  }
+
+  void expectStore(const Command& cmd) {
+    Store* store = Runtime::current().stores().open(cmd.store);
+    if (!store) throw ScriptError{"cannot open store " + inQuotes(cmd.store)};
+    if (cmd.verb == Verb::ExpectStoreEmpty)
+      return check(store->empty(), std::to_string(store->values().size()) + " key(s) stored");
+    const auto value = store->get(cmd.key);
+    const std::string actual = value ? "it holds " + describe(*value) : "it is missing";
+    check(cmd.verb == Verb::ExpectStoreMissing ? !value : value && *value == cmd.value, actual);
+  }
+
+  void expectLayout() {
+    std::string faults;
+    for (const std::string& f : checkLayout(Runtime::current().stage(), "the stage"))
+      faults += (faults.empty() ? "" : "; ") + f;
+    check(faults.empty(), faults);
+  }
+
+  void expectText(const Command& cmd) {
+    Clip* clip = resolve(cmd.path, false);
+    auto* field = dynamic_cast<TextField*>(clip);
+    if (!field) throw ScriptError{clip->path() + " is not a text field"};
+    check(field->text == cmd.text, "it shows " + inQuotes(field->text));
   }
 
   static constexpr double kSettleLimit = ScriptRunner::kSettleLimitMs;

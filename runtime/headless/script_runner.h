@@ -9,7 +9,7 @@
 // the run before anything is played; messages name the file and line a command came from.
 // A script file is read only when it is a regular file of at most kLargestScript bytes (a FIFO
 // would wait for ever, a device like /dev/zero never ends), and a play with its includes comes to
-// at most kLargestPlay bytes.
+// at most kLargestPlay bytes and kMostCommands commands (the longest walkthrough has under 900).
 // Exit codes: 0 nothing failed, 1 an expectation failed, 2 a script error (which stops the run).
 #include <cstddef>
 #include <filesystem>
@@ -58,6 +58,7 @@ class ScriptRunner {
   static constexpr double kSettleLimitMs = 60000;
   static constexpr std::size_t kLargestScript = std::size_t{1} << 20;  // the longest walkthrough is 14 KiB
   static constexpr std::size_t kLargestPlay = std::size_t{16} << 20;
+  static constexpr std::size_t kMostCommands = 100000;
 
   ScriptRunner(GameHooks& hooks, std::ostream& out);
 

@@ -1,5 +1,6 @@
 // The escape command line, run as a program: exit codes, messages and the save folder.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -30,8 +31,14 @@ struct Finished {
   std::string output;  // stdout and stderr together
 };
 
-// Runs the escape binary with these arguments and TMPDIR set to `tmp`; no shell is involved.
-Finished runEscape(const std::vector<std::string>& args, const fs::path& tmp) {
+// A started escape binary: its process and the read end of its output.
+struct Running {
+  pid_t pid = -1;
+  int output = -1;
+};
+
+// Starts the escape binary with these arguments and TMPDIR set to `tmp`; no shell is involved.
+Running startEscape(const std::vector<std::string>& args, const fs::path& tmp) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e)
     if (std::string(*e).rfind("TMPDIR=", 0) != 0) env.emplace_back(*e);
@@ -56,15 +63,24 @@ Finished runEscape(const std::vector<std::string>& args, const fs::path& tmp) {
   int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(pipeFds[1]);
+  return {spawned == 0 ? pid : -1, pipeFds[0]};
+}
+
+// Reads the output to its end and waits for the process.
+Finished finishEscape(const Running& running) {
   Finished run;
   char buffer[4096];
-  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) run.output.append(buffer, n);
-  close(pipeFds[0]);
-  if (spawned != 0) return run;
+  for (ssize_t n; (n = read(running.output, buffer, sizeof buffer)) > 0;) run.output.append(buffer, n);
+  close(running.output);
+  if (running.pid < 0) return run;
   int status = 0;
-  waitpid(pid, &status, 0);
+  waitpid(running.pid, &status, 0);
   run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+Finished runEscape(const std::vector<std::string>& args, const fs::path& tmp) {
+  return finishEscape(startEscape(args, tmp));
 }
 
 class CommandLineTest : public ::testing::Test {
@@ -133,6 +149,12 @@ TEST_F(CommandLineTest, UnusableInputIsRefusedWithAReason) {
   std::ofstream(notAFolder) << "x";
   const fs::path fifo = root / "settings.fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Save folders whose lock file is no plain file: never followed, never waited on.
+  const fs::path fifoLock = root / "fifo-lock", linkedLock = root / "linked-lock";
+  fs::create_directories(fifoLock);
+  fs::create_directories(linkedLock);
+  ASSERT_EQ(::mkfifo((fifoLock / "save.lock").c_str(), 0600), 0);
+  fs::create_symlink(root / "elsewhere", linkedLock / "save.lock");
   struct Case {
     const char* name;
     std::vector<std::string> args;
@@ -143,6 +165,10 @@ TEST_F(CommandLineTest, UnusableInputIsRefusedWithAReason) {
        notAFolder.string()},
       {"random play in it", {"--headless", "--random-play", "5", "--save-dir", notAFolder.string()}, 2,
        notAFolder.string()},
+      {"a save folder whose lock is a FIFO", {"--headless", "--script", passing, "--save-dir", fifoLock.string()},
+       2, "save.lock is not a regular file"},
+      {"a save folder whose lock is a link", {"--headless", "--script", passing, "--save-dir", linkedLock.string()},
+       2, "save.lock cannot be opened"},
       {"settings that are a list", {"--headless", "--script", passing, "--settings", script("list.json", "[1, 2]")},
        2, "not a JSON object of strings but array"},
       {"a setting that is a number",
@@ -214,6 +240,63 @@ TEST_F(CommandLineTest, HeadlessRunKeepsNothingUnlessASaveFolderIsGiven) {
   std::string check = script("check.script", "expect store prefs a 1\n");
   Finished again = runEscape({"--headless", "--script", check, "--save-dir", saves.string()}, tmp);
   EXPECT_EQ(again.code, 0) << again.output;
+}
+
+// One game at a time holds a save folder: a second copy on it says so and exits 2, a headless run
+// given no folder plays in a fresh one meanwhile, and the folder is free again once the first has
+// gone, even killed.
+TEST_F(CommandLineTest, ASaveFolderIsHeldByOneGameAtATime) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const fs::path saves = root / "saves";
+  const std::string seed = script("seed.script", "seed prefs a 1\n");
+  const Running first = startEscape({"--save-dir", saves.string()}, tmp);  // the window, until killed
+  ASSERT_GT(first.pid, 0);
+  struct KillOnFailure {
+    pid_t pid;
+    ~KillOnFailure() {
+      if (pid > 0) ::kill(pid, SIGKILL);
+    }
+  } stray{first.pid};
+  // The holder writes its process number into the lock file once it holds the lock.
+  const std::string holder = std::to_string(first.pid);
+  bool held = false;
+  for (int tries = 0; tries < 600 && !held; ++tries) {
+    std::stringstream lock;
+    lock << std::ifstream(saves / "save.lock").rdbuf();
+    held = lock.str() == holder + "\n";
+    if (!held) usleep(50 * 1000);
+  }
+  ASSERT_TRUE(held) << "the first copy never held " << saves;
+
+  const std::string inUse = "the save folder " + saves.string() + " is in use by another copy of the game (process " +
+                            holder + ")";
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int code;
+    std::string says;
+  } cases[] = {
+      {"a second window", {"--save-dir", saves.string(), "--quit-after-frames", "1"}, 2, inUse},
+      {"a script", {"--headless", "--script", seed, "--save-dir", saves.string()}, 2, inUse},
+      {"random play", {"--headless", "--random-play", "5", "--save-dir", saves.string()}, 2, inUse},
+      {"a script with no save folder", {"--headless", "--script", seed}, 0, "0 failed"},
+      {"random play with no save folder", {"--headless", "--random-play", "5"}, 0, "every invariant held"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Finished run = runEscape(c.args, tmp);
+    EXPECT_EQ(run.code, c.code) << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+  }
+  EXPECT_FALSE(fs::exists(saves / "prefs.json")) << "a refused copy wrote in the held folder";
+
+  ::kill(first.pid, SIGKILL);
+  stray.pid = 0;
+  finishEscape(first);
+  Finished after = runEscape({"--headless", "--script", seed, "--save-dir", saves.string()}, tmp);
+  EXPECT_EQ(after.code, 0) << after.output;
+  EXPECT_TRUE(fs::exists(saves / "prefs.json"));
 }
 
 // The README's screenshot example, run as it stands, pictures a real screen (not one colour).

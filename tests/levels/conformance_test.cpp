@@ -1,8 +1,8 @@
 // The conformance suite: every registered level passes the same checks, from its tables (flags,
 // items, routed buttons, view records, hint pages, drop targets) to its walkthrough (reaching
 // "end" with every opened scene reachable after every step, leave-and-continue after every step,
-// "play" over a save, routed clips that can be tapped) and its paid help in a fake shell (skips
-// and hints paid once).
+// left at its complete panel and continued it ends again, "play" over a save, routed clips that
+// can be tapped) and its paid help in a fake shell (skips and hints paid once).
 //
 // Adding a level: write its road (tests/levels/levelNN/levelNN_route.h: the module with the ways
 // between its scenes, the steps from "play" to the level-complete panel, the flags set at the end
@@ -48,10 +48,13 @@ struct LevelRow {
   const char* endScene;                             // where the level-complete panel shows
   std::vector<std::string> (*endFlags)();           // set and stored by then
   std::set<std::string> (*opened)(LevelSession&);   // the scenes the player has opened by now
+  // What the player taps after a continue at the end scene to see the panel again (nothing: it
+  // shows by itself).
+  std::vector<std::string> reEnd = {};
 };
 
 const LevelRow kLevels[] = {
-    {1, level1Module, route, "main4", levelFlags, level1Opened},
+    {1, level1Module, level1Route, "main4", level1Flags, level1Opened},
     {2, level2Module, level2Route, "main6", level2Flags, level2Opened},
     {3, level3Module, level3Route, "zoom23", level3Flags, level3Opened},
     {4, level4Module, level4Route, "main4", level4Flags, level4Opened},
@@ -61,7 +64,7 @@ const LevelRow kLevels[] = {
     {8, level8Module, level8Route, "main4", level8Flags, level8Opened},
     {9, level9Module, level9Route, "main4", level9Flags, level9Opened},
     {10, level10Module, level10Route, "main3", level10Flags, level10Opened},
-    {11, level11Module, level11Route, "zoom26", level11Flags, level11Opened},
+    {11, level11Module, level11Route, "zoom26", level11Flags, level11Opened, {"puzzlesolved11.mc"}},
     {12, level12Module, level12Route, "zoom22", level12Flags, level12Opened},
     {13, level13Module, level13Route, "main8", level13Flags, level13Opened},
     {14, level14Module, level14Route, "zoom27", level14Flags, level14Opened},
@@ -113,6 +116,61 @@ TEST_P(Conformance, TheWalkthroughReachesTheEndAlone) {
   expectEnd();
   s->load();
   EXPECT_FALSE(s->shown("continue_btn")) << "the next load finds nothing to continue";
+}
+
+// Left while its level-complete panel shows, by closing the game or through the shell's level list
+// (its menu, the back key), a level continued ends again: the panel, then "end".
+TEST_P(Conformance, LeftAtItsCompletePanelItEndsAgain) {
+  const LevelRow& row = GetParam();
+  auto continueToThePanel = [&] {
+    ASSERT_TRUE(s->shown("continue_btn")) << "the unanswered panel left something to continue";
+    s->continueGame();
+    ASSERT_EQ(s->label(), row.endScene);
+    for (const auto& path : row.reEnd) {
+      s->tap(path);
+      ASSERT_FALSE(HasFatalFailure());
+    }
+    s->wait(5000);
+    ASSERT_TRUE(s->shown("great")) << "the panel shows again";
+    EXPECT_EQ(s->find("great")->currentFrame(), 2);
+  };
+  s->newGame();
+  playRoad(*s, road(), 0, road().size());
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(s->shown("great"));
+  {
+    SCOPED_TRACE("the game closed and started again");
+    s->restart();
+    s->load();
+    ASSERT_NO_FATAL_FAILURE(continueToThePanel());
+  }
+  s->restart();
+  ASSERT_NO_FATAL_FAILURE(s->bootShell(row.number));
+  ASSERT_NO_FATAL_FAILURE(s->startFromLevelSelect());
+  ASSERT_NO_FATAL_FAILURE(continueToThePanel());
+  {
+    SCOPED_TRACE("left through the menu's level list");
+    s->tap("Menu_bt");
+    s->tap("optionPanel.levelSelect");
+    s->wait(100);
+    ASSERT_EQ(s->screen(), "level");
+    ASSERT_NO_FATAL_FAILURE(s->startFromLevelSelect());
+    ASSERT_NO_FATAL_FAILURE(continueToThePanel());
+  }
+  {
+    SCOPED_TRACE("left by the back key");
+    s->backKey();
+    s->tap("yes_btn");
+    s->wait(100);
+    ASSERT_EQ(s->screen(), "level");
+    ASSERT_NO_FATAL_FAILURE(s->startFromLevelSelect());
+    ASSERT_NO_FATAL_FAILURE(continueToThePanel());
+  }
+  expectEnd();
+  s->wait(100);
+  EXPECT_EQ(s->screen(), "level") << "the shell saw the end";
+  ASSERT_NO_FATAL_FAILURE(s->startFromLevelSelect());
+  EXPECT_FALSE(s->shown("continue_btn")) << "nothing to continue after the end";
 }
 
 TEST_P(Conformance, EveryOpenedSceneReachesEveryOtherAfterEveryStep) {

@@ -25,11 +25,16 @@ const rt::Placement& named(const std::vector<rt::Placement>& place, const std::s
 
 bool same(rt::Rect a, rt::Rect b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
+// Each highlight with the flags it waits on: those that must stay unset (its own and its guard's).
 std::vector<std::pair<std::string, std::string>> flashes(const rt::Placement& reveal) {
   auto clip = std::dynamic_pointer_cast<engine::HotspotRevealButton>(reveal.make());
   std::vector<std::pair<std::string, std::string>> out;
   if (clip)
-    for (const auto& h : clip->params().highlights) out.push_back({h.name, h.unlessFlag});
+    for (const auto& h : clip->params().highlights) {
+      std::string unset = h.unlessFlag;
+      for (const auto& f : h.when.unset) unset += (unset.empty() ? "" : " ") + f;
+      out.push_back({h.name, unset});
+    }
   return out;
 }
 
@@ -71,7 +76,7 @@ TEST(KitRoom, TheRevealButtonFlashesTheRoomsHighlightsOrItsOwnList) {
   EXPECT_EQ(flashes(named(kit::room(room), "open37")),
             (std::vector<std::pair<std::string, std::string>>{
                 {"zom27", ""}, {"zom8", ""}, {"zom4", ""}, {"zomhit1", "obj_hit1"}}));
-  room.flashUntil = {{"zomhit1", "obj_taken19"}};
+  room.guards = {{"zomhit1", kit::whileNoneSet({"obj_taken19"})}};
   EXPECT_EQ(flashes(named(kit::room(room), "open37")).back(), (std::pair<std::string, std::string>{"zomhit1", "obj_taken19"}));
   room.flashes = {{"zom8"}, {"zomhit1", "obj_hit1"}, {"zom27"}};
   EXPECT_EQ(flashes(named(kit::room(room), "open37")),

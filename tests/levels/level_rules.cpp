@@ -1,5 +1,7 @@
 #include "level_rules.h"
 
+#include "engine/kinds/hotspot_highlight.h"
+
 #include <algorithm>
 #include <map>
 
@@ -82,6 +84,33 @@ void expectHintButtons(LevelSession& s, const std::vector<HintRow>& rows, bool w
     continueIn(s, {r.place, r.flags, {}}, withShell, 30);
     EXPECT_EQ(s.shown("hint_btn"), r.shown);
   }
+}
+
+void expectFilledSocket(LevelSession& s, const Save& save, int item, const std::string& socket, int frame) {
+  SCOPED_TRACE(socket);
+  continueIn(s, save);
+  s.drag(item, socket);
+  s.wait(500);
+  EXPECT_EQ(frameOf(s, socket), frame) << "after the drop";
+  s.reload();
+  s.continueGame();
+  ASSERT_EQ(s.label(), save.place);
+  EXPECT_EQ(frameOf(s, socket), frame) << "on the next entry";
+}
+
+void expectReveal(LevelSession& s, const RevealRow& row) {
+  SCOPED_TRACE(row.name);
+  continueIn(s, row.save);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  s.tap(std::string(row.button) + ".mc");
+  s.wait(150);  // its frame 3 has started the highlights
+  auto flashing = [&](const std::string& name) {
+    auto* h = dynamic_cast<engine::HotspotHighlight*>(s.game().child(name));
+    EXPECT_NE(h, nullptr) << "no highlight " << name << " on " << s.label();
+    return h && h->flashing();
+  };
+  for (const auto& name : row.flashing) EXPECT_TRUE(flashing(name)) << name << " flashes";
+  for (const auto& name : row.still) EXPECT_FALSE(flashing(name)) << name << " stays still";
 }
 
 void expectCloseUps(LevelSession& s, const std::vector<std::pair<int, std::string>>& closeUps) {

@@ -114,6 +114,19 @@ struct HintRow {
 // Continues each row's save, in a shell holding 30 coins or alone, and checks its hint button.
 void expectHintButtons(LevelSession& s, const std::vector<HintRow>& rows, bool withShell);
 
+// One unit of `item` dropped on `socket` in a save: the socket shows `frame` right after the drop
+// and again after the level is left and continued there (a fresh entry of the place).
+void expectFilledSocket(LevelSession& s, const Save& save, int item, const std::string& socket, int frame);
+
+// A scene's reveal button tapped in a save: the highlights that flash and those that stay still.
+struct RevealRow {
+  const char* name;
+  Save save;
+  const char* button;  // `open`N
+  std::vector<std::string> flashing, still;
+};
+void expectReveal(LevelSession& s, const RevealRow& row);
+
 // Each item, held alone in main1, opens its close-up there and is never dragged; closing the
 // close-up goes back to main1 and keeps the item.
 void expectCloseUps(LevelSession& s, const std::vector<std::pair<int, std::string>>& closeUps);

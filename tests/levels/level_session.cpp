@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "app/boot_registry.h"
 #include "engine/inventory_bar.h"
 #include "engine/item_ledger.h"
 #include "engine/inventory_slot.h"
@@ -14,6 +15,16 @@
 #include "runtime/services.h"
 
 namespace levels::test {
+
+namespace {
+std::unique_ptr<rt::Runtime> runtimeOn(const std::filesystem::path& dir) {
+  rt::RuntimeOptions o;
+  o.saveDir = dir;
+  o.dayOfMonth = 5;
+  o.services = rt::Services::fakes();  // nothing outside is contacted
+  return std::make_unique<rt::Runtime>(std::move(o));
+}
+}  // namespace
 
 LevelSession::LevelSession(LevelModule module, std::filesystem::path saveDir) : module_(std::move(module)) {
   rt::Log::clear();
@@ -24,15 +35,12 @@ LevelSession::LevelSession(LevelModule module, std::filesystem::path saveDir) : 
   }
   dir_ = saveDir;
   std::filesystem::create_directories(dir_);
-  rt::RuntimeOptions o;
-  o.saveDir = dir_;
-  o.dayOfMonth = 5;
-  o.services = rt::Services::fakes();  // nothing outside is contacted
-  runtime_ = std::make_unique<rt::Runtime>(std::move(o));
+  runtime_ = runtimeOn(dir_);
 }
 
 LevelSession::~LevelSession() {
   unload();
+  main_.reset();
   runtime_.reset();
   if (ownDir_) {
     std::error_code ec;
@@ -83,6 +91,11 @@ void LevelSession::load(bool withShell) {
 }
 
 void LevelSession::unload() {
+  if (main_) {  // the shell owns the module it loaded
+    root_.reset();
+    runtime_->flushStores();
+    return;
+  }
   if (root_) {
     runtime_->releaseOwner(owner_);
     root_->removeAndDestroy();
@@ -104,6 +117,56 @@ void LevelSession::newGame(bool withShell) {
 void LevelSession::continueGame() {
   tap("continue_btn");
   wait(50);
+}
+
+void LevelSession::restart() {
+  unload();
+  main_.reset();
+  shellLevel_ = 0;
+  runtime_.reset();
+  runtime_ = runtimeOn(dir_);
+}
+
+void LevelSession::bootShell(int level) {
+  unload();
+  shellLevel_ = level;
+  rt::Store* progress = runtime_->stores().open("room1");
+  progress->set("Index", rt::Value(level));
+  progress->set("levelopen_" + std::to_string(level), rt::Value(true));
+  runtime_->flushStores();
+  const auto& registry = app::BootRegistry::global();
+  registry.installModules(runtime_->modules());
+  ASSERT_NE(registry.shell(), nullptr) << "the shell is not built";
+  {
+    rt::Runtime::OwnerScope as(rt::kShellOwner);
+    main_ = (*registry.shell())();
+  }
+  runtime_->stage().addChild(main_);
+  wait(6000);  // the intro
+  ASSERT_EQ(screen(), "level");
+}
+
+void LevelSession::startFromLevelSelect() {
+  ASSERT_TRUE(main_) << "the shell is not booted";
+  const std::string button = "S" + std::to_string(shellLevel_);
+  for (int page = 0; page < 5 && !tappable(button); ++page) {
+    tap("nextlevel");
+    wait(600);
+  }
+  tap(button);
+  wait(100);
+  ASSERT_EQ(screen(), "game");
+  rt::Clip* holder = main_->child("mc");
+  ASSERT_TRUE(holder && holder->numChildren() > 0) << "level " << shellLevel_ << " did not load";
+  root_ = std::dynamic_pointer_cast<engine::LevelRoot>(holder->children().front());
+  ASSERT_TRUE(root_ && root_->gameMc()) << "level " << shellLevel_ << " has no game clip";
+}
+
+std::string LevelSession::screen() const { return main_ ? main_->currentLabel() : std::string(); }
+
+void LevelSession::backKey() {
+  runtime_->stage().key(rt::kBackKey);
+  wait(0);
 }
 
 engine::GameClip& LevelSession::game() const { return *root_->gameMc(); }

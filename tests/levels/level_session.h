@@ -57,6 +57,18 @@ class LevelSession {
   void reload() { bool withShell = shell_ != nullptr; unload(); load(withShell); }
   void newGame(bool withShell = false);  // load, "play", play has begun
   void continueGame();                   // "continue", play has resumed
+  // Closes the game and starts it again on the same save folder: a fresh runtime, nothing of the
+  // old one kept but what it saved. No module is loaded.
+  void restart();
+
+  // ---- inside the game's own shell (from then on, until restart())
+  // Boots the game's shell with level `level` open and waits on level select.
+  void bootShell(int level);
+  // On level select: pages to the level's button, taps it and waits for its start screen.
+  void startFromLevelSelect();
+  // The shell's screen ("level", "game"), empty without the shell.
+  std::string screen() const;
+  void backKey();
 
   engine::GameClip& game() const;
   engine::Data& data() const { return game().data(); }
@@ -116,6 +128,8 @@ class LevelSession {
   std::shared_ptr<engine::LevelRoot> root_;
   std::shared_ptr<FakeShell> shell_;
   rt::OwnerId owner_ = 0;
+  rt::ClipPtr main_;     // the game's own shell, when booted
+  int shellLevel_ = 0;   // the level it starts
 };
 
 // A road through a level from "play" to the level-complete panel, as steps a player takes. Every

@@ -1,9 +1,11 @@
 // Damaged saves: the progress store "room1" and every level's store, truncated, garbage, of the
 // wrong types and out of range. The game starts all the same, takes the defaults (or deals a
-// board again), keeps a file it cannot read aside and says so in its log.
+// board again), keeps a file it cannot read aside and says so in its log. A value no store can
+// hold goes alone, and an item the save marks taken is never given a second time.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/data.h"
 #include "engine/game_clip.h"
 #include "engine/inventory.h"
+#include "engine/kinds/puzzle_clip.h"
 #include "robust_targets.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
@@ -48,20 +51,29 @@ std::string garbage(const std::string&) {
   return std::string(bytes, sizeof bytes - 1);
 }
 std::string notAnObject(const std::string&) { return "[true, 1, \"saved\"]\n"; }
-std::string objectValue(const std::string& valid) {
-  return "{\"nested\": {\"a\": 1}," + valid.substr(valid.find('{') + 1);
-}
-std::string tooDeep(const std::string&) {
-  return "{\"deep\": " + std::string(200, '[') + std::string(200, ']') + "}";
-}
 
 const Damage kUnreadable[] = {
     {"truncated", truncated, true, "does not parse (not valid JSON)"},
     {"empty", empty, true, "does not parse (not valid JSON)"},
     {"garbage", garbage, true, "does not parse (not valid JSON)"},
     {"not_an_object", notAnObject, true, "does not parse (not a JSON object)"},
-    {"object_value", objectValue, true, "holds no storable value"},
-    {"too_deep", tooDeep, true, "holds no storable value"},
+};
+
+// A good save with one more key, first in the file, whose value no store can hold: that key goes,
+// the rest stays.
+std::string withFirst(const std::string& valid, const std::string& entry) { return "{" + entry + "," + valid.substr(1); }
+std::string objectValue(const std::string& valid) { return withFirst(valid, "\"zzz\": {}"); }
+std::string nestedObject(const std::string& valid) { return withFirst(valid, "\"zzz\": {\"a\": [1, {\"b\": 2}]}"); }
+std::string tooDeep(const std::string& valid) {
+  return withFirst(valid, "\"zzz\": " + std::string(200, '[') + std::string(200, ']'));
+}
+std::string objectInAList(const std::string& valid) { return withFirst(valid, "\"zzz\": [true, {}]"); }
+
+const Damage kUnstorable[] = {
+    {"object_value", objectValue, false, "key \"zzz\" holds no storable value"},
+    {"nested_object", nestedObject, false, "key \"zzz\" holds no storable value"},
+    {"too_deep", tooDeep, false, "key \"zzz\" holds no storable value"},
+    {"object_in_a_list", objectInAList, false, "key \"zzz\" holds no storable value"},
 };
 
 class Game {
@@ -188,6 +200,54 @@ TEST_P(UnreadableSave, GameStartsFreshKeepsTheFileAsideAndSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, UnreadableSave, ::testing::ValuesIn(unreadableCases()),
+                         [](const auto& info) {
+                           return info.param.target.name + "_" + info.param.damage.name;
+                         });
+
+// ------------------------------------------------------------------ values no store can hold
+
+std::vector<UnreadableCase> unstorableCases() {
+  std::vector<UnreadableCase> cases;
+  for (const Target& t : targets())
+    for (const Damage& d : kUnstorable) cases.push_back({t, d});
+  return cases;
+}
+
+class UnstorableValue : public ::testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnstorableValue, IsDroppedTheRestKeptAndTheFileCopiedAside) {
+  const auto& [target, damage] = GetParam();
+  SaveOf save = saveOf(target);
+  ASSERT_FALSE(save.store.empty());
+  testing_support::ScratchDir dir;
+  const std::string bytes = damage.bytes(save.valid);
+  testing_support::writeBytes(dir.path() / (save.store + ".json"), bytes);
+
+  Game g(dir.path());
+  ASSERT_EQ(g.boot(target.boot), "");
+  if (target.boot.shell) {
+    ASSERT_NE(g.shell(), nullptr);
+    EXPECT_EQ(g.shell()->progress.coinPoint, 40);
+    EXPECT_EQ(g.shell()->progress.Index, 3);
+  } else {
+    ASSERT_NE(g.game(), nullptr);
+    ASSERT_TRUE(g.game()->saved()) << "the level still offers its continue";
+    ASSERT_TRUE(g.tapShown("continue_btn"));
+    EXPECT_TRUE(g.game()->data().flag("obj_taken1"));
+  }
+  auto aside = keptAside(dir.path(), save.store);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(testing_support::readBytes(aside[0]), bytes) << "the file as it was is kept beside it";
+  EXPECT_TRUE(rt::Log::contains(damage.logLine)) << "no log line holds: " << damage.logLine;
+  EXPECT_TRUE(rt::Log::contains("dropped, the rest is kept"));
+  // The store writes its clean form, which reads back whole without another copy.
+  g.runtime().advance(0);
+  rt::Store again("again", dir.path() / (save.store + ".json"));
+  EXPECT_FALSE(again.has("zzz"));
+  EXPECT_EQ(keptAside(dir.path(), save.store).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, UnstorableValue, ::testing::ValuesIn(unstorableCases()),
                          [](const auto& info) {
                            return info.param.target.name + "_" + info.param.damage.name;
                          });
@@ -349,6 +409,107 @@ TEST_P(BadLevelValues, ATakenItemWithABadRecordIsRebuiltNeverLost) {
     EXPECT_EQ(game->inventory().units(item), 1);
     g.runtime().advance(0);
     EXPECT_EQ(app::PlayInvariants::inventoryAgrees(*game, app::PlayInvariants::flagsOf(*game)), "");
+  }
+}
+
+// The puzzles of a level that give rewards and can be won as a skip would, with the place each
+// stands on.
+struct RewardingPuzzle {
+  std::string place;
+  std::string name;
+  engine::PuzzleParams params;
+};
+
+std::vector<RewardingPuzzle> rewardingPuzzles(const engine::LevelSpec& spec) {
+  std::vector<RewardingPuzzle> found;
+  for (const auto& [label, placements] : spec.places)
+    for (const rt::Placement& p : placements) {
+      if (!p.make) continue;
+      rt::ClipPtr clip = p.make();
+      auto* puzzle = dynamic_cast<engine::PuzzleClip*>(clip.get());
+      if (puzzle && !puzzle->puzzle().rewards.empty() && puzzle->skippable())
+        found.push_back({label, p.name, puzzle->puzzle()});
+    }
+  return found;
+}
+
+engine::PuzzleClip* puzzleNamed(rt::Clip& clip, const std::string& name) {
+  for (const auto& child : clip.children()) {
+    if (child->destroyed()) continue;
+    if (auto* p = dynamic_cast<engine::PuzzleClip*>(child.get()); p && child->name() == name) return p;
+    if (engine::PuzzleClip* deeper = puzzleNamed(*child, name)) return deeper;
+  }
+  return nullptr;
+}
+
+// A save edited by hand marks a puzzle's rewards taken while the puzzle is unsolved. The continue
+// counts each item once against its flags, and the win does not offer the rewards again, not even
+// while the lock opens: what is held and used never comes to more than what was taken.
+TEST_P(BadLevelValues, ARewardTakenBeforeItsPuzzleIsWonIsNotOfferedAgain) {
+  const int level = GetParam().boot.level;
+  const std::string name = storeNameOf(level);
+  std::vector<RewardingPuzzle> puzzles;
+  {
+    testing_support::ScratchDir dir;
+    Game probe(dir.path());
+    ASSERT_EQ(probe.boot({false, level}), "");
+    puzzles = rewardingPuzzles(probe.game()->spec());
+  }
+  int won = 0;
+  for (const RewardingPuzzle& r : puzzles) {
+    SCOPED_TRACE(r.name + " on " + r.place);
+    testing_support::ScratchDir dir;
+    {
+      rt::Store seed(name, dir.path() / (name + ".json"));
+      seed.set("saved", "saved");
+      seed.set("currentlabel", r.place);
+      for (int n = 1; n <= 30; ++n) seed.set("inv" + std::to_string(n), rt::List{});
+      for (const auto& flag : r.params.prerequisites) seed.set(flag, true);
+      for (const auto& reward : r.params.rewards) seed.set("obj_taken" + std::to_string(reward.object), true);
+      ASSERT_TRUE(seed.flush());
+    }
+    Game g(dir.path());
+    ASSERT_EQ(g.boot({false, level}), "");
+    ASSERT_TRUE(g.tapShown("continue_btn"));
+    engine::GameClip* game = g.game();
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->currentLabel(), r.place);
+    EXPECT_EQ(app::PlayInvariants::inventoryAgrees(*game, app::PlayInvariants::flagsOf(*game)), "")
+        << "after the continue";
+    std::map<int, int> held;
+    for (const auto& reward : r.params.rewards) {
+      const int item = game->spec().itemForObject(reward.object);
+      held[item] = game->inventory().units(item);
+    }
+
+    engine::PuzzleClip* puzzle = puzzleNamed(*game, r.name);
+    ASSERT_NE(puzzle, nullptr);
+    if (!puzzle->onPage()) puzzle->gotoAndStop(puzzle->pageFrame());
+    // A kind won in stages may ask more of a stage than the save gives: its win is left out here.
+    if (!puzzle->winAsSkipped()) continue;
+    ++won;
+    rt::ClipWeak shown = puzzle->weak_from_this();
+    // Through the win and the opening, a frame at a time: no reward shows, and none gives a unit.
+    for (int ms = 0; ms < 6000; ms += 42) {
+      g.runtime().advance(42);
+      auto clip = shown.lock();
+      if (!clip || clip->destroyed()) break;
+      for (const auto& reward : r.params.rewards) {
+        rt::Clip* offered = clip->child("object" + std::to_string(reward.object));
+        if (!offered) continue;
+        EXPECT_FALSE(offered->visible) << "object" << reward.object << " shows again on frame "
+                                       << clip->currentFrame();
+        EXPECT_FALSE(game->inventory().pickUpTapped(*offered)) << "object" << reward.object << " gave a unit again";
+      }
+    }
+    game = g.game();
+    ASSERT_NE(game, nullptr);
+    for (const auto& [item, units] : held) EXPECT_LE(game->inventory().units(item), units) << "item " << item;
+    EXPECT_EQ(app::PlayInvariants::inventoryAgrees(*game, app::PlayInvariants::flagsOf(*game)), "")
+        << "after the win";
+  }
+  if (!puzzles.empty()) {
+    EXPECT_GT(won, 0) << "no puzzle with a reward was won";
   }
 }
 

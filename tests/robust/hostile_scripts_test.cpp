@@ -83,6 +83,9 @@ class HostileScripts : public ::testing::Test {
     for (std::size_t i = 0; i <= rt::ScriptRunner::kLargestPlay / rt::ScriptRunner::kLargestScript; ++i)
       many += "include half.script\n";
     write("many.script", many);
+    std::string busy;
+    for (std::size_t i = 0; i <= rt::ScriptRunner::kMostCommands; ++i) busy += "settle\n";
+    write("busy.script", busy);
   }
   fs::path dir() const { return scratch.path(); }
   std::string write(const std::string& name, const std::string& text) {
@@ -117,6 +120,10 @@ TEST_F(HostileScripts, AreRefusedAtOnceWithWhereAndWhy) {
       {"include_one_file_past_the_play_cap", {"--script", write("g.script", "include many.script\n")},
        ": error: the script and its includes come to more than " + std::to_string(rt::ScriptRunner::kLargestPlay) +
            " bytes"},
+      {"include_one_command_past_the_cap", {"--script", write("i.script", "include busy.script\n")},
+       "busy.script:" + std::to_string(rt::ScriptRunner::kMostCommands + 1) +
+           ": error: the script and its includes hold more than " + std::to_string(rt::ScriptRunner::kMostCommands) +
+           " commands"},
       {"script_dev_zero", {"--script", "/dev/zero"}, "escape: cannot read /dev/zero" + notRegular},
       {"script_a_fifo", {"--script", pipe}, "escape: cannot read " + pipe + notRegular},
       {"script_a_too_large_file", {"--script", large}, "escape: cannot read " + large + tooLarge},

@@ -242,13 +242,64 @@ const DamageCase kDamaged[] = {
     {"top level is a list", R"([1, 2, 3])"},
     {"top level is a text", R"("room1")"},
     {"top level is a number", "5"},
-    {"undecodable entry", R"({"a": 1, "b": {"x": 1}})"},
-    {"misspelled number wrapper", R"({"a": {"number": "nan"}})"},
     {"invalid UTF-8 in a text", "{\"a\": \"\xff\"}"},
     {"trailing garbage", R"({"a": 1} x)"},
-    {"lists nested too deep", "{\"a\": " + std::string(Store::kMaxDepth + 1, '[') +
-                                  std::string(Store::kMaxDepth + 1, ']') + "}"},
 };
+
+// A file that parses but holds values no store can hold under some keys.
+const DamageCase kUnstorable[] = {
+    {"an object", R"({"a": 1, "b": {"x": 1}, "c": [true]})"},
+    {"a misspelled number wrapper", R"({"a": 1, "b": {"number": "nan"}, "c": [true]})"},
+    {"lists nested too deep", "{\"a\": 1, \"b\": " + std::string(Store::kMaxDepth + 1, '[') +
+                                  std::string(Store::kMaxDepth + 1, ']') + ", \"c\": [true]}"},
+    {"a list holding an object", R"({"a": 1, "b": [1, {}], "c": [true]})"},
+};
+
+TEST_F(StoreTest, UnstorableValueIsDroppedTheRestKeptAndTheFileCopiedAside) {
+  for (const auto& c : kUnstorable) {
+    SCOPED_TRACE(c.label);
+    Log::clear();
+    const fs::path saved = file("lvl");
+    const fs::path aside = dir.path() / "lvl.json.damaged-1";
+    writeBytes(saved, c.bytes);
+
+    StoreRegistry stores(dir.path());
+    Store* store = stores.open("lvl");
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getNumber("a"), 1);
+    EXPECT_EQ(store->get("c"), Value(List{true}));
+    EXPECT_FALSE(store->has("b"));
+    EXPECT_TRUE(store->dirty()) << "the file still holds what the store dropped";
+    ASSERT_TRUE(fs::exists(aside));
+    EXPECT_EQ(readBytes(aside), c.bytes) << "the copy is the file as it was";
+    EXPECT_TRUE(Log::contains(saved.string() + ": key \"b\" holds no storable value"));
+    EXPECT_TRUE(Log::contains("copied to " + aside.string()));
+
+    stores.flushDirty();
+    EXPECT_EQ(readBytes(aside), c.bytes);
+    Store again("lvl", saved);
+    EXPECT_EQ(again.values(), store->values());
+    EXPECT_FALSE(again.dirty()) << "the clean file needs no second copy";
+    EXPECT_FALSE(fs::exists(dir.path() / "lvl.json.damaged-2"));
+
+    fs::remove_all(dir.path());
+    fs::create_directories(dir.path());
+  }
+}
+
+TEST_F(StoreTest, AnUnstorableValueThatCannotBeCopiedAsideKeepsTheFileUnwritten) {
+  const std::string bytes = R"({"a": 1, "b": {}})";
+  // A file name so long that no longer name beside it can be made.
+  const fs::path saved = dir.path() / (std::string(250, 'l') + ".json");
+  writeBytes(saved, bytes);
+  Store store("lvl", saved);
+  EXPECT_EQ(store.getNumber("a"), 1);
+  EXPECT_TRUE(Log::contains("could not be copied to"));
+  EXPECT_TRUE(Log::contains("the file is kept and not written"));
+  store.set("a", 2);
+  EXPECT_FALSE(store.flush());
+  EXPECT_EQ(readBytes(saved), bytes);
+}
 
 TEST_F(StoreTest, DamagedFileIsMovedAsideKeptAndNeverOverwritten) {
   for (const auto& c : kDamaged) {

@@ -158,6 +158,23 @@ TEST_F(BoardTest, SlideBoardReachesItsGoalByAMoveList) {
   EXPECT_EQ(storedLayout("storearr8", 20), goal);
 }
 
+TEST_F(BoardTest, ABoardCanNameItsCellsWithAnotherLetter) {
+  BoardParams p = level1SlideBoard();
+  p.cellName = "q";
+  auto board = show<SlideBoard>(p);
+  rt::Clip* cells = board->child("mc");
+  ASSERT_NE(cells, nullptr);
+  for (int k = 1; k <= p.cells; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(cells->child("a" + std::to_string(k)), nullptr);
+    ASSERT_NE(cells->child("q" + std::to_string(k)), nullptr);
+    EXPECT_EQ(board->cell(k), cells->child("q" + std::to_string(k)));
+  }
+  for (auto [piece, hole] : slideBoardSolution()) move(*board, piece, hole);
+  advance(800);
+  EXPECT_TRUE(level->stored("puzzlesolved8")) << "the moves work on the renamed cells";
+}
+
 TEST_F(BoardTest, SavedLayoutIsDealtOnceAndKeptAcrossLeavingAndContinuing) {
   const auto start = level1SlideBoard().start;
   auto board = show<SlideBoard>(level1SlideBoard());

@@ -1,6 +1,7 @@
 // The cover stage of the shared puzzle base: the lid on frame 1 (or behind a socket stage), its
 // handler named after its flag, the tap that opens it on to the page, the flag not read back, a
-// solved puzzle shown at once, and a second tap while the lid opens that changes nothing.
+// solved puzzle shown at once (or, for a lid kept when solved, through the lid again), and a
+// second tap while the lid opens that changes nothing.
 #include <gtest/gtest.h>
 
 #include "engine/kinds/dial_lock.h"
@@ -88,6 +89,29 @@ TEST_F(CoverStageTest, TheLidIsClosedAgainOnEveryVisitUntilThePuzzleIsSolved) {
   lock = show<DialLock>(p);
   EXPECT_EQ(lock->currentFrame(), lock->lastFrame());
   EXPECT_FALSE(lock->child("object12")->visible);
+}
+
+// A way out behind a lid: left while its end panel showed, the level is continued on the view,
+// and the lid must lead through the page to the last frame, whose cue ends play again.
+TEST_F(CoverStageTest, ALidKeptWhenSolvedLeadsPastThePageToTheLastFrameAgain) {
+  DialLockParams p = coveredLock(0);
+  p.puzzle.cover.keptWhenSolved = true;
+  p.puzzle.solved.last = 6;
+  p.puzzle.solved.cues = {FrameCue::endPlay(6)};
+  level->set("puzzlesolved6");
+  for (int visit = 1; visit <= 2; ++visit) {
+    SCOPED_TRACE("visit " + std::to_string(visit));
+    auto lock = show<DialLock>(p);
+    EXPECT_EQ(lock->currentFrame(), 1) << "the lid shows, also solved";
+    EXPECT_TRUE(hooked(*lock, "movefun9"));
+    EXPECT_EQ(level->completions, visit - 1) << "nothing ends before the tap";
+    tap(*lock->child("mc"));
+    playFrames(3);
+    EXPECT_EQ(lock->currentFrame(), lock->lastFrame()) << "straight past the page";
+    EXPECT_EQ(level->completions, visit);
+    EXPECT_FALSE(level->locked);
+    leave(*lock);
+  }
 }
 
 TEST_F(CoverStageTest, ALidDeclaredAsTheFirstStageIsTheSameCover) {

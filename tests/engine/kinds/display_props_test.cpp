@@ -129,10 +129,10 @@ TEST_F(DisplayPropsTest, HighlightRestsFlashesOnceAndUnlocks) {
 }
 
 TEST_F(DisplayPropsTest, AnimationClipsRunToTheirLastFrameAndUnlock) {
-  for (int last : {5, 6}) {  // Symbol108_120, Symbol18_91
+  for (int last : {4, 5, 6}) {  // level 6's, Symbol108_120, Symbol18_91
     SCOPED_TRACE(last);
     fresh();
-    auto clip = show<AnimationClip>(AnimationClipParams{last});
+    auto clip = show<AnimationClip>(AnimationClipParams{.last = last});
     playFrames(3);
     EXPECT_EQ(clip->currentFrame(), 1);
     level->enablefalse();
@@ -238,7 +238,7 @@ TEST_F(DisplayPropsTest, LanguageArtFollowsTheShellAtOnceOrOnTheNextTurn) {
     fresh();
     level->shell = c.shell;
     level->language = 2;
-    auto art = show<LanguageArt>(LanguageArtParams{c.nextTurn, {"Escape", "Fuga"}});
+    auto art = show<LanguageArt>(LanguageArtParams{.nextTurn = c.nextTurn, .texts = {"Escape", "Fuga"}});
     EXPECT_EQ(art->currentFrame(), c.frameAtOnce);
     advance(0);
     EXPECT_EQ(art->currentFrame(), c.frameLater);

@@ -17,7 +17,7 @@ class KindsInTheEngine : public EngineTest {
     lock.puzzle.solvedFlag = "puzzlesolved1";
     lock.puzzle.prerequisites = {"Clue4_saw"};
     lock.puzzle.rewards = {{9, "Stone"}};
-    lock.puzzle.skip = {true, {"Clue4_saw"}};
+    lock.puzzle.skip = {.offered = true, .condition = {"Clue4_saw"}};
     lock.dials = {{{2}}, {{3}}};
     levelSpec = fixtureSpec();
     levelSpec->places["zoom4"] = {

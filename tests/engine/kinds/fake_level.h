@@ -1,7 +1,7 @@
 #pragma once
 // A level as the puzzle kinds see it, for tests: a clip holding the state store and the level
 // store in two maps (every write goes to both, as the engine's does), recording sounds, the input
-// lock, removed items and label changes, with a switchable shell and a skip offer that behaves
+// lock, removed and handed-over items and label changes, with a switchable shell and a skip offer that behaves
 // like the level root's (one pending request, a confirm face at 25 coins or more, a charge of 25).
 #include <map>
 #include <optional>
@@ -41,6 +41,15 @@ class FakeLevel : public rt::Clip, public LevelAccess {
     mouseEnabled = mouseChildren = true;
   }
   void visiblefalse(int item) override { removed.push_back(item); }
+  bool hasRoomFor(int) const override { return roomy; }
+  // The pick-up as the engine's: the lock, the taken flag saved, the item recorded.
+  bool clickFunction(int item, const std::string& flag) override {
+    if (!roomy) return false;
+    enablefalse();
+    saveState(flag, rt::Value(true));
+    taken.push_back(item);
+    return true;
+  }
   void gotoLabel(const std::string& label) override { labels.push_back(label); }
   void levelComplete() override { ++completions; }
   rt::LevelHost* theParent() const override { return nullptr; }
@@ -82,6 +91,8 @@ class FakeLevel : public rt::Clip, public LevelAccess {
   bool locked = false;
   int unlocks = 0;
   std::vector<int> removed;
+  bool roomy = true;       // the inventory has a slot for a handed-over item
+  std::vector<int> taken;  // items handed over by a clip's own pick-up
   std::vector<std::string> labels;
   bool shell = false;
   int language = 1;

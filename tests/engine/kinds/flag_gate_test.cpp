@@ -191,6 +191,60 @@ TEST_F(FlagGateTest, TheSteppedFormMovesOnWhenAnotherClipPlaysIt) {
   EXPECT_EQ(box->currentFrame(), 20);
 }
 
+// Level 12's box: open at the top on frame 30 with the way in, then emptied on frame 31 once its
+// content is taken; and the chain beside it, whose first pull starts the box.
+FlagGateParams emptiedBox() {
+  FlagGateParams p = winchBox();
+  p.steps.push_back({"obj_taken10", 31});
+  p.openFrame = 30;
+  p.contents = {{"zoom7", [] { return std::make_shared<rt::Clip>("ViewButton"); }, {10, 10, 60, 30}, 1, 1, {}}};
+  return p;
+}
+
+TEST_F(FlagGateTest, AnEmptiedBoxRestsAfterItsOpenState) {
+  const struct {
+    const char* what;
+    std::vector<std::string> flags;
+    int frame;
+    bool wayIn;
+  } cases[] = {
+      {"turned fully", {"open6", "open7", "open8", "open9", "open10", "open11"}, 30, true},
+      {"turned fully, content taken", {"open6", "open7", "open8", "open9", "open10", "open11", "obj_taken10"}, 31, false},
+      {"half way", {"open6", "open7", "open8"}, 15, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    setFlags(c.flags);
+    auto box = showGate(emptiedBox());
+    EXPECT_EQ(box->totalFrames(), 31);
+    EXPECT_EQ(box->currentFrame(), c.frame);
+    EXPECT_EQ(box->open(), c.frame >= 30);
+    const rt::Clip* way = box->child("zoom7");
+    EXPECT_EQ(way != nullptr && way->visible, c.wayIn);
+  }
+}
+
+TEST_F(FlagGateTest, ACueOnTheWayPlaysASibling) {
+  auto box = showGate(winchBox());
+  box->setName("box");
+  FlagGateParams chainParams = winchBox();
+  chainParams.cues = {FrameCue::playSibling(3, "box", 2), FrameCue::playSibling(5, "box", 2)};
+  auto chain = showGate(chainParams);
+  EXPECT_TRUE(rt::Log::contains("not between two stops")) << "a cue on a stop frame is refused";
+  level->set("open6");
+  chain->play();
+  playFrames(1);
+  EXPECT_EQ(chain->currentFrame(), 2);
+  EXPECT_EQ(box->currentFrame(), 1);
+  playFrames(1);
+  EXPECT_EQ(chain->currentFrame(), 3);
+  EXPECT_EQ(box->currentFrame(), 2) << "the chain's third frame starts the box";
+  EXPECT_TRUE(box->isPlaying());
+  playFrames(4);
+  EXPECT_EQ(box->currentFrame(), 5);
+}
+
 TEST_F(FlagGateTest, AGatePlayedByAnotherClipOpensAndLaterRestoresByItsTrigger) {
   FlagGateParams door = threeLocks();
   door.trigger = {"puzzlesolved9"};

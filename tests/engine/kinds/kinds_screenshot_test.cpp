@@ -163,8 +163,8 @@ TEST_F(KindsScreenshotTest, RevealButtonFlashesItsHighlights) {
 }
 
 TEST_F(KindsScreenshotTest, PropsAndLinksAreDrawn) {
-  auto anim = show<AnimationClip>(AnimationClipParams{5, "Drawer"}, {20, 20});
-  auto plain = show<PlainButton>(PlainButtonParams{false, 1, "Door"}, {20, 120});
+  auto anim = show<AnimationClip>(AnimationClipParams{.last = 5, .caption = "Drawer"}, {20, 20});
+  auto plain = show<PlainButton>(PlainButtonParams{.caption = "Door"}, {20, 120});
   auto panel = show<OneTimePanel>(OneTimePanelParams{"open20"}, {300, 20});
   auto lang = show<LanguageArt>(LanguageArtParams{}, {20, 260});
   auto walk = show<WalkthroughButton>(WalkthroughButtonParams::forLevel(1), {20, 340});

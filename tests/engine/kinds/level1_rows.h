@@ -1,5 +1,6 @@
 #pragma once
-// Level 1's puzzle instances as parameters of the shared kinds: the rows of the kinds' tests.
+// Level 1's puzzle instances as parameters of the shared kinds: the rows of the kinds' tests. Their
+// answers come from the level's own codes, so the rows cannot drift from the level.
 #include <string>
 #include <vector>
 
@@ -10,15 +11,20 @@
 #include "engine/kinds/slide_board.h"
 #include "engine/kinds/swap_board.h"
 #include "engine/kinds/tap_switch.h"
+#include "levels/level01/codes.h"
+#include "levels/level02/codes.h"
 
 namespace engine::test {
+
+namespace level1 = levels::level01::codes;
 
 struct DialLockRow {
   const char* name;
   DialLockParams params;
 };
 
-inline DialLockParams dialLock(const std::string& flag, std::vector<std::vector<int>> accepted, Flags prerequisites,
+// A lock whose dials each open on one position, the code's.
+inline DialLockParams dialLock(const std::string& flag, const std::vector<int>& code, Flags prerequisites,
                                std::vector<int> consumes, int last, int reward, bool skip = false) {
   DialLockParams p;
   p.puzzle.solvedFlag = flag;
@@ -26,21 +32,27 @@ inline DialLockParams dialLock(const std::string& flag, std::vector<std::vector<
   p.puzzle.consumes = std::move(consumes);
   p.puzzle.solved.last = last;
   p.puzzle.rewards = {{reward, "reward"}};
-  if (skip) p.puzzle.skip = {true, prerequisites};
-  for (auto& a : accepted) p.dials.push_back({a});
+  if (skip) p.puzzle.skip = {.offered = true, .condition = prerequisites};
+  for (int position : code) p.dials.push_back({{position}});
+  return p;
+}
+
+// The safe's last dial also opens untouched, on 1.
+inline DialLockParams level1Safe() {
+  DialLockParams p = dialLock("puzzlesolved3", level1::kSafe, {"obj_taken6"}, {6}, 2, 10);
+  p.dials.back().accepted.push_back(1);
   return p;
 }
 
 inline std::vector<DialLockRow> level1DialLocks() {
   return {
-      {"Symbol101_115", dialLock("puzzlesolved9", {{7}, {2}, {6}, {5}, {3}, {4}}, {"Clue17_saw"}, {}, 2, 15)},
-      {"Symbol16copy_78",
-       dialLock("puzzlesolved2", {{6}, {2}, {3}, {5}, {4}, {5}, {6}, {3}, {2}, {6}, {3}, {4}}, {"puzzlesolved1"}, {}, 2, 9)},
-      {"Symbol22copy_82", dialLock("puzzlesolved3", {{7}, {5}, {3}, {9, 1}}, {"obj_taken6"}, {6}, 2, 10)},
-      {"Symbol24copy_85", dialLock("puzzlesolved4", {{14}, {10}, {15}}, {}, {}, 2, 11)},
-      {"Symbol24copy5_214", dialLock("puzzlesolved4", {{14}, {10}, {15}}, {"Clue4_saw"}, {}, 2, 11, true)},
-      {"Symbol35_149", dialLock("puzzlesolved6", {{5}, {9}, {4}, {12}}, {}, {}, 2, 19)},
-      {"Symbol86_168", dialLock("puzzlesolved12", {{3}, {2}, {4}}, {"obj_hit2"}, {}, 8, 4)},
+      {"Symbol101_115", dialLock("puzzlesolved9", level1::kHallLock, {"Clue17_saw"}, {}, 2, 15)},
+      {"Symbol16copy_78", dialLock("puzzlesolved2", level1::kBigLock, {"puzzlesolved1"}, {}, 2, 9)},
+      {"Symbol22copy_82", level1Safe()},
+      {"Symbol24copy_85", dialLock("puzzlesolved4", level1::kSmallBox, {}, {}, 2, 11)},
+      {"Symbol24copy5_214", dialLock("puzzlesolved4", level1::kSmallBox, {"Clue4_saw"}, {}, 2, 11, true)},
+      {"Symbol35_149", dialLock("puzzlesolved6", level1::kCabinet, {}, {}, 2, 19)},
+      {"Symbol86_168", dialLock("puzzlesolved12", level1::kWorkbench, {"obj_hit2"}, {}, 8, 4)},
   };
 }
 
@@ -52,9 +64,9 @@ inline SequenceLockParams level1SequenceLock() {
   p.puzzle.prerequisites = {"obj_hit5"};
   p.puzzle.consumes = {5};
   p.puzzle.rewards = {{20, "Coin"}};
-  p.buttons = 42;
+  p.buttons = level1::kLampButtons;
   p.form = SequenceLockParams::Index;
-  p.steps = 6;
+  p.steps = static_cast<int>(level1::kLampOrder.size());
   p.winDelayMs = 200;
   return p;
 }
@@ -69,7 +81,7 @@ inline SequenceLockParams level2ListedLock() {
   p.puzzle.solved.last = 6;
   p.buttons = 2;
   p.form = SequenceLockParams::Listed;
-  p.sequence = {1, 2, 2, 2, 1, 1};
+  p.sequence = levels::level02::codes::kSunMoon;
   p.prerequisiteSteps = {1};
   p.winDelayMs = 500;
   return p;
@@ -90,7 +102,7 @@ inline CodeKeypadParams level1Keypad() {
   p.puzzle.firstStage.tapBackFrame = 21;
   p.puzzle.firstStage.insertFrame = 23;
   p.puzzle.firstStage.caption = "Card reader";
-  p.code = {3, 4, 6, 8, 5};
+  p.code = level1::kKeypad;
   return p;
 }
 
@@ -101,8 +113,8 @@ inline BoardParams level1SwapBoard() {
   p.puzzle.rewards = {{3, "Clue"}};
   p.cells = 9;
   p.neighbours = {{2, 4}, {1, 3, 5}, {2, 6}, {1, 5, 7}, {2, 4, 6, 8}, {3, 5, 9}, {4, 8}, {7, 9, 5}, {8, 6}};
-  p.start = {8, 7, 6, 5, 4, 3, 2, 1, 9};
-  p.goal = {1, 2, 3, 4, 0, 5, 6, 7, 8};
+  p.start = level1::kSwapStart;
+  p.goal = level1::kSwapGoal;
   p.columns = 3;
   return p;
 }
@@ -120,15 +132,11 @@ inline BoardParams level1SlideBoard(bool skip = false) {
   p.cells = 20;
   p.holeFrame = 5;
   p.saved = {"storearr8", "swapvar1"};
-  p.neighbours = {{2, 5},      {1, 6, 3},   {2, 7},          {5, 9},      {1, 4, 6, 10},
-                  {2, 5, 7},   {3, 6, 8, 11}, {7, 12},       {4, 10, 13}, {5, 9, 14},
-                  {7, 12, 16}, {8, 11, 17}, {9, 14},         {13, 15, 10, 18}, {14, 16, 19},
-                  {15, 17, 11, 20}, {12, 16}, {14, 19},     {18, 20, 15}, {16, 19}};
-  p.start = {2, 1, 3, 4, 5, 2, 5, 1, 3, 4, 1, 2, 5, 3, 4, 5, 1, 2, 3, 4};
-  p.goal = {1, 1, 1, 2, 0, 1, 0, 3, 2, 2, 3, 3, 2, 0, 4, 0, 3, 4, 4, 4};
+  p.neighbours = level1::kSlideNeighbours;
+  p.start = level1::kSlideStart;
+  p.goal = level1::kSlideGoal;
   // A 5 by 5 grid without its corners and centre, numbered row by row.
-  p.grid = {{1, 0}, {2, 0}, {3, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {0, 2}, {1, 2},
-            {3, 2}, {4, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {1, 4}, {2, 4}, {3, 4}};
+  for (auto [column, row] : level1::kSlideGrid) p.grid.push_back({static_cast<double>(column), static_cast<double>(row)});
   return p;
 }
 
@@ -147,7 +155,7 @@ inline DragPlacementParams level1DragPlacement(bool skip = false) {
   p.puzzle.prerequisites = {"open3"};
   p.puzzle.consumes = {8};
   p.puzzle.rewards = {{18, "Coin"}};
-  if (skip) p.puzzle.skip = {true, {"open3"}};
+  if (skip) p.puzzle.skip = {.offered = true, .condition = {"open3"}};
   p.pieces = 8;
   p.spots = 16;
   return p;

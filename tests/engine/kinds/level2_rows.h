@@ -10,6 +10,7 @@
 #include "engine/kinds/multi_step_prop.h"
 #include "engine/kinds/press_count_lock.h"
 #include "engine/pickup.h"
+#include "levels/level02/codes.h"
 
 namespace engine::test {
 
@@ -19,7 +20,7 @@ inline PressCountLockParams level2PressCountLock() {
   p.puzzle.solvedFlag = "puzzlesolved12";
   p.puzzle.solved.last = 7;
   p.puzzle.rewards = {{24, "Chess piece"}};
-  p.targets = {5, 7, 4, 8, 6};
+  p.targets = levels::level02::codes::pressTargets();
   return p;
 }
 
@@ -72,6 +73,20 @@ inline MultiStepParams wheelForm() {
               PropStage::tap("open12", 14),  PropStage::tap("open13", 22),
               PropStage::tap("open14", 30),  PropStage::tap("open15", 40)};
   p.cues = {FrameCue::sceneJump(39, "main4")};
+  return p;
+}
+
+// Level 15's three layers: frame 1 marks them seen and plays into the first layer; the tap on
+// the last hands the Blade over at once.
+inline MultiStepParams layerForm() {
+  MultiStepParams p;
+  p.name = "layerview";
+  p.caption = "Layers";
+  p.firstRest = 2;
+  p.stages = {PropStage::tap("open22", 3), PropStage::tap("open23", 4), PropStage::tap("open21", 8)};
+  p.gives = {29, "obj_taken41"};
+  p.unlocksAtStops = false;
+  p.marksSeen = "Clue12_saw";
   return p;
 }
 

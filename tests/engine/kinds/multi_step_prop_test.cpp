@@ -204,6 +204,77 @@ TEST_F(MultiStepPropTest, APropThatShowsAClueMarksItSeenOnItsFirstShowingOnly) {
   EXPECT_EQ(level->writes, writes) << "a later showing writes it no more";
 }
 
+struct LayerEntry {
+  const char* what;
+  std::vector<std::string> flags;
+  int frame;
+  std::string hooked;
+};
+
+const LayerEntry kLayerEntries[] = {
+    {"first showing: marked, then the first layer", {}, 2, "movefun22"},
+    {"seen: the first layer at once", {"Clue12_saw"}, 2, "movefun22"},
+    {"one layer lifted", {"Clue12_saw", "open22"}, 3, "movefun23"},
+    {"two layers lifted", {"Clue12_saw", "open22", "open23"}, 4, "movefun21"},
+    {"all lifted: nothing left to tap", {"Clue12_saw", "open22", "open23", "open21"}, 8, ""},
+};
+
+TEST_F(MultiStepPropTest, TheLayersComeBackAsFarAsTheyWereLifted) {
+  for (const auto& c : kLayerEntries) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    setFlags(c.flags);
+    auto layers = show<MultiStepProp>(layerForm());
+    playFrames(1);
+    EXPECT_EQ(layers->currentFrame(), c.frame);
+    EXPECT_FALSE(layers->isPlaying());
+    EXPECT_EQ(level->writes, c.flags.empty() ? std::vector<std::string>{"Clue12_saw"} : std::vector<std::string>{});
+    if (!c.hooked.empty()) EXPECT_TRUE(hooked(*layers, c.hooked)) << c.hooked;
+    else EXPECT_EQ(layers->tapChild(), nullptr);
+  }
+}
+
+TEST_F(MultiStepPropTest, TheLastLayersTapHandsTheBladeOverOnce) {
+  auto layers = show<MultiStepProp>(layerForm());
+  EXPECT_EQ(layers->currentFrame(), 1);
+  EXPECT_TRUE(layers->isPlaying()) << "frame 1 plays on into the first layer";
+  playFrames(1);
+  for (int stop : {3, 4}) {
+    tap(*layers->tapChild());
+    playFrames(1);
+    EXPECT_EQ(layers->currentFrame(), stop);
+    EXPECT_FALSE(layers->isPlaying());
+    EXPECT_TRUE(level->taken.empty());
+  }
+  EXPECT_FALSE(level->locked) << "no layer takes the input lock";
+  tap(*layers->tapChild());
+  EXPECT_EQ(level->taken, std::vector<int>{29}) << "at once, with no second tap";
+  EXPECT_EQ(level->writes, (std::vector<std::string>{"Clue12_saw", "open22", "open23", "open21", "obj_taken41"}));
+  EXPECT_EQ(level->sounds, (std::vector<std::string>{"draw", "draw", "draw", "itemcollect"}));
+  EXPECT_TRUE(level->locked) << "the pick-up's flight locks input";
+  ASSERT_NE(layers->tapChild(), nullptr);
+  EXPECT_FALSE(layers->tapChild()->visible);
+  EXPECT_FALSE(layers->tapChild()->hasListener(rt::PointerType::Click, "movefun21"));
+  playFrames(4);
+  EXPECT_EQ(layers->currentFrame(), 8);
+  EXPECT_EQ(layers->tapChild(), nullptr);
+  EXPECT_EQ(level->taken.size(), 1u);
+}
+
+TEST_F(MultiStepPropTest, AFullInventoryLeavesTheLastLayerOn) {
+  setFlags({"Clue12_saw", "open22", "open23"});
+  level->roomy = false;
+  auto layers = show<MultiStepProp>(layerForm());
+  ASSERT_EQ(layers->currentFrame(), 4);
+  tap(*layers->tapChild());
+  playFrames(2);
+  EXPECT_EQ(layers->currentFrame(), 4) << "the Blade would be lost with the layer";
+  EXPECT_TRUE(level->writes.empty());
+  level->roomy = true;
+  tap(*layers->tapChild());
+  EXPECT_EQ(level->taken, std::vector<int>{29});
+}
+
 TEST_F(MultiStepPropTest, TheWheelGoesStraightOnAndItsLastTurnLeadsToAScene) {
   auto wheel = show<MultiStepProp>(wheelForm());
   ASSERT_TRUE(drop(*wheel, 12));

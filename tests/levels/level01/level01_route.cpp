@@ -30,7 +30,7 @@ void sockets(LevelSession& s, int item, const std::string& target, int count) {
 
 }  // namespace
 
-const Road& route() {
+const Road& level1Route() {
   static const Road steps{
       {"the welcome panel, the study's reveal button and the dustbin in the cabinet",
        [](LevelSession& s) {
@@ -267,7 +267,7 @@ std::set<std::string> level1Opened(LevelSession& s) {
   return opened;
 }
 
-std::vector<std::string> levelFlags() {
+std::vector<std::string> level1Flags() {
   std::vector<std::string> f;
   for (int n = 1; n <= 12; ++n) f.push_back("puzzlesolved" + std::to_string(n));
   for (int n = 1; n <= 23; ++n) f.push_back("obj_taken" + std::to_string(n));

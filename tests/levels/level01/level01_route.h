@@ -11,14 +11,14 @@
 
 namespace levels::test {
 
-const Road& route();
+const Road& level1Route();
 
 // The slide board's moves (piece cell, hole cell) and the swap board's exchanges that solve them.
 const std::vector<std::pair<int, int>>& compassMoves();
 const std::vector<std::pair<int, int>>& tileSwaps();
 
 // Every flag level 1 sets in a play standalone (the hint flags need the shell).
-std::vector<std::string> levelFlags();
+std::vector<std::string> level1Flags();
 
 // The rooms the player has opened: the study, the hall and the workshop behind the door, the exit
 // hall behind the hatch.

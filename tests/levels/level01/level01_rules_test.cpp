@@ -17,7 +17,7 @@ using Rules = Level1Test;
 
 TEST_F(Rules, TheObjectStaysAfterItsFirstDropWhicheverComesFirst) {
   s->newGame();
-  playRoad(*s, route(), 0, stepsBefore(route(), "the Object on the pedestal"));
+  playRoad(*s, level1Route(), 0, stepsBefore(level1Route(), "the Object on the pedestal"));
   s->goTo("zoom11");  // the press before the pedestal
   s->drag(2, "zm3");
   EXPECT_TRUE(s->flag("obj_hit3"));
@@ -30,7 +30,7 @@ TEST_F(Rules, TheObjectStaysAfterItsFirstDropWhicheverComesFirst) {
 
 TEST_F(Rules, TheDustbinStaysUntilBothThingsInsideAreTaken) {
   s->newGame();
-  playRoad(*s, route(), 0, 1);
+  playRoad(*s, level1Route(), 0, 1);
   s->open(1);
   s->tap("open1.mc");
   s->wait(600);
@@ -49,7 +49,7 @@ TEST_F(Rules, TheDustbinStaysUntilBothThingsInsideAreTaken) {
 
 TEST_F(Rules, AChessCoinThatMissesTheSquaresIsKept) {
   s->newGame();
-  playRoad(*s, route(), 0, stepsBefore(route(), "five chess coins"));
+  playRoad(*s, level1Route(), 0, stepsBefore(level1Route(), "five chess coins"));
   s->goTo("zoom20");
   s->drag(10, "zm6");  // the board's middle, below its squares
   EXPECT_EQ(s->units(10), 5);
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Level1, Prerequisites, ::testing::ValuesIn(prerequisite
 
 TEST_F(Rules, RoomsShowNoViewButtonOnceTheirWorkIsDone) {
   s->newGame();
-  playRoad(*s, route(), 0, stepsBefore(route(), "the card reader"));
+  playRoad(*s, level1Route(), 0, stepsBefore(level1Route(), "the card reader"));
   auto buttons = [&] {
     std::vector<std::string> left;
     for (int n = 1; n <= 45; ++n)
@@ -164,7 +164,7 @@ TEST_F(Rules, AContinueFromACloseUpLandsWhereItsLabelLeads) {
 
 TEST_F(Rules, AContinueAfterTheExitShowsTheCompletePanelAtOnce) {
   s->newGame();
-  playRoad(*s, route(), 0, route().size());
+  playRoad(*s, level1Route(), 0, level1Route().size());
   ASSERT_TRUE(s->shown("great"));
   s->reload();
   s->continueGame();

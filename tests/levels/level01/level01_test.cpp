@@ -12,7 +12,7 @@ using Level1Continue = Level1Test;
 
 TEST_F(Level1Continue, TheCompassBoardKeepsItsHalfDoneLayout) {
   s->newGame();
-  playRoad(*s, route(), 0, stepsBefore(route(), "the compass board"));
+  playRoad(*s, level1Route(), 0, stepsBefore(level1Route(), "the compass board"));
   s->goTo("zoom16");
   auto cells = [&] {
     std::vector<int> frames;
@@ -39,7 +39,7 @@ TEST_F(Level1Continue, TheCompassBoardKeepsItsHalfDoneLayout) {
 }
 
 TEST_F(Level1Continue, PlayOverASaveShowsTheStartOfTheStudyAgain) {
-  ASSERT_NO_FATAL_FAILURE(playOverASave(*s, route(), stepsBefore(route(), "the hall"), 5000));
+  ASSERT_NO_FATAL_FAILURE(playOverASave(*s, level1Route(), stepsBefore(level1Route(), "the hall"), 5000));
   EXPECT_TRUE(s->shown("open20")) << "the welcome panel shows again";
   EXPECT_TRUE(s->shown("zm1")) << "the door is closed again";
   EXPECT_EQ(s->find("zm1")->currentFrame(), 1);

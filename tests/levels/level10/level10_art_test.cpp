@@ -38,11 +38,11 @@ TEST_F(Level10Art, TheCluesThatComeWithProgressAreWritten) {
   ASSERT_EQ(s->label(), "iner3");
   render(s->runtime().stage());
   keep("level10-iner3-two-pieces");
-  EXPECT_TRUE(s->shown("s3.piececard3"));
-  EXPECT_TRUE(s->shown("s2.piececard2"));
-  EXPECT_FALSE(s->shown("s1.piececard1"));
-  EXPECT_FALSE(s->shown("s4.piececard4"));
-  EXPECT_GT(ink(*s->find("s3.piececard3")), 150);
+  EXPECT_TRUE(s->shown("s3"));
+  EXPECT_TRUE(s->shown("s2"));
+  EXPECT_FALSE(s->shown("s1"));
+  EXPECT_FALSE(s->shown("s4"));
+  EXPECT_GT(ink(*s->find("s3")), 150);
   s->tap("closeBtn1");
   show("zoom24");
   keep("level10-zoom24-open");

@@ -102,10 +102,10 @@ TEST_F(Level10Rules, TheCluePiecesShowAsTheyArePickedUp) {
   continueIn({"main2", {"obj_hit2", "obj_taken9", "obj_taken11"}, {{9, 1}, {11, 1}}});
   s->open(11);
   ASSERT_EQ(s->label(), "iner3");
-  EXPECT_EQ(frameOf("s3"), 2);
-  EXPECT_EQ(frameOf("s2"), 2);
-  EXPECT_EQ(frameOf("s1"), 1);
-  EXPECT_EQ(frameOf("s4"), 1);
+  EXPECT_TRUE(s->shown("s3"));
+  EXPECT_TRUE(s->shown("s2"));
+  EXPECT_FALSE(s->shown("s1")) << "a piece not picked up is not on the close-up at all";
+  EXPECT_FALSE(s->shown("s4"));
   EXPECT_FALSE(s->shown("hint_btn"));
   s->tap("closeBtn1");
   EXPECT_EQ(s->label(), "main2");

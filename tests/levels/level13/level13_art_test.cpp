@@ -41,7 +41,7 @@ TEST_F(Level13Art, EveryPuzzleShowsItsControls) {
                            {"zoom31", "puzzlesolved19.s4"},    {"zoom32", "puzzlesolved20.s5"},
                            {"zoom35", "puzzlesolved21.s3"},    {"zoom37", "puzzlesolved22.N9"},
                            {"zoom20", "puzzlesolved13.s4"},    {"zoom17", "puzzlesolved12.s7"},
-                           {"zoom24", "puzzlesolved15.mc.a1"}, {"zoom23", "puzzlesolved14.mc.a9"},
+                           {"zoom24", "puzzlesolved15.mc.q1"}, {"zoom23", "puzzlesolved14.mc.a9"},
                            {"zoom21", "zm13.s5"},              {"zoom33", "zm18.s5"},
                            {"zoom36", "zm6.s4"},               {"iner1", "zm10.s3"},
                            {"main8", "zm2.mc"}});

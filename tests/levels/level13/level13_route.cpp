@@ -249,7 +249,7 @@ const Road& level13Route() {
        [](LevelSession& s) {
          s.goTo("zoom24");
          for (int cell : level13SlideTaps()) {
-           s.tap("puzzlesolved15.mc.a" + std::to_string(cell));
+           s.tap("puzzlesolved15.mc.q" + std::to_string(cell));
            s.wait(550);
          }
          s.wait(900);

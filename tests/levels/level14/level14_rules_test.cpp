@@ -48,6 +48,40 @@ TEST_P(Level14Drops, TakeOrRefuseAsTheTableSays) { playDrop(*s, GetParam(), {.hi
 
 INSTANTIATE_TEST_SUITE_P(Level14, Level14Drops, ::testing::ValuesIn(drops()), rowName);
 
+// A filled socket shows its frame 2 with what it holds, right after the drop and on every later
+// entry alike.
+TEST_F(Level14Rules, AFilledSocketLooksTheSameOnEveryVisit) {
+  expectFilledSocket(*s, {"zoom20", {"open6"}, {{17, 3}}}, 17, "zm6.s2", 2);
+  expectFilledSocket(*s, {"zoom22", {"open6"}, {{18, 3}}}, 18, "zm11.s4", 2);
+  expectFilledSocket(*s, {"zoom8", {"open6"}, {{16, 2}}}, 16, "zm16.s1", 2);
+  expectFilledSocket(*s, {"zoom23", {"open6"}, {{19, 2}}}, 19, "zm18.s2", 2);
+}
+
+// The Key's lock plays and is gone 1000 ms after the drop, not on its last frame.
+TEST_F(Level14Rules, TheKeysLockGoesOneSecondAfterTheDrop) {
+  continueIn({"main2", {"open6"}, {{4, 1}}});
+  s->drag(4, "zm1");
+  s->wait(950);
+  EXPECT_TRUE(s->shown("zm1"));
+  s->wait(100);
+  EXPECT_FALSE(s->shown("zm1"));
+}
+
+// The hall's reveal button flashes only the lock until the Key has opened it; the library's, the
+// cupboard while the Book and the Crowbar both lie in it.
+TEST_F(Level14Rules, TheRevealButtonsFlashWhatIsStillToDo) {
+  const std::vector<std::string> hall{"zom9", "zom10", "zom11", "zom12", "zom15"};
+  std::vector<std::string> hallAndButton = hall;
+  hallAndButton.push_back("zom119");
+  expectReveal(*s, {"HallBeforeTheKey", {"main2", {"open6"}, {}}, "open13", {"zomhit1"}, hallAndButton});
+  std::vector<std::string> afterKey = hallAndButton;
+  expectReveal(*s, {"HallAfterTheKey", {"main2", {"open6", "obj_hit1"}, {}}, "open13", afterKey, {"zomhit1"}});
+  expectReveal(*s, {"HallButtonTaken", {"main2", {"open6", "obj_hit1", "obj_taken19"}, {}}, "open13", hall,
+                    {"zomhit1", "zom119"}});
+  expectReveal(*s, {"CupboardFull", {"main4", {"open6"}, {}}, "open15", {"zom111", "zom13"}, {}});
+  expectReveal(*s, {"CupboardBookTaken", {"main4", {"open6", "obj_taken11"}, {}}, "open15", {"zom13"}, {"zom111"}});
+}
+
 TEST_F(Level14Rules, TheFirstRoomShowsOnlyTheWayToTheLightInTheDark) {
   s->newGame();
   EXPECT_TRUE(s->shown("dark"));

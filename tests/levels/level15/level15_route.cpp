@@ -138,11 +138,13 @@ const Road& level15Route() {
       {"the three layers give the Blade; it cuts the wall open",
        [](LevelSession& s) {
          s.goTo("zoom6");
+         s.wait(100);  // the first look plays on into the first layer
          for (int k = 0; k < 3; ++k) {
            s.tap("layerview.mc");
            s.wait(400);
          }
-         s.take(41);
+         EXPECT_EQ(s.units(29), 1) << "the last layer's tap hands the Blade over";
+         s.wait(200);  // the rest of its flight to the slot
          s.drag(29, "zm3");
          s.wait(4500);
          EXPECT_EQ(s.label(), "main1");

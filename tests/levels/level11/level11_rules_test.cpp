@@ -31,9 +31,9 @@ std::vector<DropRow> drops() {
       {"TheHammerBeforeTheToolIsRefused", {"iner4", {}, {{5, 1}}}, 5, "zm17", {}, 1, "zm17", 1},
       {"TheHammerAfterTheTool", {"iner4", {"obj_hit17"}, {{5, 1}}}, 5, "zm17", {"obj_hit18"}, 1, "zm17", 29},
       {"TheMagnetPullsTheLastChain", {"iner5", {}, {{6, 1}}}, 6, "zm19", {"obj_hit19"}, 0, "zm19", 2},
-      {"AnObjectFillsTheSocketItIsDroppedOn", {"main5", {}, {{15, 3}}}, 15, "zm6.s3", {"obj_hit8"}, 2, "zm6.s3", 3},
+      {"AnObjectFillsTheSocketItIsDroppedOn", {"main5", {}, {{15, 3}}}, 15, "zm6.s3", {"obj_hit8"}, 2, "zm6.s3", 2},
       {"TheFourthObjectOpensTheHatch", {"main5", threeObjects, {{15, 1}}}, 15, "zm6.s4", {"obj_hit9"}, 0, "zm6", 13},
-      {"AFilledSocketTakesNoObject", {"main5", {"obj_hit6"}, {{15, 2}}}, 15, "zm6.s1", {}, 2, "zm6.s1", 3},
+      {"AFilledSocketTakesNoObject", {"main5", {"obj_hit6"}, {{15, 2}}}, 15, "zm6.s1", {}, 2, "zm6.s1", 2},
       {"AButtonFillsTheButtonBoard", {"zoom25", {"obj_hit11", "obj_hit12"}, {{16, 1}}}, 16, "zm11.s3", {"obj_hit13"}, 0, "zm11", 12},
       {"AnObjectIsNoButton", {"zoom25", {}, {{15, 1}}}, 15, "zm11.s1", {}, 1, "zm11.s1", 1},
   };
@@ -179,6 +179,20 @@ TEST_P(Level11Rooms, ShowWhatIsStillToDo) { expectShown(*s, GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Level11, Level11Rooms, ::testing::ValuesIn(rooms()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- a filled socket goes to frame 2 and stops there, and shows frame 2 on every later entry
+TEST_F(Level11Rules, AFilledSocketStopsOnItsFrame2) {
+  expectFilledSocket(*s, {"main5", {}, {{15, 2}}}, 15, "zm6.s2", 2);
+  expectFilledSocket(*s, {"zoom25", {"open20"}, {{16, 2}}}, 16, "zm11.s1", 2);
+}
+
+// ---- the workshop's reveal button flashes the socket board only while none of its sockets is filled
+TEST_F(Level11Rules, TheRevealButtonFlashesTheHatchOnlyWhileItIsEmpty) {
+  const std::vector<std::string> views{"zom15", "zom17", "zom23", "zom27"};
+  expectReveal(*s, {"EmptyHatch", {"main5", {}, {}}, "open40", {"zom15", "zom17", "zom23", "zom27", "zomhit6"}, {}});
+  for (const char* filled : {"obj_hit6", "obj_hit9"})
+    expectReveal(*s, {filled, {"main5", {filled}, {}}, "open40", views, {"zomhit6"}});
+}
+
 // ---- the slide board: the plain twin keeps its layout, the skip copy needs the sketch seen.
 TEST_F(Level11Rules, TheBoardKeepsItsLayoutAcrossAContinue) {
   continueIn({"zoom13", {}, {}});
@@ -193,19 +207,12 @@ TEST_F(Level11Rules, TheBoardKeepsItsLayoutAcrossAContinue) {
   EXPECT_EQ(frameOf("puzzlesolved4.mc.a" + std::to_string(to)), codes::kBoardStart[from - 1]);
 }
 
-TEST_F(Level11Rules, TheBoardsSkipWaitsForItsSketch) {
-  continueIn({"zoom13", {}, {}}, true, 30);
-  EXPECT_FALSE(s->shown("puzzlesolved4.skip")) << "the sketch was not seen";
+// The board is its plain twin: it keeps its layout, so it offers no paid skip, in the shell and
+// with its sketch seen.
+TEST_F(Level11Rules, TheBoardOffersNoSkip) {
   continueIn({"zoom13", {"Clue12_saw"}, {}}, true, 30);
-  ASSERT_TRUE(s->shown("puzzlesolved4.skip"));
-  s->tap("puzzlesolved4.skip");
-  ASSERT_TRUE(s->shown("skippanel"));
-  s->tap("skippanel.opt.btnok");
-  EXPECT_TRUE(s->store().getBool("puzzlesolved4"));
-  EXPECT_EQ(s->shell()->coins, 5);
-  EXPECT_TRUE(s->shown("puzzlesolved4.object16"));
-  continueIn({"zoom13", {"Clue12_saw"}, {}});
-  EXPECT_FALSE(s->shown("puzzlesolved4.skip")) << "alone";
+  ASSERT_TRUE(s->shown("puzzlesolved4"));
+  EXPECT_FALSE(s->shown("puzzlesolved4.skip"));
 }
 
 TEST_F(Level11Rules, TheCabinetEndsTheLevelOnlyWithTheBook) {

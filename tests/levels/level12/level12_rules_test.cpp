@@ -5,6 +5,7 @@
 
 #include "../level_rules.h"
 #include "level12_route.h"
+#include "levels/level12/level12.h"
 
 namespace levels::test {
 namespace {
@@ -96,6 +97,7 @@ TEST_F(Level12Rules, TheOpenBoxShowsTheRingGridUntilItsCoinIsTaken) {
   auto taken = turned;
   taken.push_back("obj_taken10");
   continueIn({"main2", taken, {}});
+  EXPECT_EQ(frameOf("box"), 31) << "emptied, the box rests on its own frame";
   EXPECT_FALSE(s->shown("box.zoom7"));
 }
 
@@ -144,6 +146,23 @@ TEST_F(Level12Rules, TheHintOfTheFiveDialsWaitsForTheirCard) {
   EXPECT_FALSE(s->shown("hint_btn"));
   continueIn({"zoom9", {"Clue8_saw"}, {}});
   EXPECT_TRUE(s->shown("hint_btn"));
+}
+
+// The empty lower drawer opens over six frames; the item table names the Button no pick-up gives.
+TEST_F(Level12Rules, TheLowerDrawerOpensOverSixFramesAndTheTableNamesTheButton) {
+  continueIn({"main1", {}, {}});
+  s->goTo("zoom1");
+  s->tap("open1");
+  s->wait(100);
+  EXPECT_GT(frameOf("open1"), 1);
+  EXPECT_LT(frameOf("open1"), 6) << "still opening";
+  s->wait(400);
+  EXPECT_EQ(frameOf("open1"), 6);
+  EXPECT_TRUE(s->store().getBool("open1"));
+  const auto& names = levels::level12::level().spec()->str_name;
+  ASSERT_EQ(names.size(), 14u);
+  EXPECT_EQ(names[12], "Button");
+  EXPECT_EQ(names[13], "");
 }
 
 }  // namespace
