@@ -296,8 +296,8 @@ double SdlCanvas::textWidth(const std::string& s, double deviceSize, bool bold) 
 void SdlCanvas::deviceText(const std::string& s, const Rect& box, double size, Colour c, Align align,
                            bool bold) {
   const int pixels = std::clamp(static_cast<int>(std::lround(size)), 1, kLargestFontPixels);
-  // Exact fit stretches text like everything else: glyphs are made at the device height and
-  // widened by the ratio of the x and y scales.
+  // A clip scaled unequally on its two axes stretches its text like everything else: glyphs are
+  // made at the device height and widened by the ratio of the x and y scales.
   const double sy = std::abs(lengthScaleY());
   const double stretch = sy > 0 ? std::abs(lengthScaleX()) / sy : 1;
   if (stretch <= 0) return;

@@ -1,5 +1,6 @@
 // What the renderer must show: shapes where they belong, hidden clips absent, alpha and glow
-// applied, text visible, and the stage stretched to the output with independent x/y scales.
+// applied, text visible, and the stage keeping its proportions at any output size (bars beside or
+// above it).
 // Checks look at regions of pixels, never at whole golden images.
 #include <SDL.h>
 #include <gtest/gtest.h>
