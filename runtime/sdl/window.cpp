@@ -97,7 +97,8 @@ class Driver {
   double frameMs() const { return 1000.0 / (options_.maxFps > 0 ? options_.maxFps : 60); }
 
   // Sleeps until an event arrives or the clock has something due; no turn starts sooner than a
-  // frame's time after the last one. Returns the real ms since the start it meant to wake at.
+  // frame's time after the last one. Returns the real ms since the start it meant to wake at
+  // (INFINITY when it waited for an event alone).
   double waitForWork(Uint64 turnStart, Uint64 realStart, double clockBase) {
     const Uint64 earliest = turnStart + static_cast<Uint64>(frameMs());
     if (const Uint64 now = SDL_GetTicks64(); now < earliest) SDL_Delay(static_cast<Uint32>(earliest - now));
@@ -107,7 +108,7 @@ class Driver {
     if (wake <= now) return wake;
     if (!std::isfinite(wake)) {
       SDL_WaitEvent(nullptr);
-      return now;
+      return INFINITY;  // no wake was planned, so none is late: the clock follows real time
     }
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wake - now)));
     return wake;

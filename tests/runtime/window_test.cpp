@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/canvas.h"
@@ -155,6 +156,27 @@ TEST_F(WindowTest, TapsMapThroughTheLetterbox) {
   EXPECT_NEAR(presses[0].y, 240, 1e-9);
   EXPECT_NEAR(presses[1].x, 100, 1e-9);
   EXPECT_NEAR(presses[1].y, 60, 1e-9);
+}
+
+// With nothing due the window waits for input alone; the clock still follows real time, so a tap
+// after a long look lands at the time it was made.
+TEST_F(WindowTest, TheClockFollowsRealTimeWhileTheWindowWaitsForInput) {
+  useDriver("dummy");
+  std::thread player;
+  scheduler().delay(0, [&] {
+    player = std::thread([] {
+      SDL_Delay(1300);
+      SDL_Event e{};
+      e.type = SDL_USEREVENT;
+      SDL_PushEvent(&e);
+      SDL_Delay(100);
+      e.type = SDL_QUIT;
+      SDL_PushEvent(&e);
+    });
+  }, kShellOwner);
+  ASSERT_EQ(runWindow(*runtime), 0);
+  player.join();
+  EXPECT_GE(scheduler().now(), 1250) << "the long wait was not dropped from the clock";
 }
 
 }  // namespace
