@@ -89,21 +89,31 @@ struct BareWindow {
   }
 };
 
-constexpr double kRunMs = 2000;
+constexpr double kRunMs = 3000;
+// A still screen is timed from this long after its first frame, when the window has settled
+// (its own first events handled), to the end of the run.
+constexpr double kSettleMs = 500;
 
-// CPU seconds per second of a bare window that shows one frame, then waits for events.
+// CPU seconds per second of a bare window that shows one frame, then waits for events (timed
+// from kSettleMs on, as the game's still screen is).
 double bareWaitingCpuPerSecond() {
   BareWindow bare;
   if (!bare.renderer) return -1;
   SDL_RenderClear(bare.renderer);
   SDL_RenderPresent(bare.renderer);
-  const double cpu0 = cpuSeconds();
   const Uint64 start = SDL_GetTicks64();
+  double cpu0 = -1;
+  Uint64 settled = start;
   for (Uint64 now = start; now - start < kRunMs; now = SDL_GetTicks64()) {
+    if (cpu0 < 0 && now - start >= kSettleMs) {
+      cpu0 = cpuSeconds();
+      settled = now;
+    }
+    const double until = cpu0 < 0 ? kSettleMs : kRunMs;
     SDL_Event e;
-    SDL_WaitEventTimeout(&e, static_cast<int>(kRunMs - static_cast<double>(now - start)));
+    SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(until - static_cast<double>(now - start))));
   }
-  return (cpuSeconds() - cpu0) / (static_cast<double>(SDL_GetTicks64() - start) / 1000);
+  return (cpuSeconds() - cpu0) / (static_cast<double>(SDL_GetTicks64() - settled) / 1000);
 }
 
 // CPU seconds per frame of a bare loop that clears, copies one full-stage texture and shows it,
@@ -136,8 +146,9 @@ double bareCopyCpuPerFrame() {
 }
 
 // Runs the game's window on level select for kRunMs; `moving` keeps a clip moving the whole time.
-// Returns the CPU seconds after the first frame and counts the frames shown after it.
-double gameWindowCpu(Game& game, bool moving, int& frames) {
+// Returns the CPU seconds from `settleMs` after the first frame to the end and counts the frames
+// shown meanwhile, and the real seconds it timed.
+double gameWindowCpu(Game& game, bool moving, int& frames, double settleMs, double& seconds) {
   rt::Runtime& rt = *game.runtime;
   if (moving) {
     auto mover = std::make_shared<rt::Clip>();
@@ -153,15 +164,32 @@ double gameWindowCpu(Game& game, bool moving, int& frames) {
     };
     (*sweep)(true);
   }
-  double cpuAfterFirst = 0;
-  int shown = 0;
+  double cpuFrom = 0;
+  int shown = 0, shownBefore = 0;
+  Uint64 from = 0;
+  auto startTiming = [&] {
+    cpuFrom = cpuSeconds();
+    shownBefore = shown;
+    from = SDL_GetTicks64();
+  };
   rt::WindowOptions options;
   options.runForMs = kRunMs;
   options.framesShown = &shown;
-  options.afterFirstFrame = [&] { cpuAfterFirst = cpuSeconds(); };
+  options.afterFirstFrame = [&] {
+    if (settleMs <= 0) startTiming();
+    else rt.scheduler().delay(settleMs, startTiming, rt::kShellOwner);
+  };
+  // The run's end is timed as the loop stops (Exit fires first), before the window is closed.
+  double cpuTo = 0;
+  Uint64 to = 0;
+  rt.lifecycle().on(rt::LifecycleEvent::Exit, "bench", [&] {
+    cpuTo = cpuSeconds();
+    to = SDL_GetTicks64();
+  }, rt::kShellOwner);
   if (rt::runWindow(rt, options) != 0) return -1;
-  frames = shown - 1;
-  return cpuSeconds() - cpuAfterFirst;
+  frames = shown - shownBefore;
+  seconds = static_cast<double>(to - from) / 1000;
+  return cpuTo - cpuFrom;
 }
 
 void BM_StillScreenBesideBareWait(benchmark::State& state) {
@@ -176,15 +204,16 @@ void BM_StillScreenBesideBareWait(benchmark::State& state) {
     }
     const double floor = bareWaitingCpuPerSecond();
     int frames = 0;
-    const double cpu = gameWindowCpu(g, false, frames);
-    if (floor < 0 || cpu < 0) {
+    double seconds = 0;
+    const double cpu = gameWindowCpu(g, false, frames, kSettleMs, seconds);
+    if (floor < 0 || cpu < 0 || seconds <= 0) {
       state.SkipWithError("no window could be opened");
       break;
     }
-    const double perSecond = cpu / (kRunMs / 1000);
+    const double perSecond = cpu / seconds;
     bare.push_back(floor);
     game.push_back(perSecond);
-    state.counters["frames_after_first"] = frames;
+    state.counters["frames_timed"] = frames;
     state.SetIterationTime(perSecond);
   }
   state.counters["game_cpu_ms_per_s"] = median(game) * 1000;
@@ -205,14 +234,15 @@ void BM_AnimatedFrameBesideTextureCopy(benchmark::State& state) {
     }
     const double floor = bareCopyCpuPerFrame();
     int frames = 0;
-    const double cpu = gameWindowCpu(g, true, frames);
+    double seconds = 0;
+    const double cpu = gameWindowCpu(g, true, frames, 0, seconds);
     if (floor < 0 || cpu < 0 || frames <= 0) {
       state.SkipWithError("no window could be opened, or nothing was drawn");
       break;
     }
     bare.push_back(floor);
     game.push_back(cpu / frames);
-    state.counters["frames_per_s"] = frames / (kRunMs / 1000);
+    state.counters["frames_per_s"] = frames / seconds;
     state.SetIterationTime(cpu / frames);
   }
   state.counters["game_cpu_us_per_frame"] = median(game) * 1e6;

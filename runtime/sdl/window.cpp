@@ -106,11 +106,13 @@ class Driver {
     if (options_.runForMs > 0) wake = std::min(wake, options_.runForMs);
     const double now = static_cast<double>(SDL_GetTicks64() - realStart);
     if (wake <= now) return wake;
+    // The event that ends the wait is taken from the queue (a wait that only peeks returns at
+    // once, the queue never being empty for it) and handled first.
     if (!std::isfinite(wake)) {
-      SDL_WaitEvent(nullptr);
+      waited_ = SDL_WaitEvent(&waitedFor_) == 1;
       return INFINITY;  // no wake was planned, so none is late: the clock follows real time
     }
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wake - now)));
+    waited_ = SDL_WaitEventTimeout(&waitedFor_, static_cast<int>(std::ceil(wake - now))) == 1;
     return wake;
   }
 
@@ -128,10 +130,19 @@ class Driver {
     return Letterbox::fit(w, h).toStage({fx * w, fy * h});
   }
 
+  // Handles the event the wait took (when it took one), then every other pending event.
   void pollEvents() {
+    if (waited_) {
+      waited_ = false;
+      handle(waitedFor_);
+    }
     SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+  }
+
+  void handle(const SDL_Event& e) {
     Stage& stage = runtime_.stage();
-    while (SDL_PollEvent(&e)) {
+    {
       switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
@@ -260,6 +271,8 @@ class Driver {
   int framesShown_ = 0;
   bool redraw_ = false;
   std::uint64_t shownPrint_ = 0;
+  bool waited_ = false;
+  SDL_Event waitedFor_{};
   bool active_ = true;
   bool pointerInside_ = false;
   bool handShown_ = false;
