@@ -71,7 +71,10 @@ void BM_PlayThrough(benchmark::State& state) {
 const bool registered = [] {
   for (int level : app::BootRegistry::global().levels())
     if (fs::exists(walkthroughOf(level)))
-      benchmark::RegisterBenchmark("BM_PlayThrough", BM_PlayThrough)->Arg(level)->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark("BM_PlayThrough", BM_PlayThrough)
+          ->Arg(level)
+          ->MeasureProcessCPUTime()  // the background writer's syncs count too
+          ->Unit(benchmark::kMillisecond);
   return true;
 }();
 

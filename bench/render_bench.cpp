@@ -1,16 +1,21 @@
-// Offscreen rendering against the floor of the software renderer itself (a clear plus one
-// full-stage texture copy): a populated 300-clip stage, and the game's busiest place, level 1's
-// lamp panel, whose run also times the floor and reports the ratio beside it.
+// Offscreen rendering against floors drawn with plain SDL calls: a populated 300-clip stage
+// against a clear plus one full-stage texture copy, and every level's costliest place (found by
+// playing its road) against a floor that fills the same covered boxes in one colour.
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/boot_registry.h"
 #include "app/game_hooks.h"
 #include "app/play_invariants.h"
 #include "engine/game_clip.h"
@@ -132,57 +137,187 @@ double threadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
 }
 
-// Level 1's lamp panel (zoom15), the place with the most clips on show, drawn frame after frame
-// as the window would draw it. After the timed frames the floor is timed for as many frames, so
-// one run shows both and their ratio ("x_floor").
-void BM_BusiestPlace(benchmark::State& state) {
-  SDL_SetMainReady();
-  const fs::path dir = fs::temp_directory_path() / "escape-bench-busiest";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  rt::RuntimeOptions options;
-  options.saveDir = dir;
-  options.services = rt::Services::fakes();
-  options.dayOfMonth = 5;
-  rt::Runtime runtime(std::move(options));
+// ---- every level's costliest place
+
+// A canvas that draws nothing and notes the device box of every shape and text a frame draws:
+// what the floor of a place covers.
+class CoverNotes : public rt::Canvas {
+ public:
+  std::vector<SDL_Rect> boxes;
+  void clear(rt::Colour) override { boxes.clear(); }
+
+ protected:
+  void note(const rt::Rect& r) {
+    const int x0 = static_cast<int>(std::max(0.0, r.x)), y0 = static_cast<int>(std::max(0.0, r.y));
+    const int x1 = static_cast<int>(std::min(800.0, r.x + r.w)), y1 = static_cast<int>(std::min(480.0, r.y + r.h));
+    if (x1 > x0 && y1 > y0) boxes.push_back({x0, y0, x1 - x0, y1 - y0});
+  }
+  void deviceFillRect(const rt::Rect& r, rt::Colour) override { note(r); }
+  void deviceFillRoundRect(const rt::Rect& r, double, rt::Colour) override { note(r); }
+  void deviceFillEllipse(const rt::Rect& r, rt::Colour) override { note(r); }
+  void deviceLine(rt::Point a, rt::Point b, rt::Colour, double width) override {
+    note({std::min(a.x, b.x) - width / 2, std::min(a.y, b.y) - width / 2, std::abs(b.x - a.x) + width,
+          std::abs(b.y - a.y) + width});
+  }
+  void deviceText(const std::string&, const rt::Rect& box, double, rt::Colour, rt::Align, bool) override {
+    note(box);
+  }
+  void deviceStrokeRoundRect(const rt::Rect& r, double, rt::Colour, double) override { note(r); }
+  void deviceStrokeEllipse(const rt::Rect& r, rt::Colour, double) override { note(r); }
+};
+
+// The floor of one place: a clear, then every box the place's frame covers filled in one plain
+// colour with SDL's own rectangle fill, on the same kind of software target.
+class CoverFloor {
+ public:
+  explicit CoverFloor(std::vector<SDL_Rect> boxes)
+      : boxes_(std::move(boxes)),
+        surface_(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer_(SDL_CreateSoftwareRenderer(surface_)) {}
+  ~CoverFloor() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  CoverFloor(const CoverFloor&) = delete;
+  CoverFloor& operator=(const CoverFloor&) = delete;
+  void frame() {
+    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, 96, 128, 160, 255);
+    SDL_RenderFillRects(renderer_, boxes_.data(), static_cast<int>(boxes_.size()));
+    SDL_RenderPresent(renderer_);
+  }
+
+ private:
+  std::vector<SDL_Rect> boxes_;
+  SDL_Surface* surface_;
+  SDL_Renderer* renderer_;
+};
+
+fs::path walkthroughOf(int level) {
+  char folder[16];
+  std::snprintf(folder, sizeof folder, "level%02d", level);
+  return fs::path(__FILE__).parent_path().parent_path() / "tests" / "scenarios" / folder / "play_through.script";
+}
+
+std::string readText(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void drawFrame(rt::OffscreenCanvas& canvas, const rt::Clip& stage) {
+  canvas.clear(rt::Colour::hex(rt::kStageBackground));
+  rt::renderTree(stage, canvas);
+  canvas.present();
+}
+
+// One fresh game in its own folder, for a run of (part of) a level's road.
+struct Road {
+  struct Folder {  // made first, removed last
+    fs::path path;
+    explicit Folder(int level) : path(fs::temp_directory_path() / ("escape-bench-road-" + std::to_string(level))) {
+      fs::remove_all(path);
+      fs::create_directories(path);
+    }
+    ~Folder() { fs::remove_all(path); }
+  } dir;
+  std::unique_ptr<rt::Runtime> runtime;
   app::LiveGameHooks hooks;
   std::ostringstream out;
-  rt::ScriptRunner runner(hooks, out);
-  // Inside the shell, every room open, the welcome panel gone: the place as a player finds it.
-  const char* script =
-      "seed escape011 saved \"saved\"\n"
-      "seed escape011 obj_hit1 true\nseed escape011 open6 true\nseed escape011 open20 true\n"
-      "seed escape011 currentlabel \"main1\"\nstart shell\nsettle\ntap S1\nsettle\ntap continue_btn\nsettle\n";
-  engine::GameClip* game = nullptr;
-  if (runner.run(script, "bench") == rt::ScriptRunner::kPassed) game = app::findGameClip(runtime.stage());
-  if (!game) {
-    state.SkipWithError(("level 1 did not start: " + out.str()).c_str());
+  explicit Road(int level) : dir(level) {
+    rt::RuntimeOptions options;
+    options.saveDir = dir.path;
+    options.services = rt::Services::fakes();
+    options.dayOfMonth = 5;
+    runtime = std::make_unique<rt::Runtime>(std::move(options));
+  }
+};
+
+struct Costliest {
+  std::size_t afterLine = 0;  // the road's commands up to and with this one lead there
+  std::string label;
+  double cpu = 0;
+};
+
+// Plays the road, drawing the stage after every command (the best of three draws), and keeps
+// where a frame cost most.
+Costliest findCostliest(int level, const std::vector<std::string>& road, std::string& why) {
+  Road play(level);
+  std::string probed;
+  for (std::size_t i = 0; i < road.size(); ++i) probed += road[i] + "\nscreenshot probe" + std::to_string(i) + ".png\n";
+  rt::OffscreenCanvas canvas;
+  Costliest most;
+  rt::ScriptRunner runner(play.hooks, play.out);
+  runner.screenshot = [&](const std::string& file) {
+    double best = 1e9;
+    for (int k = 0; k < 3; ++k) {
+      const double start = threadCpuSeconds();
+      drawFrame(canvas, play.runtime->stage());
+      best = std::min(best, threadCpuSeconds() - start);
+    }
+    if (best > most.cpu) {
+      most.cpu = best;
+      most.afterLine = std::stoul(file.substr(5, file.size() - 9));
+      most.label = play.hooks.label();
+    }
+    return std::string();
+  };
+  if (runner.run(probed, "road") != rt::ScriptRunner::kPassed) why = "the road failed: " + play.out.str();
+  return most;
+}
+
+// Every level's costliest place, found by playing its road and timing the frame after every
+// step, drawn frame after frame; then its floor (the same covered boxes, plain fills) for as many
+// frames. "x_floor" is the place over its floor, "place" the game's label there.
+void BM_CostliestPlace(benchmark::State& state) {
+  SDL_SetMainReady();
+  const int level = static_cast<int>(state.range(0));
+  std::string why;
+  const auto whole = rt::ScriptRunner::inlined(readText(walkthroughOf(level)), walkthroughOf(level).string(), &why);
+  if (!whole) {
+    state.SkipWithError(why.c_str());
     return;
   }
-  game->gotoAndStop("zoom15");
-  runtime.advance(100);
-  if (hooks.label() != "zoom15") {
-    state.SkipWithError("the lamp panel is not on show");
+  std::vector<std::string> road;
+  std::istringstream lines(*whole);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty()) road.push_back(line);
+  const Costliest most = findCostliest(level, road, why);
+  if (!why.empty()) {
+    state.SkipWithError(why.c_str());
     return;
   }
+  Road there(level);
+  std::string prefix;
+  for (std::size_t i = 0; i <= most.afterLine && i < road.size(); ++i) prefix += road[i] + "\n";
+  rt::ScriptRunner runner(there.hooks, there.out);
+  runner.run(prefix, "road");
+  const rt::Clip& stage = there.runtime->stage();
   rt::OffscreenCanvas canvas;
   const double placeStart = threadCpuSeconds();
-  for (auto _ : state) {
-    canvas.clear(rt::Colour::hex(rt::kStageBackground));
-    rt::renderTree(runtime.stage(), canvas);
-    canvas.present();
-  }
+  for (auto _ : state) drawFrame(canvas, stage);
   const double place = threadCpuSeconds() - placeStart;
-  Floor floor;
+  CoverNotes notes;
+  notes.clear({});
+  rt::renderTree(stage, notes);
+  CoverFloor floor(notes.boxes);
   const double floorStart = threadCpuSeconds();
   for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) floor.frame();
   const double floorTime = threadCpuSeconds() - floorStart;
-  state.counters["clips"] = shownClips(runtime.stage());
+  state.SetLabel(there.hooks.label());
+  state.counters["clips"] = shownClips(stage);
   state.counters["floor_us"] = floorTime * 1e6 / static_cast<double>(state.iterations());
   state.counters["x_floor"] = floorTime > 0 ? place / floorTime : 0;
   state.SetItemsProcessed(state.iterations());
-  fs::remove_all(dir);
 }
-BENCHMARK(BM_BusiestPlace)->Unit(benchmark::kMicrosecond);
+
+const bool costliestRegistered = [] {
+  for (int level : app::BootRegistry::global().levels())
+    if (fs::exists(walkthroughOf(level)))
+      benchmark::RegisterBenchmark("BM_CostliestPlace", BM_CostliestPlace)->Arg(level)->Unit(benchmark::kMicrosecond);
+  return true;
+}();
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -58,6 +60,15 @@ void BM_Flush300Keys(benchmark::State& state) {
 }
 BENCHMARK(BM_Flush300Keys)->Unit(benchmark::kMicrosecond);
 
+double threadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// What one change costs the frame thread: the turn's flush encodes the store, writes its temp
+// file and renames it into place; the fsyncs are the background writer's (its thread's CPU is
+// not counted here). The same run then encodes the store as often ("encode_us", "x_encode").
 void BM_SetOneKeyThenFlushDirty(benchmark::State& state) {
   BenchDir dir;
   rt::StoreRegistry stores(dir.path());
@@ -65,11 +76,23 @@ void BM_SetOneKeyThenFlushDirty(benchmark::State& state) {
   fillMixed(*store);
   stores.flushDirty();
   int turn = 0;
+  const double cpu0 = threadCpuSeconds();
   for (auto _ : state) {
     store->set("obj_hit7", ++turn);
     stores.flushDirty();
   }
+  const double flushCpu = threadCpuSeconds() - cpu0;
   if (store->dirty()) state.SkipWithError("flush failed");
+  stores.flushAll();
+  const double encode0 = threadCpuSeconds();
+  for (int i = 0; i < turn; ++i) {
+    std::size_t bytes = 0;
+    for (const auto& [key, value] : store->values()) bytes += rt::encodeValue(key).size() + rt::encodeValue(value).size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  const double encodeCpu = threadCpuSeconds() - encode0;
+  state.counters["encode_us"] = turn > 0 ? encodeCpu / turn * 1e6 : 0;
+  state.counters["x_encode"] = encodeCpu > 0 ? flushCpu / encodeCpu : 0;
 }
 BENCHMARK(BM_SetOneKeyThenFlushDirty)->Unit(benchmark::kMicrosecond);
 

@@ -59,7 +59,8 @@ void Canvas::multiplyAlpha(double a) { state_.alpha *= std::clamp(a, 0.0, 1.0); 
 // ---- transform
 
 Point Canvas::toDevice(Point p) const {
-  return {(p.x * state_.sx + state_.tx) * deviceScaleX_, (p.y * state_.sy + state_.ty) * deviceScaleY_};
+  return {(p.x * state_.sx + state_.tx) * deviceScaleX_ + deviceLeft_,
+          (p.y * state_.sy + state_.ty) * deviceScaleY_ + deviceTop_};
 }
 
 Rect Canvas::toDevice(const Rect& r) const {

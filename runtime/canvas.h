@@ -78,8 +78,10 @@ class Canvas {
   };
   State state_;
   std::vector<State> saved_;
-  // The stage-to-device scale of the back end (exact fit: both axes independently).
+  // The stage-to-device transform of the back end: a scale (the same on both axes for a window,
+  // which keeps the stage's proportions) and where the stage's top left lands.
   double deviceScaleX_ = 1, deviceScaleY_ = 1;
+  double deviceLeft_ = 0, deviceTop_ = 0;
 };
 
 // Draws the stage and everything visible on it, in depth order.

@@ -56,6 +56,8 @@ void Lifecycle::noteInput(double nowMs) {
   fire(LifecycleEvent::Present);
 }
 
+double Lifecycle::idleDue() const { return idle_ || idleMs_ <= 0 ? INFINITY : lastInput_ + idleMs_; }
+
 void Lifecycle::checkIdle(double nowMs) {
   if (idle_ || idleMs_ <= 0 || nowMs - lastInput_ < idleMs_) return;
   idle_ = true;

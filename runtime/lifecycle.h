@@ -30,6 +30,8 @@ class Lifecycle {
   void noteInput(double nowMs);   // fires Present when it ends idleness
   void checkIdle(double nowMs);   // fires Idle once per idle spell
   bool isIdle() const { return idle_; }
+  // When checkIdle would next fire Idle with no input meanwhile (INFINITY: not before input).
+  double idleDue() const;
 
   // Exit asked for (the back-key dialog's yes, the window closed): fires Exit the first time;
   // the driver then flushes the stores and stops.

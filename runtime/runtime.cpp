@@ -1,6 +1,8 @@
 #include "runtime/runtime.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 #include "runtime/log.h"
@@ -23,6 +25,13 @@ void collectPlaying(Clip& c, std::vector<ClipWeak>& out) {
   if (c.isPlaying()) out.push_back(c.weak_from_this());
   for (const auto& k : c.children()) collectPlaying(*k, out);
 }
+
+bool anyPlaying(const Clip& c) {
+  if (c.isPlaying()) return true;
+  for (const auto& k : c.children())
+    if (anyPlaying(*k)) return true;
+  return false;
+}
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options)
@@ -36,6 +45,7 @@ Runtime::Runtime(RuntimeOptions options)
   stage_->setOwner(kShellOwner);
   stage_->startTimeline();
   scheduler_.onTick = [this] { frameTick(); };
+  scheduler_.tickBusy = [this] { return Tween::active() > 0 || anyPlaying(*stage_); };
   scheduler_.onTurnEnd = [this] {
     lifecycle_.checkIdle(scheduler_.now());
     stores_->flushDirty();
@@ -52,6 +62,10 @@ Runtime::~Runtime() {
 
 Runtime& Runtime::current() { return *currentRuntime; }
 bool Runtime::exists() { return currentRuntime != nullptr; }
+
+double Runtime::nextDue() const {
+  return std::min(scheduler_.nextDue(), scheduler_.tickAtOrAfter(lifecycle_.idleDue()));
+}
 
 void Runtime::frameTick() {
   Tween::updateAll(scheduler_.now());

@@ -2,6 +2,7 @@
 // The runtime of one run: stage, scheduler, stores, sound, services, lifecycle, modules, settings
 // and the device's day of the month. One is current at a time (the game, or a test's fixture);
 // clips and kinds reach it through Runtime::current().
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -61,6 +62,13 @@ class Runtime {
 
   // Advances the virtual clock (headless) or catches up with real time (window).
   void advance(double ms) { scheduler_.advance(ms); }
+  // The earliest virtual time at which running the clock may change anything (a task, a tick that
+  // moves something, the idle threshold); INFINITY when only input can.
+  double nextDue() const;
+  // Passes the quiet stretch before `ms` (the ticks before nextDue, which move nothing) without
+  // running it tick by tick: a driver that slept through it catches up at once.
+  void passQuietTime(double ms) { scheduler_.countTicksBefore(std::min(ms, nextDue())); }
+
   // Flushes every store (exit, deactivate).
   void flushStores() { stores_->flushAll(); }
 

@@ -71,6 +71,26 @@ bool Scheduler::hasPendingDelays() const {
 
 double Scheduler::nextTickTime() const { return static_cast<double>(tickCount_ + 1) * kTickMs; }
 
+double Scheduler::tickAtOrAfter(double ms) const {
+  return std::max(nextTickTime(), std::ceil(ms / kTickMs) * kTickMs);
+}
+
+void Scheduler::countTicksBefore(double ms) {
+  if (!std::isfinite(ms)) return;
+  const double before = std::ceil(ms / kTickMs - 1e-9) - 1;  // the last tick strictly before ms
+  if (before <= static_cast<double>(tickCount_)) return;
+  tickCount_ = static_cast<std::uint64_t>(before);
+  now_ = std::max(now_, static_cast<double>(tickCount_) * kTickMs);
+}
+
+double Scheduler::nextDue() const {
+  double due = queue_.empty() ? INFINITY : queue_.begin()->first;
+  bool tickWork = !tickBusy || tickBusy();
+  for (auto it = tasks_.begin(); !tickWork && it != tasks_.end(); ++it)
+    tickWork = it->second.kind == Kind::Frame;
+  return tickWork ? std::min(due, nextTickTime()) : due;
+}
+
 void Scheduler::tick() {
   ++tickCount_;
   if (onTick) onTick();

@@ -43,6 +43,16 @@ class Scheduler {
   // Real-time drivers: set the clock to `ms` (never backwards) and run what is due.
   void runUntil(double ms);
 
+  // The earliest virtual time at which running the clock can change anything: the first timed
+  // task, or the next frame tick when a tick has work (per-frame callbacks, or tickBusy says so);
+  // INFINITY when nothing is pending. A real-time driver sleeps until then.
+  double nextDue() const;
+  // Counts the frame ticks before `ms` as run without running them: for a driver that slept
+  // through ticks that would have moved nothing (see nextDue).
+  void countTicksBefore(double ms);
+  // The first frame tick at or after `ms`.
+  double tickAtOrAfter(double ms) const;
+
   // True when a one-shot delay is pending (intervals and per-frame callbacks excepted).
   bool hasPendingDelays() const;
   std::size_t taskCount() const { return tasks_.size(); }
@@ -50,6 +60,7 @@ class Scheduler {
 
   std::function<void()> onTick;     // the stage tick: tweens, timelines (set by the runtime)
   std::function<void()> onTurnEnd;  // after each turn: flush dirty stores
+  std::function<bool()> tickBusy;   // true while a tick moves something (unset: always)
 
  private:
   enum class Kind { Delay, Interval, Frame };

@@ -11,7 +11,9 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "runtime/durable_writer.h"
 #include "runtime/file_reader.h"
+#include "runtime/file_sync.h"
 #include "runtime/log.h"
 
 namespace rt {
@@ -183,26 +185,6 @@ std::optional<Value> fromJson(const Json& json, int depth) {
   }
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-bool fsyncFolder(const std::filesystem::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
-}
-
 // Renames without ever replacing an existing file; false with errno set when it did not happen.
 bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
@@ -353,7 +335,22 @@ void Store::load() {
   }
   if (!moveAside(damage)) {
     keepFileReason_ = file_.string() + " does not parse and could not be moved aside";
+    return;
   }
+  fallBackToDurableCopy();
+}
+
+// A file torn by a power loss: the last durable copy beside it holds the store as it stood a
+// moment earlier. It is read as a store of its own (its damage, if any, handled the same way).
+void Store::fallBackToDurableCopy() {
+  const auto copy = durableCopyOf(file_);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(copy, ec)) return;
+  Store durable(name_, copy);
+  if (durable.values_.empty()) return;
+  values_ = std::move(durable.values_);
+  dirty_ = true;  // the store's own file is written again from it
+  Log::line("store \"" + name_ + "\": opened from its last durable copy " + copy.string());
 }
 
 // The rest of the file is kept; the next flush writes it without the dropped keys, so a copy of the
@@ -462,7 +459,8 @@ bool Store::flush() {
     reportFailure(prefix + " (cannot create " + temp.string() + ": " + errnoText() + ")");
     return false;
   }
-  if (!writeAll(fd, text) || ::fsync(fd) != 0) {
+  // With a writer, durability is its work: this thread never waits for the disk.
+  if (!writeAll(fd, text) || (!writer_ && ::fsync(fd) != 0)) {
     std::string why = errnoText();
     ::close(fd);
     ::unlink(temp.c_str());
@@ -482,9 +480,11 @@ bool Store::flush() {
     return false;
   }
   if (onFlushed) onFlushed(*this, text);
-  // The new file is in place, but only the folder's fsync makes the rename itself durable; stay
-  // dirty so the next turn tries again.
-  if (!fsyncFolder(folder)) {
+  if (writer_) {
+    writer_->submit(durableCopyOf(file_), std::move(text));
+  } else if (!fsyncFolder(folder)) {
+    // The new file is in place, but only the folder's fsync makes the rename itself durable;
+    // stay dirty so the next turn tries again.
     reportFailure(prefix + " (syncing folder " + folder.string() + ": " + errnoText() + ")");
     return false;
   }
@@ -497,7 +497,10 @@ bool Store::flush() {
 
 // ---- StoreRegistry ----
 
-StoreRegistry::StoreRegistry(std::filesystem::path saveDir) : saveDir_(std::move(saveDir)) {}
+StoreRegistry::StoreRegistry(std::filesystem::path saveDir)
+    : writer_(std::make_unique<DurableWriter>()), saveDir_(std::move(saveDir)) {}
+
+StoreRegistry::~StoreRegistry() { flushAll(); }
 
 bool StoreRegistry::validName(std::string_view name) {
   if (name.empty() || name.size() > kMaxNameLength) return false;
@@ -518,6 +521,7 @@ Store* StoreRegistry::open(const std::string& name) {
   auto it = stores_.find(name);
   if (it == stores_.end()) {
     auto store = std::make_unique<Store>(name, saveDir_ / (name + ".json"));
+    store->keepDurableBy(writer_.get());
     it = stores_.emplace(name, std::move(store)).first;
   }
   return it->second.get();
@@ -532,8 +536,17 @@ std::vector<const Store*> StoreRegistry::opened() const {
 void StoreRegistry::flushDirty() {
   for (auto& [name, store] : stores_)
     if (store->dirty()) store->flush();
+  logWriterFailures();
 }
 
-void StoreRegistry::flushAll() { flushDirty(); }
+void StoreRegistry::flushAll() {
+  flushDirty();
+  writer_->waitDurable();
+  logWriterFailures();
+}
+
+void StoreRegistry::logWriterFailures() {
+  for (const auto& failure : writer_->takeFailures()) Log::line("stores: " + failure);
+}
 
 }  // namespace rt

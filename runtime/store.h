@@ -1,9 +1,12 @@
 #pragma once
 // A key-value store opened by name and kept as one JSON file in the save folder.
-// A flush is atomic (temp file, fsync, rename), so a crash mid-write leaves the old file.
-// A file that does not parse is moved aside (never deleted) and the store opens empty. A value no
-// store can hold (an object, lists too deep) is dropped with its key, the rest is kept, and a copy
-// of the file as it was goes beside it.
+// A flush is atomic (temp file, rename), so a killed process leaves the old file or the new one.
+// A store kept durable by a background writer (a registry's stores) waits for no fsync: the
+// writer syncs a durable copy beside the file (see durable_writer.h). Alone, a store fsyncs the
+// file and its folder itself. A file that does not parse is moved aside (never deleted) and the
+// store opens from its durable copy when that reads, else empty. A value no store can hold (an
+// object, lists too deep) is dropped with its key, the rest is kept, and a copy of the file as it
+// was goes beside it.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -16,6 +19,8 @@
 #include "runtime/value.h"
 
 namespace rt {
+
+class DurableWriter;
 
 class Store {
  public:
@@ -46,6 +51,8 @@ class Store {
   bool flush();
   // Reads the file again, dropping unflushed changes (used by tests and reload checks).
   void reload();
+  // From now on each flush hands its bytes to `writer` instead of waiting for the disk.
+  void keepDurableBy(DurableWriter* writer) { writer_ = writer; }
 
   static constexpr int kMaxDepth = 64;
   // A store file larger than this is no save of the game (a real one is a few kilobytes): it is
@@ -60,6 +67,7 @@ class Store {
   void load();
   bool moveAside(const std::string& why);
   void dropUnstorable(const std::vector<std::string>& keys, const std::string& bytes);
+  void fallBackToDurableCopy();
   void reportFailure(const std::string& message);
 
   std::string name_;
@@ -71,12 +79,14 @@ class Store {
   // The last flush failure, logged once rather than on every retry.
   std::string lastFailure_;
   std::size_t lastSize_ = 0;  // the bytes of the last file written, to size the next at once
+  DurableWriter* writer_ = nullptr;
 };
 
 // The stores of one run, by name, in one save folder.
 class StoreRegistry {
  public:
   explicit StoreRegistry(std::filesystem::path saveDir);
+  ~StoreRegistry();  // everything written is made durable first
 
   // A name is letters, digits, '_' and '-' only (never a path); a bad name is refused with a
   // log line and nullptr.
@@ -86,13 +96,16 @@ class StoreRegistry {
   // The stores opened so far, in name order.
   std::vector<const Store*> opened() const;
 
-  // Written at the end of each event-loop turn in which a store changed.
+  // Written at the end of each event-loop turn in which a store changed; made durable later.
   void flushDirty();
-  // Exit and deactivate: every store with unsaved changes (including those whose last flush
-  // failed) is written.
+  // Exit, deactivate and the end of a run: every store with unsaved changes (including those
+  // whose last flush failed) is written, and this waits until everything written is durable.
   void flushAll();
+  const DurableWriter& writer() const { return *writer_; }
 
  private:
+  void logWriterFailures();
+  std::unique_ptr<DurableWriter> writer_;  // made before the stores, gone after them
   std::filesystem::path saveDir_;
   std::map<std::string, std::unique_ptr<Store>> stores_;
 };

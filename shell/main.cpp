@@ -116,7 +116,7 @@ void Main::splashEntry() {
   init1();
   child("netcheck")->visible = false;
   stop();
-  // The stage is stretched to the whole window on both axes by the runtime (exact fit).
+  // The runtime shows the stage whole in any window, keeping its proportions (bars beside or above).
   auto& life = rt_.lifecycle();
   life.setIdleThreshold(kIdleMs);
   life.on(rt::LifecycleEvent::Idle, "userIdele", [this] { userIdele(); }, rt::kShellOwner);

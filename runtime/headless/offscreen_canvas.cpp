@@ -107,8 +107,7 @@ std::vector<Colour> OffscreenCanvas::pixels(int x, int y, int w, int h) {
   return out;
 }
 
-void OffscreenCanvas::clear(Colour c) {
-  fitOutput();
+void OffscreenCanvas::clearOutput(Colour c) {
   fillSpans({Span{0, 0, surface->w, surface->h}}, Colour{c.r, c.g, c.b, 255});
 }
 

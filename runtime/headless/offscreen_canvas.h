@@ -1,7 +1,7 @@
 #pragma once
 // An offscreen canvas: the stage drawn into memory by SDL's software renderer (no display and no
-// video start-up needed). Default size is the stage's, 800 x 480; any other size stretches the
-// stage to it. Writes PNG screenshots and reads single pixels for tests.
+// video start-up needed). Default size is the stage's, 800 x 480; at any other size the stage
+// keeps its proportions, with bars as in a window. Writes PNG screenshots and reads single pixels for tests.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -40,7 +40,6 @@ class OffscreenCanvas : private detail::OffscreenTarget, public SdlCanvas {
   // image library (opened on the first screenshot) is missing.
   bool savePng(const std::filesystem::path& file);
   static constexpr const char* kImageLibrary = "libSDL2_image-2.0.so.0";
-  void clear(Colour c) override;
 
  protected:
   // Fills straight into the surface: SDL's own fill of narrow, unaligned boxes is slow.
@@ -50,6 +49,7 @@ class OffscreenCanvas : private detail::OffscreenTarget, public SdlCanvas {
   bool keepsTextPixels() const override { return true; }
   bool copyText(TextPixels& text, int x, int y) override;
   void drawHeldBack() override;
+  void clearOutput(Colour c) override;
 
  private:
   struct Bounds {

@@ -140,8 +140,10 @@ void SdlCanvas::fitOutput() {
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
   outputW_ = w;
   outputH_ = h;
-  deviceScaleX_ = w / kStageWidth;
-  deviceScaleY_ = h / kStageHeight;
+  box_ = Letterbox::fit(w, h);
+  deviceScaleX_ = deviceScaleY_ = box_.scale;
+  deviceLeft_ = box_.left;
+  deviceTop_ = box_.top;
 }
 
 bool SdlCanvas::hasFont() const {
@@ -151,7 +153,24 @@ bool SdlCanvas::hasFont() const {
 std::size_t SdlCanvas::cachedTexts() const { return impl_->lru.size(); }
 
 void SdlCanvas::clear(Colour c) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
   fitOutput();
+  const Colour stage{c.r, c.g, c.b, 255};
+  if (!box_.hasBars()) {
+    clearOutput(stage);
+    return;
+  }
+  // The bars, then the stage's own box; nothing drawn after reaches the bars.
+  clearOutput(Colour{0, 0, 0, 255});
+  const Rect s = box_.stageBox();
+  const SDL_Rect inside{static_cast<int>(s.x), static_cast<int>(s.y), static_cast<int>(std::lround(s.w)),
+                        static_cast<int>(std::lround(s.h))};
+  SDL_RenderSetClipRect(renderer_, &inside);
+  fillSpans({Span{inside.x, inside.y, inside.w, inside.h}}, stage);
+}
+
+void SdlCanvas::clearOutput(Colour c) {
+  drawHeldBack();
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   SDL_RenderClear(renderer_);
 }
@@ -277,8 +296,8 @@ double SdlCanvas::textWidth(const std::string& s, double deviceSize, bool bold) 
 void SdlCanvas::deviceText(const std::string& s, const Rect& box, double size, Colour c, Align align,
                            bool bold) {
   const int pixels = std::clamp(static_cast<int>(std::lround(size)), 1, kLargestFontPixels);
-  // Exact fit stretches text like everything else: glyphs are made at the device height and
-  // widened by the ratio of the x and y scales.
+  // A clip scaled unequally on its two axes stretches its text like everything else: glyphs are
+  // made at the device height and widened by the ratio of the x and y scales.
   const double sy = std::abs(lengthScaleY());
   const double stretch = sy > 0 ? std::abs(lengthScaleX()) / sy : 1;
   if (stretch <= 0) return;

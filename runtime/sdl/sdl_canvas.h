@@ -1,12 +1,13 @@
 #pragma once
-// A canvas over any SDL renderer (a window's or a software one). The stage (800 x 480) is
-// stretched to the renderer's output with independent x and y scales. Shapes are drawn as
+// A canvas over any SDL renderer (a window's or a software one). The stage (800 x 480) keeps
+// its proportions on the renderer's output: scaled to fit, centred, black bars beside or above. Shapes are drawn as
 // triangles, text with SDL_ttf; rendered text is cached. This header needs no SDL include.
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "runtime/canvas.h"
+#include "runtime/letterbox.h"
 
 struct SDL_Renderer;
 
@@ -45,8 +46,9 @@ class SdlCanvas : public Canvas {
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-  // Reads the renderer's output size and sets the stage-to-device scale; clear() does it too.
+  // Reads the renderer's output size and sets the stage-to-device transform; clear() does it too.
   void fitOutput();
+  const Letterbox& letterbox() const { return box_; }
   int outputWidth() const { return outputW_; }
   int outputHeight() const { return outputH_; }
   bool hasFont() const;
@@ -78,6 +80,8 @@ class SdlCanvas : public Canvas {
   // Called before the renderer itself draws or shows anything, for a back end that holds back
   // drawing of its own.
   virtual void drawHeldBack() {}
+  // Paints the whole output in one opaque colour.
+  virtual void clearOutput(Colour c);
   // True when the back end wants each cached text's pixels kept for copyText.
   virtual bool keepsTextPixels() const { return false; }
   // Draws a cached text unscaled and fully opaque with its top left at device pixel (x, y), as
@@ -90,6 +94,7 @@ class SdlCanvas : public Canvas {
   SDL_Renderer* renderer_;
   std::unique_ptr<Impl> impl_;
   int outputW_ = 0, outputH_ = 0;
+  Letterbox box_;
 };
 
 }  // namespace rt

@@ -2,11 +2,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <thread>
 
 #include "runtime/canvas.h"
+#include "runtime/frame_fingerprint.h"
+#include "runtime/letterbox.h"
 #include "runtime/log.h"
 #include "runtime/sdl/sdl_canvas.h"
 
@@ -47,51 +52,97 @@ class Driver {
     const Uint64 realStart = SDL_GetTicks64();
     double clockBase = runtime_.scheduler().now();
     double lastElapsed = 0;
-    const double frameMs = 1000.0 / (options_.maxFps > 0 ? options_.maxFps : 60);
+    double plannedWake = 0;  // real ms since the start at which the last wait meant to end
+    Uint64 turnStart = realStart;
     while (true) {
-      const Uint64 frameStart = SDL_GetTicks64();
       // The first frame shows the stage as the game was booted, before its first turn: that
       // turn's work waits until the window shows something. It is the picture the turn leaves.
       if (framesShown_ > 0) {
+        plannedWake = waitForWork(turnStart, realStart, clockBase);
+        turnStart = SDL_GetTicks64();
         pollEvents();
         if (quit_ || runtime_.lifecycle().exitRequested()) break;
 
-        const double elapsed = static_cast<double>(SDL_GetTicks64() - realStart);
-        if (elapsed - lastElapsed > kLongestCatchUpMs) clockBase -= elapsed - lastElapsed - frameMs;
+        const double elapsed = static_cast<double>(turnStart - realStart);
+        // A wake far later than planned (a suspended machine, a window being dragged) is not
+        // replayed frame by frame: the clock resumes from where it stood.
+        const double late = elapsed - std::max(lastElapsed, plannedWake);
+        if (late > kLongestCatchUpMs) clockBase -= late - frameMs();
         lastElapsed = elapsed;
+        runtime_.passQuietTime(clockBase + elapsed);
         runtime_.scheduler().runUntil(clockBase + elapsed);
         if (runtime_.lifecycle().exitRequested()) break;
         if (options_.runForMs > 0 && elapsed >= options_.runForMs) break;
       }
 
       updateCursor();
+      // A frame is drawn only when the picture changed (or the window needs it again).
+      const std::uint64_t print = frameFingerprint(runtime_.stage());
+      if (framesShown_ > 0 && !redraw_ && print == shownPrint_) continue;
       canvas_.clear(Colour::hex(kStageBackground));
       renderTree(runtime_.stage(), canvas_);
       canvas_.present();
+      shownPrint_ = print;
+      redraw_ = false;
+      if (options_.framesShown) *options_.framesShown += 1;
       if (++framesShown_ == 1) Log::line("first frame shown");
       if (framesShown_ == options_.stopAfterFrames) break;
       if (framesShown_ == 1 && options_.afterFirstFrame) options_.afterFirstFrame();
-
-      const double spent = static_cast<double>(SDL_GetTicks64() - frameStart);
-      if (spent < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - spent));
     }
     runtime_.lifecycle().requestExit();  // fires Exit, once, unless the game already asked
     runtime_.flushStores();
   }
 
  private:
-  // Window coordinates to stage coordinates: exact fit, each axis on its own.
+  double frameMs() const { return 1000.0 / (options_.maxFps > 0 ? options_.maxFps : 60); }
+
+  // Sleeps until an event arrives or the clock has something due; no turn starts sooner than a
+  // frame's time after the last one. Returns the real ms since the start it meant to wake at
+  // (INFINITY when it waited for an event alone).
+  double waitForWork(Uint64 turnStart, Uint64 realStart, double clockBase) {
+    const Uint64 earliest = turnStart + static_cast<Uint64>(frameMs());
+    if (const Uint64 now = SDL_GetTicks64(); now < earliest) SDL_Delay(static_cast<Uint32>(earliest - now));
+    double wake = runtime_.nextDue() - clockBase;  // real ms since the start
+    if (options_.runForMs > 0) wake = std::min(wake, options_.runForMs);
+    const double now = static_cast<double>(SDL_GetTicks64() - realStart);
+    if (wake <= now) return wake;
+    // The event that ends the wait is taken from the queue (a wait that only peeks returns at
+    // once, the queue never being empty for it) and handled first.
+    if (!std::isfinite(wake)) {
+      waited_ = SDL_WaitEvent(&waitedFor_) == 1;
+      return INFINITY;  // no wake was planned, so none is late: the clock follows real time
+    }
+    waited_ = SDL_WaitEventTimeout(&waitedFor_, static_cast<int>(std::ceil(wake - now))) == 1;
+    return wake;
+  }
+
+  // Window coordinates to stage coordinates, through the letterbox the canvas draws with.
   Point toStage(double wx, double wy) const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    if (w <= 0 || h <= 0) return {wx, wy};
-    return {wx * kStageWidth / w, wy * kStageHeight / h};
+    return Letterbox::fit(w, h).toStage({wx, wy});
   }
 
+  // A touch's place, given as a fraction of the window, on the stage.
+  Point fingerToStage(double fx, double fy) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return Letterbox::fit(w, h).toStage({fx * w, fy * h});
+  }
+
+  // Handles the event the wait took (when it took one), then every other pending event.
   void pollEvents() {
+    if (waited_) {
+      waited_ = false;
+      handle(waitedFor_);
+    }
     SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+  }
+
+  void handle(const SDL_Event& e) {
     Stage& stage = runtime_.stage();
-    while (SDL_PollEvent(&e)) {
+    {
       switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
@@ -102,8 +153,8 @@ class Driver {
           if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
           const Point p = toStage(e.button.x, e.button.y);
           pointerInside_ = true;
-          if (e.type == SDL_MOUSEBUTTONDOWN) stage.pointerDown(p.x, p.y);
-          else stage.pointerUp(p.x, p.y);
+          if (e.type == SDL_MOUSEBUTTONUP) stage.pointerUp(p.x, p.y);
+          else if (onTheStage(p)) stage.pointerDown(p.x, p.y);  // a press on a bar presses nothing
           break;
         }
         case SDL_MOUSEMOTION: {
@@ -114,20 +165,25 @@ class Driver {
           break;
         }
         // Touches: only the first finger down drives the pointer, until it lifts.
-        case SDL_FINGERDOWN:
-          if (fingerDown_) break;
+        case SDL_FINGERDOWN: {
+          const Point p = fingerToStage(e.tfinger.x, e.tfinger.y);
+          if (fingerDown_ || !onTheStage(p)) break;
           fingerDown_ = true;
           finger_ = e.tfinger.fingerId;
-          stage.pointerDown(e.tfinger.x * kStageWidth, e.tfinger.y * kStageHeight);
+          stage.pointerDown(p.x, p.y);
           break;
+        }
         case SDL_FINGERMOTION:
-          if (fingerDown_ && e.tfinger.fingerId == finger_)
-            stage.pointerMove(e.tfinger.x * kStageWidth, e.tfinger.y * kStageHeight);
+          if (fingerDown_ && e.tfinger.fingerId == finger_) {
+            const Point p = fingerToStage(e.tfinger.x, e.tfinger.y);
+            stage.pointerMove(p.x, p.y);
+          }
           break;
         case SDL_FINGERUP:
           if (fingerDown_ && e.tfinger.fingerId == finger_) {
             fingerDown_ = false;
-            stage.pointerUp(e.tfinger.x * kStageWidth, e.tfinger.y * kStageHeight);
+            const Point p = fingerToStage(e.tfinger.x, e.tfinger.y);
+            stage.pointerUp(p.x, p.y);
           }
           break;
         case SDL_KEYDOWN:
@@ -137,6 +193,10 @@ class Driver {
           break;
         case SDL_WINDOWEVENT:
           windowEvent(e.window.event);
+          break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+          redraw_ = true;
           break;
         case SDL_APP_WILLENTERBACKGROUND:
           setActive(false);
@@ -164,6 +224,13 @@ class Driver {
         break;
       case SDL_WINDOWEVENT_FOCUS_LOST:
         setActive(false);
+        break;
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        redraw_ = true;  // the window's pixels are gone or its size changed: draw them again
         break;
       default:
         break;
@@ -202,6 +269,10 @@ class Driver {
   SDL_Cursor* arrow_;
   bool quit_ = false;
   int framesShown_ = 0;
+  bool redraw_ = false;
+  std::uint64_t shownPrint_ = 0;
+  bool waited_ = false;
+  SDL_Event waitedFor_{};
   bool active_ = true;
   bool pointerInside_ = false;
   bool handShown_ = false;

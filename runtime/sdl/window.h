@@ -1,7 +1,10 @@
 #pragma once
-// The desktop driver: one SDL window showing the stage (exact fit), mouse and touch as pointer
+// The desktop driver: one SDL window showing the stage (its proportions kept at any size, bars
+// beside or above, taps mapped back through the same transform), mouse and touch as pointer
 // input, Esc / the device back key as the back key, focus changes as activate / deactivate, and
-// the runtime's clock following real time. This header needs no SDL include.
+// the runtime's clock following real time. A frame is drawn only when the picture changed; in
+// between the driver sleeps until an event arrives or the clock has something due. This header
+// needs no SDL include.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,6 +24,8 @@ struct WindowOptions {
   double runForMs = 0;
   // Stops once this many frames are shown (0: until quit); for measuring start-up.
   int stopAfterFrames = 0;
+  // When set, counts every frame drawn and shown (for tests and benchmarks).
+  int* framesShown = nullptr;
   // Runs on a second thread while this one opens the window (SDL's video, the window, its
   // renderer), so the game boots meanwhile; the window waits for it before its first frame.
   // Nothing else touches the runtime, the log or the stage until it returns. false: the game

@@ -1,5 +1,6 @@
 // What the renderer must show: shapes where they belong, hidden clips absent, alpha and glow
-// applied, text visible, and the stage stretched to the output with independent x/y scales.
+// applied, text visible, and the stage keeping its proportions at any output size (bars beside or
+// above it).
 // Checks look at regions of pixels, never at whole golden images.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -157,60 +158,98 @@ TEST_F(RenderTest, CentredBoxDrawsAroundTheOrigin) {
   EXPECT_TRUE(near(canvas.pixel(225, 225), kWhite));
 }
 
-// Exact fit: a stage box lands on the output stretched by each axis's own scale.
+// The stage keeps its proportions at any output size: one scale, the largest that fits, the
+// stage centred with black bars beside or above it, and nothing drawn reaching the bars.
 struct FitCase {
   int width, height;
 };
-class ExactFitTest : public RenderTest, public ::testing::WithParamInterface<FitCase> {};
+class LetterboxTest : public RenderTest, public ::testing::WithParamInterface<FitCase> {};
 
-TEST_P(ExactFitTest, StageRectMapsToDeviceRect) {
+TEST_P(LetterboxTest, StageRectMapsToDeviceRectWithOneScale) {
   const auto [w, h] = GetParam();
   solid("box", {100, 100, 50, 40}, kRed);
+  solid("past the edge", {-50, -50, 60, 60}, kBlue);  // mostly off the stage
   OffscreenCanvas canvas(w, h);
   render(canvas);
-  const double sx = w / 800.0, sy = h / 480.0;
-  const int left = int(100 * sx), right = int(150 * sx), top = int(100 * sy), bottom = int(140 * sy);
-  EXPECT_TRUE(near(canvas.pixel(left + 1, top + 1), kRed));
-  EXPECT_TRUE(near(canvas.pixel(right - 2, bottom - 2), kRed));
-  EXPECT_TRUE(near(canvas.pixel(left - 2, top + 5), kWhite));
-  EXPECT_TRUE(near(canvas.pixel(right + 1, top + 5), kWhite));
-  EXPECT_TRUE(near(canvas.pixel(left + 5, top - 2), kWhite));
-  EXPECT_TRUE(near(canvas.pixel(left + 5, bottom + 1), kWhite));
+  const double scale = std::min(w / 800.0, h / 480.0);
+  const int offX = int((w - 800 * scale) / 2), offY = int((h - 480 * scale) / 2);
+  auto at = [&](double x, double y) { return canvas.pixel(int(offX + x * scale), int(offY + y * scale)); };
+  EXPECT_TRUE(near(at(101, 101), kRed));
+  EXPECT_TRUE(near(at(148, 138), kRed));
+  EXPECT_TRUE(near(at(97, 110), kWhite));
+  EXPECT_TRUE(near(at(152, 110), kWhite));
+  EXPECT_TRUE(near(at(110, 97), kWhite));
+  EXPECT_TRUE(near(at(110, 142), kWhite));
+  EXPECT_TRUE(near(at(5, 5), kBlue));
+  if (offX > 2) {
+    EXPECT_TRUE(near(canvas.pixel(offX / 2, h / 2), kBlack)) << "a bar at the side";
+    EXPECT_TRUE(near(canvas.pixel(offX - 1, offY + 5), kBlack)) << "the blue box stops at the stage's edge";
+    EXPECT_TRUE(near(canvas.pixel(w - 1 - offX / 2, h / 2), kBlack));
+  }
+  if (offY > 2) {
+    EXPECT_TRUE(near(canvas.pixel(w / 2, offY / 2), kBlack)) << "a bar above";
+    EXPECT_TRUE(near(canvas.pixel(offX + 5, offY - 1), kBlack)) << "the blue box stops at the stage's edge";
+    EXPECT_TRUE(near(canvas.pixel(w / 2, h - 1 - offY / 2), kBlack));
+  }
   EXPECT_EQ(canvas.outputWidth(), w);
   EXPECT_EQ(canvas.outputHeight(), h);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ExactFitTest,
+INSTANTIATE_TEST_SUITE_P(Sizes, LetterboxTest,
                          ::testing::Values(FitCase{800, 480}, FitCase{1600, 480}, FitCase{400, 960},
-                                           FitCase{1280, 720}),
+                                           FitCase{1280, 720}, FitCase{1000, 700}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" +
                                   std::to_string(info.param.height);
                          });
 
-TEST_F(RenderTest, TextStretchesWithTheStage) {
-  // The same label at 1600 x 480 is twice as wide and as tall as at 800 x 480.
+// A round button stays round and a text keeps its shape: the same label and disc are as large
+// at 1600 x 480 (bars at the sides) as at 800 x 480, and twice as large at 1600 x 960.
+TEST_F(RenderTest, ShapesAndTextKeepTheirProportions) {
   auto label = std::make_shared<TextField>("WWWW");
   label->setBox({100, 100, 300, 60});
   label->fontSize = 30;
   label->colour = 0;
   stage().addChild(label);
-  auto inkWidth = [](OffscreenCanvas& canvas, int y0, int y1) {
-    int first = canvas.width(), last = -1;
-    for (int y = y0; y < y1; ++y)
-      for (int x = 0; x < canvas.width(); ++x)
-        if (canvas.pixel(x, y).r < 100) {
-          first = std::min(first, x);
-          last = std::max(last, x);
-        }
-    return last - first;
+  shape("disc", {500, 100, 100, 100}, [](const Clip& c, Canvas& cv) { cv.fillEllipse(c.localBox(), kRed); });
+  struct Ink {
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
   };
-  OffscreenCanvas narrow(800, 480), wide(1600, 480);
-  render(narrow);
-  render(wide);
-  const int a = inkWidth(narrow, 100, 160), b = inkWidth(wide, 100, 160);
-  ASSERT_GT(a, 40);
-  EXPECT_NEAR(b, 2 * a, 6);
+  // The ink of one kind, read inside the stage's box only (the bars are black too).
+  auto inkOf = [](OffscreenCanvas& canvas, int left, int right, auto isInk) {
+    Ink ink;
+    for (int y = 0; y < canvas.height(); ++y)
+      for (int x = left; x < right; ++x)
+        if (isInk(canvas.pixel(x, y))) {
+          ink.left = std::min(ink.left, x);
+          ink.right = std::max(ink.right, x);
+          ink.top = std::min(ink.top, y);
+          ink.bottom = std::max(ink.bottom, y);
+        }
+    return ink;
+  };
+  auto dark = [](Colour c) { return c.r < 100 && c.g < 100 && c.b < 100; };
+  auto red = [](Colour c) { return c.r > 200 && c.g < 80 && c.b < 80; };
+  OffscreenCanvas plain(800, 480), wide(1600, 480), big(1600, 960);
+  for (OffscreenCanvas* c : {&plain, &wide, &big}) render(*c);
+  const Ink text = inkOf(plain, 0, 800, dark), disc = inkOf(plain, 0, 800, red);
+  ASSERT_GT(text.width(), 40);
+  EXPECT_NEAR(disc.width(), disc.height(), 2) << "round at the stage's own size";
+
+  const Ink wideText = inkOf(wide, 400, 1200, dark), wideDisc = inkOf(wide, 400, 1200, red);
+  EXPECT_NEAR(wideDisc.width(), disc.width(), 1) << "as large between bars";
+  EXPECT_NEAR(wideDisc.height(), disc.height(), 1);
+  EXPECT_NEAR(wideDisc.left, disc.left + 400, 1) << "centred";
+  EXPECT_NEAR(wideText.width(), text.width(), 2);
+  EXPECT_NEAR(wideText.height(), text.height(), 2);
+
+  const Ink bigText = inkOf(big, 0, 1600, dark), bigDisc = inkOf(big, 0, 1600, red);
+  EXPECT_NEAR(bigDisc.width(), 2 * disc.width(), 3);
+  EXPECT_NEAR(bigDisc.height(), 2 * disc.height(), 3);
+  EXPECT_NEAR(bigText.width(), 2 * text.width(), 6);
+  EXPECT_NEAR(bigText.height(), 2 * text.height(), 6);
 }
 
 TEST_F(RenderTest, StrokesDrawOutlinesOnly) {

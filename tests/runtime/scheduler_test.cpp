@@ -1,8 +1,10 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "runtime/scheduler.h"
 #include "runtime/timer.h"
+#include "runtime/tween.h"
 #include "runtime_fixture.h"
 
 namespace rt::test {
@@ -125,6 +127,59 @@ TEST_F(SchedulerTest, TimerCountsStopsAndCompletes) {
   EXPECT_TRUE(done);
   EXPECT_EQ(once.currentCount(), 2);
   EXPECT_FALSE(once.running());
+}
+
+// What a window sleeps until: the next thing that can change anything. A tick counts only while
+// it moves something (a tween, a playing clip, a per-frame step); the idle threshold wakes it on
+// the tick that fires Idle.
+TEST_F(SchedulerTest, NextDueIsTheFirstThingThatCanChangeAnything) {
+  const double tick = 1000.0 / 24;
+  EXPECT_TRUE(std::isinf(runtime->nextDue())) << "a still stage with nothing pending";
+
+  const TaskId later = scheduler().delay(5000, note("later"), kShellOwner);
+  EXPECT_DOUBLE_EQ(runtime->nextDue(), 5000);
+
+  auto moving = box("moving", {0, 0, 10, 10});
+  Tween::to(*moving, 100, {{TweenProp::X, 50}});
+  EXPECT_DOUBLE_EQ(runtime->nextDue(), tick) << "a tween runs on the next tick";
+  scheduler().advance(200);
+  EXPECT_DOUBLE_EQ(runtime->nextDue(), 5000) << "the tween is over";
+
+  auto looping = box("looping", {0, 0, 10, 10});
+  looping->setFrames(3);
+  looping->play();
+  EXPECT_NEAR(runtime->nextDue(), scheduler().tickAtOrAfter(scheduler().now() + 1e-6), 1e-9);
+  looping->stop();
+
+  const TaskId each = scheduler().everyFrame([] {}, kShellOwner);
+  EXPECT_LT(runtime->nextDue(), 5000) << "a per-frame step runs every tick";
+  scheduler().cancel(each);
+  scheduler().cancel(later);
+
+  runtime->lifecycle().setIdleThreshold(1000);
+  runtime->lifecycle().noteInput(scheduler().now());
+  const double idleAt = scheduler().now() + 1000;
+  EXPECT_DOUBLE_EQ(runtime->nextDue(), scheduler().tickAtOrAfter(idleAt));
+  EXPECT_GE(runtime->nextDue(), idleAt);
+  EXPECT_LT(runtime->nextDue(), idleAt + tick);
+}
+
+// A driver that slept through quiet ticks catches up at once; what is due then runs as it would
+// have, and the tick count is what running every tick would have left.
+TEST_F(SchedulerTest, QuietTicksPassWithoutRunning) {
+  const double tick = 1000.0 / 24;
+  int ticks = 0;
+  scheduler().onTick = [&] { ++ticks; };
+  scheduler().tickBusy = [] { return false; };
+  scheduler().delay(10000, note("due"), kShellOwner);
+
+  runtime->passQuietTime(60000);
+  EXPECT_LT(scheduler().now(), 10000) << "never past what is due";
+  EXPECT_GT(scheduler().now(), 10000 - 2 * tick);
+  scheduler().runUntil(10000);
+  EXPECT_EQ(trace, (std::vector<std::string>{"due"}));
+  EXPECT_LE(ticks, 1) << "the quiet ticks were counted, not run";
+  EXPECT_EQ(scheduler().ticks(), 240u) << "tick 240 falls on 10000 ms";
 }
 
 }  // namespace

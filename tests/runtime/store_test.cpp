@@ -325,6 +325,7 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideKeptAndNeverOverwritten) {
     EXPECT_EQ(readBytes(aside), c.bytes);
     EXPECT_EQ(Store("lvl", damaged).getNumber("fresh"), 1);
 
+    stores.flushAll();  // its durable copy is written before the folder goes
     fs::remove_all(dir.path());
     fs::create_directories(dir.path());
   }
@@ -558,6 +559,7 @@ TEST_F(StoreTest, FailedFlushReportsAndKeepsMemoryAndOldFile) {
     Store* store = stores.open("s");
     store->set("k", "old");
     ASSERT_TRUE(store->flush());
+    stores.flushAll();  // durable before the way is blocked
     const std::string oldBytes = readBytes(saveDir / "s.json");
 
     c.obstruct(saveDir);
@@ -584,6 +586,7 @@ TEST_F(StoreTest, FailedFlushReportsAndKeepsMemoryAndOldFile) {
     EXPECT_EQ(Store("s", saveDir / "s.json").values(), before);
     EXPECT_FALSE(fs::exists(saveDir / "s.json.tmp"));
 
+    stores.flushAll();
     fs::remove_all(saveDir);
   }
 }

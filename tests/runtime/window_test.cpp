@@ -1,11 +1,16 @@
 // The desktop driver without a real display: SDL's dummy video driver gives it a window in
 // memory; an unusable driver must give a clear message and an error code, not a crash.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "runtime/canvas.h"
 #include "runtime/sdl/window.h"
+#include "runtime/tween.h"
 #include "runtime_fixture.h"
 
 namespace rt::test {
@@ -81,6 +86,97 @@ TEST_F(WindowTest, WaitsForWhatBootsBesideItsOpening) {
     EXPECT_TRUE(ran);
     EXPECT_EQ(Log::contains("first frame shown"), booted);
   }
+}
+
+// A still stage is drawn once and then left alone, even with a step pending that draws nothing
+// new; a frame is drawn again only while something moves, and no more often than the ticks move it.
+TEST_F(WindowTest, AStillStageIsDrawnOnce) {
+  useDriver("dummy");
+  auto still = box("still", {0, 0, 40, 40});
+  still->art = [](const Clip& c, Canvas& canvas) { canvas.fillRect(c.localBox(), Colour::hex(0xFF0000)); };
+  int ran = 0;
+  for (double at : {150, 400, 650}) scheduler().delay(at, [&] { ++ran; }, kShellOwner);
+  int frames = 0;
+  WindowOptions options;
+  options.runForMs = 800;
+  options.framesShown = &frames;
+  ASSERT_EQ(runWindow(*runtime, options), 0);
+  EXPECT_EQ(ran, 3);
+  // The first frame, and at most once more when the window reports itself shown.
+  EXPECT_LE(frames, 2) << "nothing changed after the first frame";
+}
+
+TEST_F(WindowTest, AMovingClipIsDrawnOnItsTicksOnly) {
+  useDriver("dummy");
+  WindowOptions options;
+  auto moving = box("moving", {0, 0, 40, 40});
+  moving->art = [](const Clip& c, Canvas& canvas) { canvas.fillRect(c.localBox(), Colour::hex(0xFF0000)); };
+  int animated = 0;
+  scheduler().delay(100, [&] {
+    Tween::to(*moving, 500, {{TweenProp::X, 600}});
+  }, kShellOwner);
+  options.runForMs = 800;
+  options.framesShown = &animated;
+  ASSERT_EQ(runWindow(*runtime, options), 0);
+  EXPECT_GE(animated, 8) << "a 500 ms tween shows on about 12 ticks";
+  EXPECT_LE(animated, 16) << "no frame is drawn between ticks, nor after the tween ends";
+}
+
+// The stage keeps its proportions in a window of another shape; a tap lands where the stage
+// point under it is drawn, and a press on a bar presses nothing.
+TEST_F(WindowTest, TapsMapThroughTheLetterbox) {
+  useDriver("dummy");
+  std::vector<Point> presses;
+  auto target = box("target", {0, 0, 800, 480});
+  target->on(PointerType::Press, "note", [&](PointerEvent& e) { presses.push_back({e.stageX, e.stageY}); });
+  auto send = [](Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+  };
+  // 1000 x 700: the stage is drawn 1000 x 600 with bars of 50 above and below.
+  scheduler().delay(50, [&] {
+    send(SDL_MOUSEBUTTONDOWN, 500, 350);
+    send(SDL_MOUSEBUTTONUP, 500, 350);
+    send(SDL_MOUSEBUTTONDOWN, 125, 50 + 75);
+    send(SDL_MOUSEBUTTONUP, 125, 125);
+    send(SDL_MOUSEBUTTONDOWN, 500, 20);  // on the top bar
+    send(SDL_MOUSEBUTTONUP, 500, 20);
+  }, kShellOwner);
+  WindowOptions options;
+  options.width = 1000;
+  options.height = 700;
+  options.runForMs = 300;
+  ASSERT_EQ(runWindow(*runtime, options), 0);
+  ASSERT_EQ(presses.size(), 2u);
+  EXPECT_NEAR(presses[0].x, 400, 1e-9);
+  EXPECT_NEAR(presses[0].y, 240, 1e-9);
+  EXPECT_NEAR(presses[1].x, 100, 1e-9);
+  EXPECT_NEAR(presses[1].y, 60, 1e-9);
+}
+
+// With nothing due the window waits for input alone; the clock still follows real time, so a tap
+// after a long look lands at the time it was made.
+TEST_F(WindowTest, TheClockFollowsRealTimeWhileTheWindowWaitsForInput) {
+  useDriver("dummy");
+  std::thread player;
+  scheduler().delay(0, [&] {
+    player = std::thread([] {
+      SDL_Delay(1300);
+      SDL_Event e{};
+      e.type = SDL_USEREVENT;
+      SDL_PushEvent(&e);
+      SDL_Delay(100);
+      e.type = SDL_QUIT;
+      SDL_PushEvent(&e);
+    });
+  }, kShellOwner);
+  ASSERT_EQ(runWindow(*runtime), 0);
+  player.join();
+  EXPECT_GE(scheduler().now(), 1250) << "the long wait was not dropped from the clock";
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+#include "runtime/durable_writer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <set>
+#include <utility>
+
+#include "runtime/file_sync.h"
+
+namespace rt {
+
+std::filesystem::path durableCopyOf(const std::filesystem::path& file) {
+  std::filesystem::path copy = file;
+  copy += ".durable";
+  return copy;
+}
+
+DurableWriter::~DurableWriter() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void DurableWriter::submit(const std::filesystem::path& copy, std::string bytes) {
+  bool first = false;
+  {
+    std::lock_guard lock(mutex_);
+    first = pending_.empty();  // else the writer is already gathering: no need to wake it
+    pending_[copy] = std::move(bytes);
+    ++handed_;
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+  }
+  if (first) wake_.notify_one();
+}
+
+void DurableWriter::waitDurable() {
+  std::unique_lock lock(mutex_);
+  const std::uint64_t target = handed_;
+  if (durable_ >= target) return;
+  ++waiting_;
+  wake_.notify_one();  // no more gathering: someone waits
+  written_.wait(lock, [&] { return durable_ >= target; });
+  --waiting_;
+}
+
+std::vector<std::string> DurableWriter::takeFailures() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(failures_, std::vector<std::string>{});
+}
+
+std::uint64_t DurableWriter::batches() const {
+  std::lock_guard lock(mutex_);
+  return batches_;
+}
+
+void DurableWriter::run() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wake_.wait(lock, [&] { return stopping_ || !pending_.empty(); });
+    if (pending_.empty()) return;  // stopping, with nothing left
+    // Gathers the changes of a short while into one batch, unless someone waits for them.
+    wake_.wait_for(lock, kGatherFor, [&] { return stopping_ || waiting_ > 0; });
+    std::map<std::filesystem::path, std::string> batch;
+    batch.swap(pending_);
+    const std::uint64_t upTo = handed_;
+    lock.unlock();
+    writeBatch(batch);
+    lock.lock();
+    durable_ = upTo;
+    ++batches_;
+    written_.notify_all();
+  }
+}
+
+void DurableWriter::writeBatch(std::map<std::filesystem::path, std::string>& batch) {
+  std::vector<std::string> failed;
+  std::set<std::filesystem::path> folders;
+  std::vector<const std::filesystem::path*> written;
+  auto fail = [&](const std::filesystem::path& copy, const char* what) {
+    failed.push_back("could not keep the durable copy " + copy.string() + " (" + what + ": " +
+                     std::strerror(errno) + ")");
+  };
+  for (const auto& [copy, bytes] : batch) {
+    std::filesystem::path temp = copy;
+    temp += ".tmp";
+    // Only this thread writes the copy and its temp; one left by a killed run is overwritten
+    // (a link in its place is removed, never followed).
+    auto create = [&] { return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644); };
+    int fd = create();
+    if (fd < 0 && errno == ELOOP && ::unlink(temp.c_str()) == 0) fd = create();
+    if (fd < 0) {
+      fail(copy, "creating its temp file");
+      continue;
+    }
+    const bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !ok) {
+      fail(copy, "writing its temp file");
+      ::unlink(temp.c_str());
+      continue;
+    }
+    if (::rename(temp.c_str(), copy.c_str()) != 0) {
+      fail(copy, "putting it in place");
+      ::unlink(temp.c_str());
+      continue;
+    }
+    folders.insert(copy.parent_path());
+    written.push_back(&copy);
+  }
+  // One fsync per folder: it makes the copies' renames durable, and the store files' own.
+  std::set<std::filesystem::path> unsynced;
+  for (const auto& folder : folders)
+    if (!fsyncFolder(folder)) {
+      unsynced.insert(folder);
+      failed.push_back("could not sync the save folder " + folder.string() + " (" + std::strerror(errno) + ")");
+    }
+  if (onDurable)
+    for (const auto* copy : written)
+      if (!unsynced.count(copy->parent_path())) onDurable(*copy, batch[*copy]);
+  if (failed.empty()) return;
+  std::lock_guard lock(mutex_);
+  for (auto& f : failed) failures_.push_back(std::move(f));
+}
+
+}  // namespace rt
