@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/level_root.h"
+#include "runtime/game_name.h"
 
 namespace levels::kit {
 namespace {
@@ -16,7 +17,7 @@ std::shared_ptr<const engine::LevelSpec> Level::spec() const {
   auto s = std::make_shared<engine::LevelSpec>();
   const Declaration& d = declaration_;
   s->number = d.number;
-  s->title = "Escape: level " + std::to_string(d.number);
+  s->title = std::string(rt::kGameName) + ": level " + std::to_string(d.number);
   s->storeName = d.store;
   s->layout = d.layout;
   s->restore = d.restore;
