@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/hud_layout.h"
+
 namespace engine::art {
 
 void button(rt::Canvas& c, const rt::Rect& box, const std::string& caption, rt::Colour fill,
@@ -9,7 +11,14 @@ void button(rt::Canvas& c, const rt::Rect& box, const std::string& caption, rt::
   double r = std::min(box.w, box.h) / 4;
   c.fillRoundRect(box, r, fill);
   c.strokeRoundRect(box, r, kInk, 1.5);
-  c.text(caption, box, std::clamp(box.h * 0.45, 10.0, 20.0), ink, rt::Align::Centre, true);
+  c.text(caption, box, captionSize(caption, box, std::clamp(box.h * 0.45, kSmallestText, 20.0)), ink,
+         rt::Align::Centre, true);
+}
+
+void shadeBehind(rt::Canvas& c, const rt::Clip& panel) {
+  const rt::Point origin = panel.stageToLocal({0, hud::kTopBar.h});
+  const rt::Point end = panel.stageToLocal({hud::kInventoryColumn.x, hud::kBack.y});
+  c.fillRect({origin.x, origin.y, end.x - origin.x, end.y - origin.y}, kShade);
 }
 
 void panel(rt::Canvas& c, const rt::Rect& box, const std::string& title) {
@@ -62,14 +71,22 @@ void item(rt::Canvas& c, const rt::Rect& box, const std::string& name, double ke
   rt::Rect words{inner.x + 2, inner.y + 2, inner.w - 4, inner.h - 4 - keepClear};
   if (!look.empty()) {  // the picture above, the name in a line below it
     const std::size_t colon = look.find(':');
-    const double nameH = std::max(12.0, words.h * 0.32);
+    const double nameH = std::max(14.0, words.h * 0.32);
     lookPicture(c, {words.x, words.y, words.w, words.h - nameH - 1}, look.substr(0, colon),
                 colon == std::string::npos ? "" : look.substr(colon + 1));
     words = {words.x, words.y + words.h - nameH, words.w, nameH};
-    c.text(name, words, fitSize(name, words, std::min(12.0, nameH * 0.8)), kInk, rt::Align::Centre, true);
+    c.text(name, words, fitSize(name, words, std::max(kSmallestText, std::min(12.0, nameH * 0.8))), kInk,
+           rt::Align::Centre, true);
     return;
   }
-  c.text(name, words, fitSize(name, words, std::clamp(inner.h * 0.28, 10.0, 16.0)), kInk, rt::Align::Centre, true);
+  const double size = fitSize(name, words, std::clamp(inner.h * 0.28, kSmallestText, 16.0), 1);
+  if (size >= kSmallestText) {
+    c.text(name, words, size, kInk, rt::Align::Centre, true);
+    return;
+  }
+  // A long word that bold cannot fit at a readable size: the plain face, which runs narrower,
+  // over the tag's whole width.
+  c.text(name, {box.x + 1, words.y, box.w - 2, words.h}, kSmallestText, kInk, rt::Align::Centre, false);
 }
 
 namespace {
@@ -126,6 +143,12 @@ double fitSize(const std::string& text, const rt::Rect& box, double size, double
     if (fits && lines * s * 1.2 <= box.h) return s;
   }
   return smallest;
+}
+
+double captionSize(const std::string& text, const rt::Rect& box, double size) {
+  const double mx = std::max(3.0, size * 0.35), my = std::max(2.0, size * 0.2);
+  const rt::Rect inner{box.x + mx, box.y + my, box.w - 2 * mx, box.h - 2 * my};
+  return fitSize(text, inner, size, std::min(size, kSmallestText));
 }
 
 }  // namespace engine::art

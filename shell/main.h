@@ -191,6 +191,7 @@ class Main : public rt::Clip, public rt::LevelHost {
   void showNotSupported();
   bool advertsUsable() const;
   bool socialUsable() const;
+  bool deviceShareUsable() const;
   std::string setting(const char* key) const;
 
   // game screen

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/art.h"
+
 namespace engine::kind_art {
 
 unsigned pieceColour(int kind) {
@@ -19,12 +21,20 @@ void panel(rt::Canvas& c, const rt::Rect& r, unsigned fill) {
 void key(rt::Canvas& c, const rt::Rect& r, const std::string& text, unsigned fill, unsigned ink) {
   c.fillRoundRect(r, 6, rt::Colour::hex(fill));
   c.strokeRoundRect(r, 6, rt::Colour::hex(kKeyEdge), 2);
-  if (!text.empty()) c.text(text, r, fitSize(r, text.size()), rt::Colour::hex(ink), rt::Align::Centre, true);
+  if (!text.empty())
+    c.text(text, r, art::captionSize(text, r, fitSize(r, text.size())), rt::Colour::hex(ink), rt::Align::Centre, true);
 }
 
 void caption(rt::Canvas& c, const rt::Rect& r, const std::string& text, double size, unsigned ink,
              bool bold) {
-  c.text(text, r, size, rt::Colour::hex(ink), rt::Align::Centre, bold);
+  c.text(text, r, art::captionSize(text, r, size), rt::Colour::hex(ink), rt::Align::Centre, bold);
+}
+
+double captionSize(const std::string& text, const rt::Rect& r, double size) { return art::captionSize(text, r, size); }
+
+void roundCaption(rt::Canvas& c, const rt::Rect& r, const std::string& text, double size, unsigned ink, bool bold) {
+  const rt::Rect held{r.x + r.w * 0.15, r.y + r.h * 0.15, r.w * 0.7, r.h * 0.7};
+  c.text(text, r, art::captionSize(text, held, size), rt::Colour::hex(ink), rt::Align::Centre, bold);
 }
 
 void opened(rt::Canvas& c, const rt::Rect& r, const std::string& label, double progress) {
@@ -39,7 +49,7 @@ void opened(rt::Canvas& c, const rt::Rect& r, const std::string& label, double p
 double fitSize(const rt::Rect& r, std::size_t chars) {
   const double byHeight = r.h * 0.55;
   const double byWidth = chars == 0 ? byHeight : (r.w - 8) * 1.3 / static_cast<double>(chars);
-  return std::max(8.0, std::min(byHeight, byWidth));
+  return std::max(art::kSmallestText, std::min(byHeight, byWidth));
 }
 
 }  // namespace engine::kind_art

@@ -5,6 +5,7 @@
 #include "engine/art.h"
 #include "engine/caption_button.h"
 #include "engine/container.h"
+#include "engine/hud_layout.h"
 #include "engine/drop_target.h"
 #include "engine/item_holder.h"
 #include "engine/kinds/hotspot_highlight.h"
@@ -32,6 +33,10 @@ rt::Colour darker(unsigned rgb) {
 
 }  // namespace
 
+namespace {
+constexpr double kCloseLeft = engine::hud::kClose.x;
+}  // namespace
+
 rt::Placement backdrop(const std::string& title, unsigned colour, const std::string& subtitle) {
   return {"backdrop",
           [title, colour, subtitle] {
@@ -43,9 +48,17 @@ rt::Placement backdrop(const std::string& title, unsigned colour, const std::str
               // A floor along the bottom third, so a scene reads as a room.
               canvas.fillRect({r.x, r.y + r.h * 0.72, r.w, r.h * 0.28}, darker(colour));
               canvas.line({r.x, r.y + r.h * 0.72}, {r.x + r.w, r.y + r.h * 0.72}, engine::art::kInk, 2);
-              canvas.text(title, {r.x + 8, r.y + 2, r.w - 16, 26}, 20, engine::art::kInk, rt::Align::Left, true);
-              if (!subtitle.empty())
-                canvas.text(subtitle, {r.x + 8, r.y + 26, r.w - 16, 20}, 14, engine::art::kInk, rt::Align::Left);
+              // Title and subtitle share one line along the top, left clear of what a place sets
+              // below it: the title on the left, the subtitle on the right.
+              const double split = subtitle.empty() ? r.w : r.w * 0.42;
+              const rt::Rect left{r.x + 8, r.y + 1, split - 12, 21};
+              canvas.text(title, left, engine::art::fitSize(title, left, 18), engine::art::kInk, rt::Align::Left, true);
+              if (!subtitle.empty()) {
+                // It ends short of where an inner view's close button stands.
+                const rt::Rect right{r.x + split + 4, r.y + 1, kCloseLeft - 8 - (r.x + split + 4), 21};
+                canvas.text(subtitle, right, engine::art::fitSize(subtitle, right, 14), engine::art::kInk,
+                            rt::Align::Right);
+              }
             });
           },
           kArea, 1, 1, {}};

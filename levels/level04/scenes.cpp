@@ -52,7 +52,7 @@ std::vector<rt::Placement> study() {
   panel.width = 170;
   panel.height = 120;
   p.push_back(engine::flagGate({525, 80, 170, 120}, panel));
-  p.push_back(gate({525, 220, 190, 120}, "open7", "obj_hit44", 10, "Workshop door",
+  p.push_back(gate({510, 220, 190, 120}, "open7", "obj_hit44", 10, "Workshop door",
                    {sceneButton(2, {20, 50, 150, 48}, "To the workshop")}));
   revealButton(p, "open36");
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(4);
@@ -95,7 +95,7 @@ std::vector<rt::Placement> office() {
   viewButton(p, 24, slot(2, 1), "Photo");
   viewButton(p, 31, slot(2, 2), "Windowsill");
   p.push_back(sceneButton(2, way(0), "To the workshop"));
-  p.push_back(gate({535, 150, 190, 120}, "obj_hit16", "open17", 8, "Playroom door",
+  p.push_back(gate({510, 150, 190, 120}, "obj_hit16", "open17", 8, "Playroom door",
                    {sceneButton(4, {20, 50, 150, 48}, "To the playroom")}));
   revealButton(p, "open38");
   return p;
