@@ -1,5 +1,7 @@
 #include "levels/level13/rattling_door.h"
 
+#include <cmath>
+
 #include "engine/art.h"
 #include "runtime/canvas.h"
 
@@ -11,6 +13,9 @@ RattlingDoor::RattlingDoor(RattlingDoorParams params)
          [] {
            auto handle = std::make_shared<rt::Clip>("DoorHandle");
            handle->art = [](const rt::Clip& c, rt::Canvas& canvas) {
+             // While the door rattles, the handle shakes from side to side.
+             const rt::Clip* door = c.parent();
+             if (door && door->isPlaying()) canvas.translate(6 * std::sin(door->currentFrame() * 1.9), 0);
              const rt::Rect r = c.localBox();
              canvas.fillRoundRect(r, 8, rt::Colour::hex(0x8A8F98));
              canvas.strokeRoundRect(r, 8, engine::art::kInk, 2);
