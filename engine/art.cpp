@@ -1,6 +1,8 @@
 #include "engine/art.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 
 #include "engine/hud_layout.h"
 
@@ -62,12 +64,55 @@ void lookPicture(rt::Canvas& c, const rt::Rect& r, const std::string& shape, con
   }
 }
 
+// Light tag colours, each far enough from the others and dark ink readable on all.
+rt::Colour variantColour(int variant) {
+  static constexpr unsigned kColours[] = {0xE8C547, 0x9CCBEB, 0xA8D99A, 0xF0A8C0, 0xC8B4E8, 0xF2B27A, 0x8FD6CC, 0xD8D8D8};
+  return rt::Colour::hex(kColours[static_cast<std::size_t>(variant - 1) % std::size(kColours)]);
+}
+
+// A small dark mark in the tag's corner, one shape a variant, so colour is never the only sign.
+void variantMark(rt::Canvas& c, const rt::Rect& r, int variant) {
+  const double cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+  switch ((variant - 1) % 6) {
+    case 0:
+      c.fillEllipse(r, kInk);
+      break;
+    case 1:
+      c.fillRect(r, kInk);
+      break;
+    case 2:
+      c.strokeEllipse(r, kInk, 2.5);
+      break;
+    case 3:  // a plus
+      c.line({r.x, cy}, {r.x + r.w, cy}, kInk, 3);
+      c.line({cx, r.y}, {cx, r.y + r.h}, kInk, 3);
+      break;
+    case 4:
+      c.strokeRect(r, kInk, 2.5);
+      break;
+    default:  // a cross
+      c.line({r.x, r.y}, {r.x + r.w, r.y + r.h}, kInk, 3);
+      c.line({r.x + r.w, r.y}, {r.x, r.y + r.h}, kInk, 3);
+      break;
+  }
+  // Beyond six, the count of marks along the tag's top tells them apart.
+  for (int k = 0; k < (variant - 1) / 6; ++k) c.fillEllipse({r.x - 8 - 7.0 * k, r.y + 3, 4, 4}, kInk);
+}
+
 }  // namespace
 
-void item(rt::Canvas& c, const rt::Rect& box, const std::string& name, double keepClear, const std::string& look) {
+void item(rt::Canvas& c, const rt::Rect& box, const std::string& name, double keepClear, const std::string& lookAndVariant) {
+  // A variant ("note:Safe|2") sets the item apart from others of the same name and look.
+  std::string look = lookAndVariant;
+  int variant = 0;
+  if (const std::size_t bar = look.find('|'); bar != std::string::npos) {
+    variant = std::atoi(look.c_str() + bar + 1);
+    look.erase(bar);
+  }
   rt::Rect inner{box.x + 4, box.y + 4, box.w - 8, box.h - 8};
-  c.fillRoundRect(inner, 8, kItem);
+  c.fillRoundRect(inner, 8, variant > 0 ? variantColour(variant) : kItem);
   c.strokeRoundRect(inner, 8, kInk, 1.5);
+  if (variant > 0) variantMark(c, {inner.x + inner.w - 13, inner.y + 3, 10, 10}, variant);
   rt::Rect words{inner.x + 2, inner.y + 2, inner.w - 4, inner.h - 4 - keepClear};
   if (!look.empty()) {  // the picture above, the name in a line below it
     const std::size_t colon = look.find(':');
