@@ -1,6 +1,7 @@
 #include "engine/art.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <iterator>
 
@@ -15,6 +16,15 @@ void button(rt::Canvas& c, const rt::Rect& box, const std::string& caption, rt::
   c.strokeRoundRect(box, r, kInk, 1.5);
   c.text(caption, box, captionSize(caption, box, std::clamp(box.h * 0.45, kSmallestText, 20.0)), ink,
          rt::Align::Centre, true);
+}
+
+std::string inState(const std::string& state, const std::string& name) {
+  if (name.empty()) return state;
+  std::string rest = name;
+  // A first word in capitals throughout (a name like "UV lamp") keeps them.
+  const bool acronym = rest.size() > 1 && std::isupper(static_cast<unsigned char>(rest[1]));
+  if (!acronym) rest[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rest[0])));
+  return state + " " + rest;
 }
 
 void shadeBehind(rt::Canvas& c, const rt::Clip& panel) {

@@ -24,6 +24,10 @@ inline const rt::Colour kDim = rt::Colour::hex(0x6E6E6E);  // a switched-off but
 // The smallest text a player reads on the stage.
 inline constexpr double kSmallestText = 11;
 
+// What a thing says of itself in a state, without a tag on its name: "Open door" for "Door",
+// "Empty cabinet" for "Cabinet" (the state's word, then the name with a small first letter).
+std::string inState(const std::string& state, const std::string& name);
+
 // A rounded button with a centred caption.
 void button(rt::Canvas& c, const rt::Rect& box, const std::string& caption,
             rt::Colour fill = kButton, rt::Colour ink = kButtonText);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/art.h"
 #include "engine/kinds/kind_art.h"
 #include "engine/kinds/name_number.h"
 #include "engine/level_access.h"
@@ -158,7 +159,7 @@ void MultiStepProp::draw(rt::Canvas& canvas) const {
   const bool open = currentFrame() == totalFrames();
   kind_art::panel(canvas, r, open ? kind_art::kSolved : kind_art::kPanel);
   const std::string title = params_.caption.empty() ? "Mechanism" : params_.caption;
-  kind_art::caption(canvas, {0, 6, w, 24}, open ? title + " (open)" : title, 18, kind_art::kLightInk, true);
+  kind_art::caption(canvas, {0, 6, w, 24}, open ? art::inState("Open", title) : title, 18, kind_art::kLightInk, true);
 
   // One pip a stage: filled once open, the next one growing while its opening plays.
   const int k = stageCount();

@@ -8,6 +8,7 @@
 #include "engine/hud_layout.h"
 #include "engine/drop_target.h"
 #include "engine/item_holder.h"
+#include "engine/level_access.h"
 #include "engine/kinds/hotspot_highlight.h"
 #include "engine/kinds/hotspot_reveal_button.h"
 #include "engine/pickup.h"
@@ -37,10 +38,34 @@ namespace {
 constexpr double kCloseLeft = engine::hud::kClose.x;
 }  // namespace
 
+Subtitle until(std::string text, engine::Flags once, std::string then) {
+  return [text = std::move(text), once = std::move(once), then = std::move(then)](const engine::LevelAccess& level) {
+    return level.all(once) ? then : text;
+  };
+}
+
+Subtitle emptySockets(int k, int first) {
+  return [k, first](const engine::LevelAccess& level) -> std::string {
+    static const char* const kCounts[] = {"", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
+    int empty = 0;
+    for (int n = first; n < first + k; ++n) empty += level.flag("obj_hit" + std::to_string(n)) ? 0 : 1;
+    if (empty == 0) return "Every socket is filled";
+    const std::string count = empty < 9 ? kCounts[empty] : std::to_string(empty);
+    return count + (empty == 1 ? " empty socket" : " empty sockets");
+  };
+}
+
 rt::Placement backdrop(const std::string& title, unsigned colour, const std::string& subtitle) {
+  if (subtitle.empty()) return backdrop(title, colour, Subtitle{});
+  return backdrop(title, colour, Subtitle{[subtitle](const engine::LevelAccess&) { return subtitle; }});
+}
+
+rt::Placement backdrop(const std::string& title, unsigned colour, Subtitle said) {
   return {"backdrop",
-          [title, colour, subtitle] {
-            return picture([title, colour, subtitle](const rt::Clip& c, rt::Canvas& canvas) {
+          [title, colour, said] {
+            return picture([title, colour, said](const rt::Clip& c, rt::Canvas& canvas) {
+              const engine::LevelAccess* level = engine::findLevel(c);
+              const std::string subtitle = said && level ? said(*level) : std::string();
               // The top and bottom rows of the stage, behind the clock and the buttons, stay dark.
               canvas.fillRect({0, -kArea.y, kArea.w, 480}, rt::Colour::hex(0x2B2B33));
               const rt::Rect r = c.localBox();

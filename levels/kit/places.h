@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/kinds/puzzle_clip.h"
+#include "engine/level_access.h"
 #include "runtime/clip.h"
 
 namespace levels::kit {
@@ -19,9 +20,18 @@ namespace levels::kit {
 // The area of a place: left of the inventory, below the top buttons, above the bottom row.
 inline constexpr rt::Rect kArea{0, 40, 705, 392};
 
+// What a place says of itself beside its title, as the level stands now (empty: nothing).
+using Subtitle = std::function<std::string(const engine::LevelAccess&)>;
+// `text` until every flag of `once` is set, then `then` ("Locked", then "Open").
+Subtitle until(std::string text, engine::Flags once, std::string then);
+// How many of the sockets carrying obj_hit(first)..obj_hit(first+k-1) are still empty ("Five
+// empty sockets", ..., "One empty socket"), then that every socket is filled.
+Subtitle emptySockets(int k, int first);
+
 // The backdrop of a scene or view: a wall of `colour` with the place's title along its top and
-// an optional line under it saying what the place is about.
+// an optional line beside it saying what the place is about.
 rt::Placement backdrop(const std::string& title, unsigned colour, const std::string& subtitle = {});
+rt::Placement backdrop(const std::string& title, unsigned colour, Subtitle subtitle);
 
 // A clue card: a paper note with a heading and large lines (a code, an order, a layout).
 rt::Placement card(const std::string& name, rt::Rect box, const std::string& heading,

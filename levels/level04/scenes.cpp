@@ -48,7 +48,7 @@ std::vector<rt::Placement> study() {
   panel.hotspot = "zoom27";
   panel.hotspotFlag = "open7";
   panel.caption = "Wall panel";
-  panel.openCaption = "Wall panel (open)";
+  panel.openCaption = "Open wall panel";
   panel.width = 170;
   panel.height = 120;
   p.push_back(engine::flagGate({525, 80, 170, 120}, panel));

@@ -19,7 +19,7 @@ using namespace levels::kit;
 namespace {
 
 // The right-hand column: a prop on top, the way back below it.
-const rt::Rect kProp{520, 80, 180, 210};  // wide enough for "Trapdoor (open)" on one line
+const rt::Rect kProp{520, 80, 180, 210};  // wide enough for "Open trapdoor" on one line
 const rt::Rect kWayBack{520, 308, 180, 46};
 
 // A reveal button whose guarded highlights follow the room's own rules (the cellar's wall flashes

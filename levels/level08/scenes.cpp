@@ -39,7 +39,7 @@ std::vector<rt::Placement> parlour() {
   viewButton(p, 4, slot(1, 2), "Button panel");
   viewButton(p, 16, slot(2, 0), "Slip");
   // The stand that bars the way to the hall: two horse statues open it.
-  const rt::Rect stand{520, 80, 180, 270};  // wide enough for "Statue stand (open)" on one line
+  const rt::Rect stand{520, 80, 180, 270};  // wide enough for "Open statue stand" on one line
   p.push_back(highlight("zomhit1", around(stand)));
   p.push_back(socketStand("zm1", 2, 1, 7, "Statue stand", 10,
                           {sceneButton(2, {10, 150, stand.w - 20, 60}, "To the hall")}, stand));

@@ -193,6 +193,11 @@ std::vector<std::string> LevelSession::layoutFaults(const std::string& level) {
     if (keep) png = (std::filesystem::path(keep) / ("layout " + level + " " + place + ".png")).string();
     for (std::string& fault : rt::checkLayout(runtime_->stage(), level + " " + place, png, rules))
       out.push_back(std::move(fault));
+    // A name carries no state tag: what a thing shows says its state.
+    for (const std::string& text : rt::textsShown(runtime_->stage()))
+      for (const char* tag : {"(open", "(done)", "(locked)", "(lifted)", "(shut)"})
+        if (text.find(tag) != std::string::npos)
+          out.push_back(level + " " + place + ": \"" + text + "\" carries a state tag on its name");
   };
   reload();
   check("start screen");
