@@ -200,10 +200,11 @@ double fitSize(const std::string& text, const rt::Rect& box, double size, double
   return smallest;
 }
 
-double captionSize(const std::string& text, const rt::Rect& box, double size) {
+double captionSize(const std::string& text, const rt::Rect& box, double size, double smallest) {
+  // The glyph estimate runs a little short on some bold words: a few hundredths more room.
   const double mx = std::max(3.0, size * 0.35), my = std::max(2.0, size * 0.2);
-  const rt::Rect inner{box.x + mx, box.y + my, box.w - 2 * mx, box.h - 2 * my};
-  return fitSize(text, inner, size, std::min(size, kSmallestText));
+  const rt::Rect inner{box.x + mx, box.y + my, (box.w - 2 * mx) * 0.93, box.h - 2 * my};
+  return fitSize(text, inner, size, smallest > 0 ? smallest : std::min(size, kSmallestText));
 }
 
 }  // namespace engine::art

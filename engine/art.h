@@ -49,8 +49,8 @@ void item(rt::Canvas& c, const rt::Rect& box, const std::string& name, double ke
 // within the width and every line within the height. An estimate from the face's glyph widths,
 // on the safe side; never below `smallest`.
 double fitSize(const std::string& text, const rt::Rect& box, double size, double smallest = kSmallestText);
-// The size up to `size` at which a control's caption fits its box with a margin all round (a
-// caption given a size below the smallest keeps it).
-double captionSize(const std::string& text, const rt::Rect& box, double size);
+// The size up to `size` at which a control's caption fits its box with a margin all round, never
+// below `smallest` (by default the smallest text, or `size` when that is smaller still).
+double captionSize(const std::string& text, const rt::Rect& box, double size, double smallest = 0);
 
 }  // namespace engine::art

@@ -44,15 +44,19 @@ Subtitle until(std::string text, engine::Flags once, std::string then) {
   };
 }
 
-Subtitle emptySockets(int k, int first) {
-  return [k, first](const engine::LevelAccess& level) -> std::string {
+Subtitle stillUnfilled(int k, int first, std::string one, std::string many, std::string none) {
+  return [k, first, one = std::move(one), many = std::move(many), none = std::move(none)](
+             const engine::LevelAccess& level) -> std::string {
     static const char* const kCounts[] = {"", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
-    int empty = 0;
-    for (int n = first; n < first + k; ++n) empty += level.flag("obj_hit" + std::to_string(n)) ? 0 : 1;
-    if (empty == 0) return "Every socket is filled";
-    const std::string count = empty < 9 ? kCounts[empty] : std::to_string(empty);
-    return count + (empty == 1 ? " empty socket" : " empty sockets");
+    int left = 0;
+    for (int n = first; n < first + k; ++n) left += level.flag("obj_hit" + std::to_string(n)) ? 0 : 1;
+    if (left == 0) return none;
+    return (left < 9 ? std::string(kCounts[left]) : std::to_string(left)) + " " + (left == 1 ? one : many);
   };
+}
+
+Subtitle emptySockets(int k, int first) {
+  return stillUnfilled(k, first, "empty socket", "empty sockets", "Every socket is filled");
 }
 
 rt::Placement backdrop(const std::string& title, unsigned colour, const std::string& subtitle) {
@@ -120,7 +124,7 @@ rt::Placement sign(const std::string& name, rt::Rect box, const std::string& tex
             return picture([text, size](const rt::Clip& c, rt::Canvas& canvas) {
               const rt::Rect r = c.localBox();
               canvas.fillRoundRect(r, 4, rt::Colour::hex(0xFFFFFF, 190));
-              canvas.text(text, r, size, engine::art::kInk, rt::Align::Centre);
+              canvas.text(text, r, engine::art::captionSize(text, r, size), engine::art::kInk, rt::Align::Centre);
             });
           },
           box, 1, 1, {}};

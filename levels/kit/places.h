@@ -24,8 +24,10 @@ inline constexpr rt::Rect kArea{0, 40, 705, 392};
 using Subtitle = std::function<std::string(const engine::LevelAccess&)>;
 // `text` until every flag of `once` is set, then `then` ("Locked", then "Open").
 Subtitle until(std::string text, engine::Flags once, std::string then);
-// How many of the sockets carrying obj_hit(first)..obj_hit(first+k-1) are still empty ("Five
-// empty sockets", ..., "One empty socket"), then that every socket is filled.
+// How many of the places carrying obj_hit(first)..obj_hit(first+k-1) are still unfilled, in
+// words ("Three" + `many`, "One" + `one`), then `none` once all are filled.
+Subtitle stillUnfilled(int k, int first, std::string one, std::string many, std::string none);
+// The same for sockets: "Five empty sockets", ..., "One empty socket", "Every socket is filled".
 Subtitle emptySockets(int k, int first);
 
 // The backdrop of a scene or view: a wall of `colour` with the place's title along its top and

@@ -159,7 +159,8 @@ void addInnerViews(engine::LevelSpec& s) {
   {
     // The fourth clue piece: the other three fit into it; joined, they show the six dials' code.
     engine::SocketTargetParams join = sockets(3, 10, 2, 400, "Clue piece", 2, {codeCard("piececode", "Six dials", codes::kPieceDials, {10, 110, 380, 120})});
-    v["iner1"] = {backdrop("Close-up: a clue piece", kCloseUp, "Three pieces are missing"),
+    v["iner1"] = {backdrop("Close-up: a clue piece", kCloseUp,
+                           stillUnfilled(3, 10, "piece is missing", "pieces are missing", "The clue is whole")),
                   engine::socketTarget("zm10", {150, 100, 400, 240}, join)};
   }
   v["iner2"] = {backdrop("Close-up: an Object", kCloseUp, "Another Object fits in it"),

@@ -75,7 +75,8 @@ bool carried(const Clip* clip) {
 }  // namespace
 
 bool tappable(const Clip& clip) {
-  if (!clip.mouseEnabled) return false;
+  // The stage hears every tap that nothing else takes: it is the ground, not a control.
+  if (!clip.parent() || !clip.mouseEnabled) return false;
   if (!clip.hasListeners(PointerType::Press) && !clip.hasListeners(PointerType::Release) &&
       !clip.hasListeners(PointerType::Click))
     return false;
@@ -253,12 +254,12 @@ bool insideShape(const LayoutCanvas::Shape& s, double x, double y) {
 
 }  // namespace
 
-bool LayoutCanvas::marginFits(const DrawnText& t) const {
+bool LayoutCanvas::marginFits(const DrawnText& t, const Clip* owner) const {
   // The control's own face: the shapes it (or a part of it) filled before its label.
   std::vector<const Shape*> face;
   bool behind = false;
   for (const Shape& s : shapes) {
-    if (s.order >= t.order || s.alpha < 128 || !belongsTo(s.clip, t.control)) continue;
+    if (s.order >= t.order || s.alpha < 128 || !belongsTo(s.clip, owner)) continue;
     face.push_back(&s);
     if (sizeable(intersection(s.area, t.ink))) behind = true;
   }
@@ -309,7 +310,7 @@ std::vector<std::string> LayoutCanvas::faults(const LayoutRules& rules) const {
         break;
       }
     }
-    if (t.control && within(t.control->stageBounds(), b.x + b.w / 2, b.y + b.h / 2) && !marginFits(t))
+    if (t.control && within(t.control->stageBounds(), b.x + b.w / 2, b.y + b.h / 2) && !marginFits(t, t.control))
       out.push_back(inQuotes(t.text) + " has no margin inside its control " + t.control->path() + " (glyphs at " +
                     box(k) + ")");
     if (t.keptOut)

@@ -106,7 +106,8 @@ class LayoutCanvas : public OffscreenCanvas {
  private:
   void cover(const Rect& area, Colour c);
   void record(Form form, const Rect& r, double radius, Colour c);
-  bool marginFits(const DrawnText& t) const;
+  // Whether a ring a little outside the text's glyphs lies on the faces `owner` drew under it.
+  bool marginFits(const DrawnText& t, const Clip* owner) const;
   struct Entered {
     const Clip* clip;
     bool tappable;
