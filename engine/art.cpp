@@ -14,8 +14,8 @@ void button(rt::Canvas& c, const rt::Rect& box, const std::string& caption, rt::
   double r = std::min(box.w, box.h) / 4;
   c.fillRoundRect(box, r, fill);
   c.strokeRoundRect(box, r, kInk, 1.5);
-  c.text(caption, box, captionSize(caption, box, std::clamp(box.h * 0.45, kSmallestText, 20.0)), ink,
-         rt::Align::Centre, true);
+  const double size = captionSize(caption, box, std::clamp(box.h * 0.45, kSmallestText, 20.0));
+  c.text(caption, captionBox(box, size), size, ink, rt::Align::Centre, true);
 }
 
 std::string inState(const std::string& state, const std::string& name) {
@@ -202,9 +202,14 @@ double fitSize(const std::string& text, const rt::Rect& box, double size, double
 
 double captionSize(const std::string& text, const rt::Rect& box, double size, double smallest) {
   // The glyph estimate runs a little short on some bold words: a few hundredths more room.
-  const double mx = std::max(3.0, size * 0.35), my = std::max(2.0, size * 0.2);
-  const rt::Rect inner{box.x + mx, box.y + my, (box.w - 2 * mx) * 0.93, box.h - 2 * my};
+  rt::Rect inner = captionBox(box, size);
+  inner.w *= 0.93;
   return fitSize(text, inner, size, smallest > 0 ? smallest : std::min(size, kSmallestText));
+}
+
+rt::Rect captionBox(const rt::Rect& box, double size) {
+  const double mx = std::max(3.0, size * 0.35), my = std::max(2.0, size * 0.3);
+  return {box.x + mx, box.y + my, box.w - 2 * mx, box.h - 2 * my};
 }
 
 }  // namespace engine::art

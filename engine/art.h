@@ -52,5 +52,8 @@ double fitSize(const std::string& text, const rt::Rect& box, double size, double
 // The size up to `size` at which a control's caption fits its box with a margin all round, never
 // below `smallest` (by default the smallest text, or `size` when that is smaller still).
 double captionSize(const std::string& text, const rt::Rect& box, double size, double smallest = 0);
+// The box a caption of `size` is laid into inside `box`, so its lines break where captionSize
+// counted them.
+rt::Rect captionBox(const rt::Rect& box, double size);
 
 }  // namespace engine::art

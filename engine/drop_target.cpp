@@ -69,9 +69,9 @@ void DropTarget::draw(rt::Canvas& canvas) const {
   // the tags of what was put on it would lie under it and tell of the state before.
   const bool showsContents = done && !params_.contents.empty();
   if (!showsContents) {
-    const rt::Rect title{box.x + 2, box.y + 2, box.w - 4, 22};
-    canvas.text(params_.caption, title, art::fitSize(params_.caption, title, 14), art::kButtonText, rt::Align::Centre,
-                true);
+    const rt::Rect title{box.x + 2, box.y + 2, box.w - 4, 36};  // room for a second line
+    const double size = art::captionSize(params_.caption, title, 14);
+    canvas.text(params_.caption, art::captionBox(title, size), size, art::kButtonText, rt::Align::Centre, true);
   }
   // What was put on it stands there, one tag each along its foot.
   const std::vector<int> placed = showsContents ? std::vector<int>{} : placedItems();

@@ -124,7 +124,8 @@ rt::Placement sign(const std::string& name, rt::Rect box, const std::string& tex
             return picture([text, size](const rt::Clip& c, rt::Canvas& canvas) {
               const rt::Rect r = c.localBox();
               canvas.fillRoundRect(r, 4, rt::Colour::hex(0xFFFFFF, 190));
-              canvas.text(text, r, engine::art::captionSize(text, r, size), engine::art::kInk, rt::Align::Centre);
+              const double fitted = engine::art::captionSize(text, r, size);
+              canvas.text(text, engine::art::captionBox(r, fitted), fitted, engine::art::kInk, rt::Align::Centre);
             });
           },
           box, 1, 1, {}};

@@ -313,6 +313,8 @@ std::vector<std::string> LayoutCanvas::faults(const LayoutRules& rules) const {
     if (t.control && within(t.control->stageBounds(), b.x + b.w / 2, b.y + b.h / 2) && !marginFits(t, t.control))
       out.push_back(inQuotes(t.text) + " has no margin inside its control " + t.control->path() + " (glyphs at " +
                     box(k) + ")");
+    else if (!t.control && t.clip && !marginFits(t, t.clip))  // a label on a clip's own face
+      out.push_back(inQuotes(t.text) + " has no margin inside " + t.clip->path() + " (glyphs at " + box(k) + ")");
     if (t.keptOut)
       for (const ReservedBand& band : rules.reserved)
         if (sizeable(intersection(k, band.area)))

@@ -136,6 +136,15 @@ TEST(LayoutCheck, WhatLiesOverTextsAndControlsIsFoundAndNamed) {
          return g;
        },
        "spot: \"Socket\" has no margin inside its control"},
+      {"a label past the curve of a face that takes no tap (a filled socket)",
+       [] {
+         auto g = ground();
+         auto socket = control("socket", {100, 100, 64, 64}, "Clue piece", 11, true);
+         socket->off(PointerType::Click, "tap");
+         g->addChild(socket);
+         return g;
+       },
+       "spot: \"Clue piece\" has no margin inside socket"},
       {"two close buttons on top of each other",
        [] {
          auto g = ground();
