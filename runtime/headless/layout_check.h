@@ -3,9 +3,9 @@
 // apart. A text runs out of its box or off the stage, a word is split across two lines because
 // it is wider than its box, two texts lie on top of each other, a text hardly stands out from
 // what lies behind it, a text is cut by something drawn over it, a text is smaller than can be
-// read, a control's label has no margin inside the control's own shape, a level's clip reaches
-// into a band the engine keeps for itself (the inventory column, the top bar), or two tappable
-// controls lie on top of each other. Screenshot tests run it on every screen, panel and place;
+// read, a label has no margin inside the face it is written on (a control's, or any clip's own
+// shape: a button, a round socket), a level's clip reaches into a band the engine keeps for
+// itself (the inventory column, the top bar), or two tappable controls lie on top of each other. Screenshot tests run it on every screen, panel and place;
 // each fault names the place and the texts or clips, so a new level is checked the moment its
 // tests draw it.
 #include <functional>
