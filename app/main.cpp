@@ -18,6 +18,7 @@
 #include "app/random_player.h"
 #include "app/save_folder.h"
 #include "runtime/deferred_sound.h"
+#include "runtime/game_name.h"
 #include "runtime/headless/script_runner.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
@@ -218,6 +219,7 @@ int runWindowed(const Options& options) {
   app::LiveGameHooks hooks;
   rt::BootTarget target{options.level == 0, options.level};
   rt::WindowOptions window;
+  window.title = rt::kGameName;
   // The game boots while the window opens.
   std::string bootError;
   window.alongsideOpening = [&] {

@@ -12,8 +12,9 @@ CoinOfferPanel::CoinOfferPanel(std::string title, int price)
   setBox({220, 110, 360, 250});
   auto coins = std::make_shared<rt::TextField>();
   coins->setName("totalcoins");
-  coins->setBox({130, 70, 100, 32});
+  coins->setBox({132, 70, 100, 32});
   coins->fontSize = 24;
+  coins->align = rt::Align::Left;
   coins->bold = true;
   addChild(coins);
 
@@ -78,11 +79,18 @@ void CoinOfferPanel::confirm() {
   action();
 }
 
+std::string CoinOfferPanel::priceLine(bool tooFew) const {
+  const std::string n = std::to_string(price_);
+  return tooFew ? "Not enough coins: " + n + " needed." : "Costs " + n + (price_ == 1 ? " coin." : " coins.");
+}
+
 void CoinOfferPanel::draw(rt::Canvas& canvas) const {
   art::panel(canvas, localBox(), title_);
-  canvas.text("Your coins:", {0, 45, w, 24}, 16, art::kInk);
+  // The price is always said; with too few coins, also how many are needed.
   const rt::Clip* opt = child("opt");
-  if (opt && opt->currentFrame() == 2) canvas.text("Not enough coins", {0, 100, w, 22}, 15, art::kInk);
+  const bool short_ = opt && opt->currentFrame() == 2;
+  canvas.text(priceLine(short_), {12, 44, w - 24, 24}, 16, art::kInk);
+  canvas.text("Your coins:", {0, 74, 124, 26}, 16, art::kInk, rt::Align::Right);
 }
 
 }  // namespace engine

@@ -28,6 +28,8 @@ class CoinOfferPanel : public rt::Clip {
   std::function<void()> onClose;    // `skippanelclose_btfun1`
 
   void draw(rt::Canvas& canvas) const override;
+  // What the offer says of its price: "Costs 5 coins." or, with too few, "Not enough coins: 5 needed."
+  std::string priceLine(bool tooFew) const;
 
  private:
   void confirm();

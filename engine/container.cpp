@@ -84,7 +84,8 @@ void Container::draw(rt::Canvas& canvas) const {
     canvas.fillRoundRect(box, 6, rt::Colour::hex(0x3B2A1A));
     canvas.strokeRoundRect(box, 6, art::kOpen, 3);
     const bool empty = currentFrame() > open;
-    canvas.text(params_.caption + (empty ? " (open, empty)" : " (open)"), {box.x, box.y + 2, box.w, 20}, 13, art::kButtonText);
+    canvas.text(art::inState(empty ? "Empty" : "Open", params_.caption.empty() ? "Box" : params_.caption),
+                {box.x, box.y + 2, box.w, 20}, 13, art::kButtonText);
     return;
   }
   canvas.fillRoundRect(box, 6, art::kWood);

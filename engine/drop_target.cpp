@@ -65,11 +65,16 @@ void DropTarget::draw(rt::Canvas& canvas) const {
   bool done = currentFrame() == totalFrames();
   canvas.fillRoundRect(box, 6, done ? rt::Colour::hex(0x2F4F2F) : rt::Colour::hex(0x6B6B8A));
   canvas.strokeRoundRect(box, 6, art::kInk, 2);
-  const rt::Rect title{box.x + 2, box.y + 2, box.w - 4, 22};
-  canvas.text(params_.caption, title, art::fitSize(params_.caption, title, 14), art::kButtonText, rt::Align::Centre,
-              true);
+  // Once done, what it holds now (a joined note, a way on) says what it is: the old caption and
+  // the tags of what was put on it would lie under it and tell of the state before.
+  const bool showsContents = done && !params_.contents.empty();
+  if (!showsContents) {
+    const rt::Rect title{box.x + 2, box.y + 2, box.w - 4, 36};  // room for a second line
+    const double size = art::captionSize(params_.caption, title, 14);
+    canvas.text(params_.caption, art::captionBox(title, size), size, art::kButtonText, rt::Align::Centre, true);
+  }
   // What was put on it stands there, one tag each along its foot.
-  const std::vector<int> placed = placedItems();
+  const std::vector<int> placed = showsContents ? std::vector<int>{} : placedItems();
   const auto* game = dynamic_cast<const GameClip*>(findLevel(*this));
   if (!placed.empty()) {
     const double tagH = std::min(44.0, box.h - 30), tagW = (box.w - 8) / static_cast<double>(placed.size());
@@ -79,7 +84,7 @@ void DropTarget::draw(rt::Canvas& canvas) const {
                     ? game->spec().str_name[static_cast<std::size_t>(placed[i])]
                     : "",
                 0, itemLook(*this, placed[i]));
-  } else if (done) {  // nothing to show but the opened state: a tick
+  } else if (done && !showsContents) {  // nothing to show but the opened state: a tick
     const double cx = box.x + box.w / 2, cy = box.y + box.h / 2 + 8, s = std::min(box.w, box.h) / 6;
     canvas.line({cx - s, cy}, {cx - s / 3, cy + s * 0.7}, art::kButtonText, 4);
     canvas.line({cx - s / 3, cy + s * 0.7}, {cx + s, cy - s * 0.8}, art::kButtonText, 4);

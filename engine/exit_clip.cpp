@@ -50,8 +50,8 @@ void ExitClip::draw(rt::Canvas& canvas) const {
   bool open = f == totalFrames();
   canvas.fillRoundRect(box, 8, open ? rt::Colour::hex(0xFFF3B0) : rt::Colour::hex(0x4B3621));
   canvas.strokeRoundRect(box, 8, art::kInk, 2);
-  std::string state = open ? " (open)" : f > 1 ? " opening..." : " (locked)";
-  canvas.text(params_.caption + state, box, 15, open ? art::kInk : art::kButtonText, rt::Align::Centre, true);
+  const std::string said = art::inState(open ? "Open" : f > 1 ? "Opening:" : "Locked", params_.caption);
+  canvas.text(said, box, 15, open ? art::kInk : art::kButtonText, rt::Align::Centre, true);
 }
 
 rt::Placement exitClip(rt::Rect box, ExitParams params) {

@@ -104,7 +104,7 @@ void GameClip::placeStartScreen() {
            t->fontSize = 40;
            t->bold = true;
            return t;
-         }, {200, 90, 400, 60}, 1, 1, {}});
+         }, {120, 90, 560, 60}, 1, 1, {}});
   place(captionButton("play_btn", {320, 190, 160, 56}, "Play"));
   place(captionButton("continue_btn", {320, 260, 160, 56}, "Continue"));
   place(captionButton("more1", {320, 330, 160, 44}, "More games", 0x6A6A6A));

@@ -20,6 +20,7 @@ HintBox::HintBox(std::map<std::string, std::string> pages) : rt::Clip("HintBox")
 }
 
 void HintBox::draw(rt::Canvas& canvas) const {
+  art::shadeBehind(canvas, *this);
   art::panel(canvas, localBox(), "Hint");
   auto it = pages_.find(currentLabel());
   if (it != pages_.end()) canvas.text(it->second, {20, 50, w - 40, 130}, 18, art::kInk);

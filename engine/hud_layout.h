@@ -19,5 +19,8 @@ inline constexpr rt::Rect kClose{600, 44, 100, 36};
 inline constexpr rt::Rect kHintBox{140, 80, 420, 260};
 inline constexpr rt::Rect kGreat{200, 80, 400, 300};
 inline constexpr rt::Rect kStage{0, 0, 800, 480};
+// The bands a level's places leave to the engine: the inventory column and the top bar.
+inline constexpr rt::Rect kInventoryColumn{706, 0, 94, 480};
+inline constexpr rt::Rect kTopBar{0, 0, 706, 40};
 
 }  // namespace engine::hud

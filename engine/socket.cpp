@@ -20,7 +20,20 @@ void Socket::draw(rt::Canvas& canvas) const {
   }
   canvas.fillEllipse(box, art::kItem);
   canvas.strokeEllipse(box, art::kInk, 1.5);
-  if (filled()) canvas.text(caption_, box, 11, art::kInk, rt::Align::Centre, true);
+  if (!filled()) return;
+  // The name of what fills it, inside the circle when it fits there with a margin (in the plain
+  // face, which runs about a tenth narrower, when bold does not fit), else under it.
+  const rt::Rect held{box.x + box.w * 0.15, box.y + box.h * 0.15, box.w * 0.7, box.h * 0.7};
+  const rt::Rect plainHeld{held.x - held.w * 0.06, held.y, held.w * 1.12, held.h};
+  const double inside = art::captionSize(caption_, held, 13, 1);
+  if (inside >= art::kSmallestText) {
+    canvas.text(caption_, held, inside, art::kInk, rt::Align::Centre, true);
+  } else if (art::captionSize(caption_, plainHeld, art::kSmallestText, 1) >= art::kSmallestText) {
+    canvas.text(caption_, plainHeld, art::kSmallestText, art::kInk, rt::Align::Centre, false);
+  } else {
+    const rt::Rect under{box.x - 12, box.y + box.h + 2, box.w + 24, 16};
+    canvas.text(caption_, under, art::fitSize(caption_, under, 12), art::kButtonText, rt::Align::Centre, true);
+  }
 }
 
 }  // namespace engine

@@ -63,7 +63,8 @@ void SocketTarget::draw(rt::Canvas& canvas) const {
   bool open = currentFrame() == totalFrames();
   canvas.fillRoundRect(box, 6, open ? rt::Colour::hex(0x2F4F2F) : rt::Colour::hex(0x55606E));
   canvas.strokeRoundRect(box, 6, art::kInk, 2);
-  canvas.text(params_.caption + (open ? " (open)" : ""), {box.x, box.y + 2, box.w, 22}, 14, art::kButtonText,
+  canvas.text(open ? art::inState("Open", params_.caption) : params_.caption, {box.x, box.y + 2, box.w, 22}, 14,
+              art::kButtonText,
               rt::Align::Centre, true);
 }
 

@@ -197,11 +197,13 @@ void renderClip(const Clip& clip, Canvas& canvas) {
   canvas.translate(clip.x, clip.y);
   canvas.scale(clip.scaleX, clip.scaleY);
   canvas.multiplyAlpha(clip.alpha);
+  canvas.enterClip(clip);
   // The halo goes under the clip's own art, around its box.
   if (clip.glow) canvas.glow(clip.localBox(), Colour::hex(clip.glow->colour), clip.glow->strength);
   clip.draw(canvas);
   for (const ClipPtr& child : clip.children())
     if (child) renderClip(*child, canvas);
+  canvas.leaveClip(clip);
   canvas.pop();
 }
 }  // namespace

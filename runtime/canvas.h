@@ -10,6 +10,8 @@
 
 namespace rt {
 
+class Clip;
+
 struct Colour {
   std::uint8_t r = 0, g = 0, b = 0, a = 255;
   static Colour hex(unsigned rgb, std::uint8_t a = 255) {
@@ -53,6 +55,10 @@ class Canvas {
   // ---- whole frame
   virtual void clear(Colour c) = 0;
   virtual void present() {}
+  // The tree walk says which clip it draws, around its art and its children's (a checking
+  // canvas keeps them; a screen ignores them).
+  virtual void enterClip(const Clip&) {}
+  virtual void leaveClip(const Clip&) {}
 
  protected:
   // Device primitives, in device pixels, colour alpha already multiplied.

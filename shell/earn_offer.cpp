@@ -1,5 +1,6 @@
 #include "shell/earn_offer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "runtime/canvas.h"
@@ -44,14 +45,22 @@ EarnOffer::EarnOffer(int number) : rt::Clip("EarnOffer"), number_(number) {
 
 void EarnOffer::draw(rt::Canvas& c) const {
   rt::Rect box = localBox();
+  // While the strip slides, an offer fades out as it crosses the panel's side, so nothing of it
+  // shows beyond the panel.
+  const double left = localToStage({box.x, box.y}).x, right = localToStage({box.x + box.w, box.y}).x;
+  const double over = std::max(kWindowLeft - left, right - kWindowRight);
+  if (over >= kFade) return;
+  if (over > 0) c.multiplyAlpha(1 - over / kFade);
   const OfferLook& look = lookOf(number_);
-  bool used = currentFrame() >= 2;
-  c.fillRoundRect(box, 14, used ? art::kButtonDim : art::kPaper);
+  const bool used = currentFrame() >= 2;
+  const bool dim = used || !unavailable_.empty();
+  c.fillRoundRect(box, 14, dim ? art::kButtonDim : art::kPaper);
   c.strokeRoundRect(box, 14, art::kAccent, 3);
-  rt::Colour ink = used ? art::kWhite : art::kInk;
-  c.text(look.title, {box.x, box.y + 14, box.w, 30}, 22, ink, rt::Align::Centre, true);
+  rt::Colour ink = dim ? art::kWhite : art::kInk;
+  c.text(look.title, {box.x + 8, box.y + 14, box.w - 16, 30}, 20, ink, rt::Align::Centre, true);
   art::coin(c, {box.x + box.w / 2 - 28, box.y + 54, 56, 56});
-  c.text(used ? look.used : look.detail, {box.x + 6, box.y + 124, box.w - 12, 48}, 17, ink);
+  const std::string said = !unavailable_.empty() ? unavailable_ : used ? look.used : look.detail;
+  c.text(said, {box.x + 8, box.y + 124, box.w - 16, 52}, 17, ink);
 }
 
 }  // namespace shell

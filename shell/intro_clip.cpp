@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/canvas.h"
+#include "runtime/game_name.h"
 #include "shell/art.h"
 
 namespace shell {
@@ -22,7 +23,7 @@ void IntroClip::draw(rt::Canvas& c) const {
   double t = std::clamp((currentFrame() - 1) / 40.0, 0.0, 1.0);
   c.push();
   c.multiplyAlpha(t);
-  c.text("Quindaris", {box.x, box.y + box.h * 0.28, box.w, 80}, 64, art::kPanelEdge, rt::Align::Centre, true);
+  c.text(rt::kGameName, {box.x, box.y + box.h * 0.28, box.w, 80}, 64, art::kPanelEdge, rt::Align::Centre, true);
   c.text("an escape game in fifteen rooms", {box.x, box.y + box.h * 0.28 + 84, box.w, 30}, 22, art::kPaper);
   c.pop();
   rt::Rect bar{box.x + box.w * 0.25, box.y + box.h * 0.75, box.w * 0.5, 14};

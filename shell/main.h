@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "runtime/clip.h"
+#include "runtime/game_name.h"
 #include "runtime/level_host.h"
 #include "runtime/module_loader.h"
 #include "runtime/scheduler.h"
@@ -43,7 +44,7 @@ class Main : public rt::Clip, public rt::LevelHost {
   static constexpr int kRewardedLevels = 3;  // the first completion of levels 1..3 pays
   static constexpr int kWalkthroughPrice = 25;
   static inline const std::string kMusic = "bgSound";
-  static inline const std::string kShareTitle = "Quindaris";
+  static inline const std::string kShareTitle = rt::kGameName;
   static inline const std::string kShareText =
       "Congrats...If you feel excited in playing our games share this game.";
   static inline const std::string kDeviceShareText = "Quindaris Intersting Game";
@@ -190,6 +191,7 @@ class Main : public rt::Clip, public rt::LevelHost {
   void showNotSupported();
   bool advertsUsable() const;
   bool socialUsable() const;
+  bool deviceShareUsable() const;
   std::string setting(const char* key) const;
 
   // game screen

@@ -7,6 +7,7 @@
 #include "runtime/runtime.h"
 #include "runtime/text_field.h"
 #include "runtime/tween.h"
+#include "shell/earn_offer.h"
 #include "shell/earn_panel.h"
 #include "shell/link_button.h"
 #include "shell/main.h"
@@ -168,6 +169,15 @@ void Main::checkMyAllOffer() {
   show("mc4", progress.isFacebookAvaiable1);
   show("mc10", progress.isTwitterAvaiable);
   show("mc11", progress.commanShare);
+  // What cannot work on this build says so on its face.
+  auto unavailable = [offers](const char* name, bool works, const std::string& why) {
+    static_cast<EarnOffer*>(offers->child(name))->setUnavailable(works ? "" : why);
+  };
+  unavailable("mc2", advertsUsable(), kVideoUnavailable);
+  unavailable("mc3", socialUsable(), kShareUnavailable);
+  unavailable("mc4", socialUsable(), kShareUnavailable);
+  unavailable("mc10", false, kPageUnavailable);  // no page to follow here
+  unavailable("mc11", deviceShareUsable(), kShareUnavailable);
 }
 
 // ---- daily spin

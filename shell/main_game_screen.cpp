@@ -35,7 +35,11 @@ void Main::placeGameScreen() {
   place({"mc", [] { return std::make_shared<rt::Clip>(); }, {0, 0, 0, 0}, 4, 4});
   // The shell's two buttons stand in the level's top row, right of its clock, left of its bar.
   place({"walkthrough_bt", [] { return std::make_shared<WalkthroughOfferButton>(); }, {492, 4, 124, 34}, 4, 4,
-         [this](rt::Clip& c) { static_cast<WalkthroughOfferButton&>(c).onPress = [this] { walkthrough_Func(); }; }});
+         [this](rt::Clip& c) {
+           auto& button = static_cast<WalkthroughOfferButton&>(c);
+           button.onPress = [this] { walkthrough_Func(); };
+           button.available = [this] { return walkthroughAvailable(); };
+         }});
   place({"Menu_bt", [] { return std::make_shared<ShellButton>("Menu", art::kButton, 16); }, {622, 4, 84, 34}, 4, 4});
   place({"optionPanel", [] { return hidden(std::make_shared<OptionPanel>()); }, {0, 0, 800, 480}, 4, 4,
          [this](rt::Clip& c) { static_cast<OptionPanel&>(c).onEarn = [this] { earn_btfun(); }; }});

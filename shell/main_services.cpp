@@ -66,6 +66,11 @@ bool Main::advertsUsable() const {
 
 bool Main::socialUsable() const { return usable(rt_.services().social); }
 
+bool Main::deviceShareUsable() const {
+  auto& social = rt_.services().social;
+  return usable(social) && social->deviceShareAvailable();
+}
+
 void Main::showRewardedVideoAd() {
   auto& ads = rt_.services().adverts;
   if (!advertsUsable()) return;  // without the service a request pays nothing
@@ -136,7 +141,7 @@ void Main::postFun() {
 
 void Main::sharemessage() {
   auto& social = rt_.services().social;
-  if (!usable(social) || !social->deviceShareAvailable()) {
+  if (!deviceShareUsable()) {
     showNotSupported();
     return;
   }

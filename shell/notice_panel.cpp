@@ -14,6 +14,9 @@ NoticePanel::NoticePanel(std::string text) : rt::Clip("NoticePanel"), message(st
 
 void NoticePanel::draw(rt::Canvas& c) const {
   rt::Rect box = localBox();
+  // A notice sets what it lies over apart, as every panel does: the stage darkens behind it.
+  const rt::Point origin = stageToLocal({0, 0});
+  art::shade(c, {origin.x, origin.y, 800, 480});
   art::panel(c, box, "");
   c.text(message, {box.x + 10, box.y + 20, box.w - 20, 60}, 20, art::kPaper, rt::Align::Centre, true);
 }

@@ -16,12 +16,15 @@ SpinPanel::SpinPanel() : rt::Clip("SpinPanel") {
   wheel->setName("spinbt");
   wheel->setBox({290, 120, 220, 220});
   addChild(wheel);
-  ShellButton::add(*this, "close_bt", "X", {576, 58, 44, 44}, art::kWarn);
+  // The panel covers the earn panel below it whole, close button included, so only this X shows;
+  // it stands clear of the earn panel's, so the release of a tap that closes this one cannot
+  // land on that one.
+  ShellButton::add(*this, "close_bt", "X", {556, 40, 44, 44}, art::kWarn);
 }
 
 void SpinPanel::draw(rt::Canvas& c) const {
   art::shade(c, localBox());
-  art::panel(c, {180, 50, 440, 390}, "Daily spin");
+  art::panel(c, kPanel, "Daily spin");
 }
 
 }  // namespace shell

@@ -7,6 +7,7 @@ namespace shell {
 
 class SpinPanel : public rt::Clip {
  public:
+  static constexpr rt::Rect kPanel{130, 30, 540, 420};  // over the earn panel's whole face
   SpinPanel();
   void draw(rt::Canvas& canvas) const override;
 };

@@ -14,6 +14,11 @@ WalkthroughOfferButton::WalkthroughOfferButton() : rt::Clip("WalkthroughOfferBut
   });
 }
 
-void WalkthroughOfferButton::draw(rt::Canvas& c) const { art::button(c, localBox(), "Walkthrough", art::kAccent, 16); }
+void WalkthroughOfferButton::draw(rt::Canvas& c) const {
+  if (available && !available())
+    art::button(c, localBox(), "No walkthrough", art::kButtonDim, 13);
+  else
+    art::button(c, localBox(), "Walkthrough", art::kAccent, 14);
+}
 
 }  // namespace shell

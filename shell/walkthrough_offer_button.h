@@ -10,6 +10,8 @@ class WalkthroughOfferButton : public rt::Clip {
  public:
   WalkthroughOfferButton();
   std::function<void()> onPress;  // the shell's walkthrough_Func
+  // false: this build has no walkthrough for the level, and the face says so before a tap.
+  std::function<bool()> available;
   void draw(rt::Canvas& canvas) const override;
 };
 

@@ -54,7 +54,8 @@ DragPlacement::DragPlacement(DragPlacementParams params)
              b->art = [](const rt::Clip& c, rt::Canvas& canvas) { kind_art::key(canvas, c.localBox(), "Reset"); };
              return b;
            },
-           {}, page, page, [this](rt::Clip& c) { c.setBox({w - 92, h - 38, 84, 30}); }});
+           // Top left, clear of the pieces along the foot (a skip copy has its `skip` top right).
+           {}, page, page, [](rt::Clip& c) { c.setBox({8, 4, 84, 30}); }});
   setPageScript([this] { enterPage(); });
 }
 

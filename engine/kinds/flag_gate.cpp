@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/art.h"
 #include "engine/kinds/kind_art.h"
 #include "engine/kinds/name_number.h"
 #include "engine/level_access.h"
@@ -133,7 +134,7 @@ void FlagGate::draw(rt::Canvas& canvas) const {
   if (frame >= openFrame()) {
     canvas.fillRoundRect(r, 8, rt::Colour::hex(kind_art::kWell));
     canvas.strokeRoundRect(r, 8, rt::Colour::hex(kind_art::kSolved), 3);
-    const std::string text = params_.openCaption.empty() ? params_.caption + " (open)" : params_.openCaption;
+    const std::string text = params_.openCaption.empty() ? art::inState("Open", params_.caption) : params_.openCaption;
     kind_art::caption(canvas, {0, 4, w, 26}, text, 16);
     return;
   }

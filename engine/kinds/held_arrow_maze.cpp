@@ -112,7 +112,9 @@ HeldArrowMaze::HeldArrowMaze(HeldArrowMazeParams params)
                // One size for all four words, so no arrow looks more important than another.
                const rt::Rect r = self.localBox();
                art::key(canvas, r, "", self.buttonMode ? art::kKey : art::kDimInk);
-               canvas.text(arrowWord(k), r, std::min(18.0, r.h * 0.4), rt::Colour::hex(art::kInk), rt::Align::Centre, true);
+               double size = std::min(18.0, r.h * 0.4);
+               for (int word = 1; word <= 4; ++word) size = std::min(size, kind_art::captionSize(arrowWord(word), r, size));
+               canvas.text(arrowWord(k), r, size, rt::Colour::hex(art::kInk), rt::Align::Centre, true);
              };
              add(a, "s" + std::to_string(k), params_.arrows[k - 1]);
            }

@@ -21,13 +21,15 @@ HotspotHighlight::HotspotHighlight() : rt::Clip("HotspotHighlight") {
 
 void HotspotHighlight::draw(rt::Canvas& canvas) const {
   if (!flashing()) return;
-  // A ring that swells and fades over the flash.
+  // Two pulses of a bold ring that swells around what it marks, then fades.
   const double t = static_cast<double>(currentFrame() - 1) / (kFrames - 1);
-  const double grow = 6 * t;
+  const double pulse = 0.5 - 0.5 * std::cos(t * 4 * 3.14159265358979);
+  const double grow = 3 + 7 * pulse;
   const rt::Rect r{-grow, -grow, w + 2 * grow, h + 2 * grow};
-  const auto alpha = static_cast<std::uint8_t>(255 * (1 - 0.6 * t));
-  canvas.fillEllipse(r, rt::Colour::hex(kind_art::kFlash, static_cast<std::uint8_t>(90 * (1 - t))));
-  canvas.strokeEllipse(r, rt::Colour::hex(kind_art::kFlash, alpha), 6);
+  const auto alpha = static_cast<std::uint8_t>(255 * (1 - 0.5 * t));
+  canvas.fillEllipse(r, rt::Colour::hex(kind_art::kFlash, static_cast<std::uint8_t>(70 + 60 * pulse)));
+  canvas.strokeEllipse(r, rt::Colour::hex(kind_art::kInk, alpha), 8);
+  canvas.strokeEllipse(r, rt::Colour::hex(kind_art::kFlash, alpha), 5);
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 
 class HotspotHighlight : public rt::Clip {
  public:
-  static constexpr int kFrames = 8;
+  static constexpr int kFrames = 24;  // a second at the stage's rate: long enough to be seen
   HotspotHighlight();
   bool flashing() const { return currentFrame() > 1 && currentFrame() < kFrames; }
   void draw(rt::Canvas& canvas) const override;

@@ -30,6 +30,12 @@ void panel(rt::Canvas& c, const rt::Rect& r, unsigned fill = kPanel);
 // A light rounded key with a centred caption.
 void key(rt::Canvas& c, const rt::Rect& r, const std::string& caption, unsigned fill = kKey,
          unsigned ink = kInk);
+// The size up to `size` at which a control's caption fits `r` with a margin all round.
+double captionSize(const std::string& text, const rt::Rect& r, double size);
+// A caption on a round face (a lamp, a socket, a round button): fitted, with a margin, into the
+// box the circle holds.
+void roundCaption(rt::Canvas& c, const rt::Rect& r, const std::string& text, double size, unsigned ink = kInk,
+                  bool bold = true);
 void caption(rt::Canvas& c, const rt::Rect& r, const std::string& text, double size,
              unsigned ink = kLightInk, bool bold = false);
 // The opened look of a puzzle: a green panel with a label, drawn over `progress` (0..1) of the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/art.h"
 #include "engine/kinds/kind_art.h"
 #include "engine/kinds/name_number.h"
 #include "engine/level_access.h"
@@ -9,6 +10,10 @@
 #include "runtime/log.h"
 
 namespace engine {
+namespace {
+// Where a prop writes what its next stage asks for: a band above its pips.
+rt::Rect askBand(double w, double h) { return {0, h - 48, w, 22}; }
+}  // namespace
 namespace {
 
 bool isPickupName(const std::string& n) {
@@ -49,6 +54,8 @@ MultiStepProp::MultiStepProp(MultiStepParams params) : rt::Clip("MultiStepProp")
                const bool live = c.buttonMode;
                canvas.fillEllipse(r, rt::Colour::hex(live ? kind_art::kAccent : kind_art::kKeyEdge));
                canvas.strokeEllipse(r, rt::Colour::hex(kind_art::kPanelEdge), 3);
+               if (const auto* prop = dynamic_cast<const MultiStepProp*>(c.parent()); prop && prop->askOnTarget())
+                 kind_art::roundCaption(canvas, r, prop->ask(), 16, live ? kind_art::kInk : kind_art::kLightInk);
              };
              return mc;
            },
@@ -181,7 +188,7 @@ void MultiStepProp::draw(rt::Canvas& canvas) const {
   const bool open = currentFrame() == totalFrames();
   kind_art::panel(canvas, r, open ? kind_art::kSolved : kind_art::kPanel);
   const std::string title = params_.caption.empty() ? "Mechanism" : params_.caption;
-  kind_art::caption(canvas, {0, 6, w, 24}, open ? title + " (open)" : title, 18, kind_art::kLightInk, true);
+  kind_art::caption(canvas, {0, 6, w, 24}, open ? art::inState("Open", title) : title, 18, kind_art::kLightInk, true);
 
   // One pip a stage: filled once open, the next one growing while its opening plays.
   const int k = stageCount();
@@ -198,13 +205,22 @@ void MultiStepProp::draw(rt::Canvas& canvas) const {
     }
     if (fill > 0) canvas.fillRoundRect({pip.x, pip.y, pip.w * fill, pip.h}, 4, rt::Colour::hex(kind_art::kAccent));
   }
-  // What the next stage asks for, while the clip rests in front of it.
-  if (!open && !isPlaying() && reached < k && currentFrame() == stopFrame(reached)) {
-    const PropStage& next = params_.stages[reached];
-    const std::string ask = next.opener == PropStage::Tap ? (next.caption.empty() ? "Tap" : next.caption)
-                                                          : (next.caption.empty() ? "Use an item" : "Use: " + next.caption);
-    kind_art::caption(canvas, {0, h - 48, w, 22}, ask, 16, kind_art::kAccent, true);
-  }
+  if (const std::string words = ask(); !words.empty() && !askOnTarget())
+    kind_art::caption(canvas, askBand(w, h), words, 16, kind_art::kAccent, true);
+}
+
+std::string MultiStepProp::ask() const {
+  const int reached = stageShown();
+  if (currentFrame() == totalFrames() || isPlaying() || reached >= stageCount() || currentFrame() != stopFrame(reached))
+    return {};
+  const PropStage& next = params_.stages[static_cast<std::size_t>(reached)];
+  if (next.opener == PropStage::Tap) return next.caption.empty() ? "Tap" : next.caption;
+  return next.caption.empty() ? "Use an item" : "Use: " + next.caption;
+}
+
+bool MultiStepProp::askOnTarget() const {
+  const rt::Clip* mc = tapChild();
+  return mc && mc->visible && askBand(w, h).intersects({mc->x, mc->y, mc->w, mc->h});
 }
 
 std::vector<DropRule> multiStepDropRules(const MultiStepParams& params, const std::string& label) {

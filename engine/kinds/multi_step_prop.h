@@ -76,6 +76,11 @@ class MultiStepProp : public rt::Clip {
   int stopFrame(int stage) const;
   // The highest stage whose stop frame the playhead has reached (0 on frame 1).
   int stageShown() const;
+  // What the next stage asks for while the clip rests in front of it ("Open it", "Use: Wheel");
+  // empty otherwise.
+  std::string ask() const;
+  // Whether the ask is written on the tap target, which stands where the words would go.
+  bool askOnTarget() const;
   rt::Clip* tapChild() const { return child("mc"); }
   std::string handlerName(int stage) const;  // 1-based
   void draw(rt::Canvas& canvas) const override;

@@ -1,5 +1,6 @@
 #include "engine/kinds/one_time_panel.h"
 
+#include "engine/art.h"
 #include "engine/kinds/kind_art.h"
 #include "engine/level_access.h"
 #include "runtime/canvas.h"
@@ -45,6 +46,7 @@ void OneTimePanel::dismiss() {
 }
 
 void OneTimePanel::draw(rt::Canvas& canvas) const {
+  art::shadeBehind(canvas, *this);
   kind_art::panel(canvas, {0, 0, w, h}, kind_art::kPanelEdge);
   kind_art::caption(canvas, {10, 20, w - 20, h - 90}, params_.text, 22, kind_art::kLightInk, true);
 }

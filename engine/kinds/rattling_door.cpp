@@ -1,5 +1,7 @@
 #include "engine/kinds/rattling_door.h"
 
+#include <cmath>
+
 #include "engine/art.h"
 #include "engine/level_access.h"
 #include "runtime/canvas.h"
@@ -12,6 +14,9 @@ RattlingDoor::RattlingDoor(RattlingDoorParams params) : DropTarget(params.target
          [] {
            auto handle = std::make_shared<rt::Clip>("DoorHandle");
            handle->art = [](const rt::Clip& c, rt::Canvas& canvas) {
+             // While the door rattles, the handle shakes from side to side.
+             const rt::Clip* door = c.parent();
+             if (door && door->isPlaying()) canvas.translate(6 * std::sin(door->currentFrame() * 1.9), 0);
              const rt::Rect r = c.localBox();
              canvas.fillRoundRect(r, 8, rt::Colour::hex(0x8A8F98));
              canvas.strokeRoundRect(r, 8, art::kInk, 2);

@@ -17,7 +17,7 @@ SocialLinkButton::SocialLinkButton(SocialLinkButtonParams params)
            b->buttonMode = true;
            b->art = [caption](const rt::Clip& c, rt::Canvas& canvas) {
              canvas.fillEllipse(c.localBox(), rt::Colour::hex(kind_art::kLink));
-             kind_art::caption(canvas, c.localBox(), caption, c.h * 0.45, kind_art::kLightInk, true);
+             kind_art::roundCaption(canvas, c.localBox(), caption, c.h * 0.45, kind_art::kLightInk);
            };
            return b;
          },

@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr double kResetMs = 100;  // a wrongly tapped tile stays face up this long
+constexpr double kMissShownMs = 900;  // how long the grid says a tap undid the progress
 
 rt::ClipPtr makeTile(const std::string& face) {
   auto tile = std::make_shared<rt::Clip>("GridTile");
@@ -125,6 +126,15 @@ void TapOnceGrid::clickFun11(rt::Clip& t) {
     ++countt_;
   } else {
     clearProgress();
+    // The tiles turn back at once; the grid says why, long enough to be read.
+    missed_ = true;
+    rt::ClipWeak weak = weak_from_this();
+    rt::Runtime::current().scheduler().delay(
+        kMissShownMs,
+        [weak] {
+          if (auto self = std::static_pointer_cast<TapOnceGrid>(weak.lock())) self->missed_ = false;
+        },
+        owner(), weak);
   }
   if (countt_ >= rightTiles() + 1 && rightTiles() > 0) clickFun111();
 }
@@ -166,7 +176,9 @@ void TapOnceGrid::clickFun111() {
 
 void TapOnceGrid::draw(rt::Canvas& canvas) const {
   drawCommon(canvas);
-  if (onPage()) kind_art::caption(canvas, {0, 6, w, 26}, "Tap each right tile once", 18);
+  if (onPage())
+    kind_art::caption(canvas, {0, 6, w, 26}, missed_ ? "Not that one: start again" : "Tap each right tile once", 18,
+                      missed_ ? kind_art::kAccent : kind_art::kLightInk);
 }
 
 }  // namespace engine

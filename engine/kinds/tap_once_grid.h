@@ -66,6 +66,7 @@ class TapOnceGrid : public PuzzleClip {
   TapOnceGridParams params_;
   int countt_ = 1;
   std::vector<int> a_;  // marks, index 0 unused
+  bool missed_ = false;  // a wrong tap was just made: the grid says so for a moment
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 //         return declared;
 //       }
 //     Layout, restore and data take the standard ones unless the level has its own.
-//     The kit builds the LevelSpec once from it (title "Escape: level 3") and makes the module
+//     The kit builds the LevelSpec once from it (title "Quindaris: level 3") and makes the module
 //     root for every load. Register it in app/built_pieces.cpp:
 //       registry.registerLevel(levels::level03::level());
 //  2. Tables are data (engine/level_tables.h): item names and stacks, pick-ups, inner views, drop

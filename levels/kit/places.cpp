@@ -5,8 +5,10 @@
 #include "engine/art.h"
 #include "engine/caption_button.h"
 #include "engine/container.h"
+#include "engine/hud_layout.h"
 #include "engine/drop_target.h"
 #include "engine/item_holder.h"
+#include "engine/level_access.h"
 #include "engine/kinds/hotspot_highlight.h"
 #include "engine/kinds/hotspot_reveal_button.h"
 #include "engine/pickup.h"
@@ -32,10 +34,42 @@ rt::Colour darker(unsigned rgb) {
 
 }  // namespace
 
+namespace {
+constexpr double kCloseLeft = engine::hud::kClose.x;
+}  // namespace
+
+Subtitle until(std::string text, engine::Flags once, std::string then) {
+  return [text = std::move(text), once = std::move(once), then = std::move(then)](const engine::LevelAccess& level) {
+    return level.all(once) ? then : text;
+  };
+}
+
+Subtitle stillUnfilled(int k, int first, std::string one, std::string many, std::string none) {
+  return [k, first, one = std::move(one), many = std::move(many), none = std::move(none)](
+             const engine::LevelAccess& level) -> std::string {
+    static const char* const kCounts[] = {"", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
+    int left = 0;
+    for (int n = first; n < first + k; ++n) left += level.flag("obj_hit" + std::to_string(n)) ? 0 : 1;
+    if (left == 0) return none;
+    return (left < 9 ? std::string(kCounts[left]) : std::to_string(left)) + " " + (left == 1 ? one : many);
+  };
+}
+
+Subtitle emptySockets(int k, int first) {
+  return stillUnfilled(k, first, "empty socket", "empty sockets", "Every socket is filled");
+}
+
 rt::Placement backdrop(const std::string& title, unsigned colour, const std::string& subtitle) {
+  if (subtitle.empty()) return backdrop(title, colour, Subtitle{});
+  return backdrop(title, colour, Subtitle{[subtitle](const engine::LevelAccess&) { return subtitle; }});
+}
+
+rt::Placement backdrop(const std::string& title, unsigned colour, Subtitle said) {
   return {"backdrop",
-          [title, colour, subtitle] {
-            return picture([title, colour, subtitle](const rt::Clip& c, rt::Canvas& canvas) {
+          [title, colour, said] {
+            return picture([title, colour, said](const rt::Clip& c, rt::Canvas& canvas) {
+              const engine::LevelAccess* level = engine::findLevel(c);
+              const std::string subtitle = said && level ? said(*level) : std::string();
               // The top and bottom rows of the stage, behind the clock and the buttons, stay dark.
               canvas.fillRect({0, -kArea.y, kArea.w, 480}, rt::Colour::hex(0x2B2B33));
               const rt::Rect r = c.localBox();
@@ -43,9 +77,17 @@ rt::Placement backdrop(const std::string& title, unsigned colour, const std::str
               // A floor along the bottom third, so a scene reads as a room.
               canvas.fillRect({r.x, r.y + r.h * 0.72, r.w, r.h * 0.28}, darker(colour));
               canvas.line({r.x, r.y + r.h * 0.72}, {r.x + r.w, r.y + r.h * 0.72}, engine::art::kInk, 2);
-              canvas.text(title, {r.x + 8, r.y + 2, r.w - 16, 26}, 20, engine::art::kInk, rt::Align::Left, true);
-              if (!subtitle.empty())
-                canvas.text(subtitle, {r.x + 8, r.y + 26, r.w - 16, 20}, 14, engine::art::kInk, rt::Align::Left);
+              // Title and subtitle share one line along the top, left clear of what a place sets
+              // below it: the title on the left, the subtitle on the right.
+              const double split = subtitle.empty() ? r.w : r.w * 0.42;
+              const rt::Rect left{r.x + 8, r.y + 1, split - 12, 21};
+              canvas.text(title, left, engine::art::fitSize(title, left, 18), engine::art::kInk, rt::Align::Left, true);
+              if (!subtitle.empty()) {
+                // It ends short of where an inner view's close button stands.
+                const rt::Rect right{r.x + split + 4, r.y + 1, kCloseLeft - 8 - (r.x + split + 4), 21};
+                canvas.text(subtitle, right, engine::art::fitSize(subtitle, right, 14), engine::art::kInk,
+                            rt::Align::Right);
+              }
             });
           },
           kArea, 1, 1, {}};
@@ -82,7 +124,8 @@ rt::Placement sign(const std::string& name, rt::Rect box, const std::string& tex
             return picture([text, size](const rt::Clip& c, rt::Canvas& canvas) {
               const rt::Rect r = c.localBox();
               canvas.fillRoundRect(r, 4, rt::Colour::hex(0xFFFFFF, 190));
-              canvas.text(text, r, size, engine::art::kInk, rt::Align::Centre);
+              const double fitted = engine::art::captionSize(text, r, size);
+              canvas.text(text, engine::art::captionBox(r, fitted), fitted, engine::art::kInk, rt::Align::Centre);
             });
           },
           box, 1, 1, {}};

@@ -13,6 +13,7 @@
 
 #include "engine/condition.h"
 #include "engine/kinds/puzzle_clip.h"
+#include "engine/level_access.h"
 #include "runtime/clip.h"
 
 namespace levels::kit {
@@ -22,10 +23,20 @@ inline constexpr rt::Rect kArea{0, 40, 705, 392};
 
 // The wall of a close-up of a carried thing (a note, a clue).
 inline constexpr unsigned kCloseUp = 0xDDD5F0;
+// What a place says of itself beside its title, as the level stands now (empty: nothing).
+using Subtitle = std::function<std::string(const engine::LevelAccess&)>;
+// `text` until every flag of `once` is set, then `then` ("Locked", then "Open").
+Subtitle until(std::string text, engine::Flags once, std::string then);
+// How many of the places carrying obj_hit(first)..obj_hit(first+k-1) are still unfilled, in
+// words ("Three" + `many`, "One" + `one`), then `none` once all are filled.
+Subtitle stillUnfilled(int k, int first, std::string one, std::string many, std::string none);
+// The same for sockets: "Five empty sockets", ..., "One empty socket", "Every socket is filled".
+Subtitle emptySockets(int k, int first);
 
 // The backdrop of a scene or view: a wall of `colour` with the place's title along its top and
-// an optional line under it saying what the place is about.
+// an optional line beside it saying what the place is about.
 rt::Placement backdrop(const std::string& title, unsigned colour, const std::string& subtitle = {});
+rt::Placement backdrop(const std::string& title, unsigned colour, Subtitle subtitle);
 
 // A clue card: a paper note with a heading and large lines (a code, an order, a layout).
 rt::Placement card(const std::string& name, rt::Rect box, const std::string& heading,

@@ -73,7 +73,7 @@ void addViews(engine::LevelSpec& s) {
                                    {pickup(17, {50, 120, 100, 90}),
                                     pickup(19, {190, 120, 100, 90})},
                                    "Chest"})};
-  v["zoom5"] = {backdrop("Stone panel", kCellar, "Five empty sockets"),
+  v["zoom5"] = {backdrop("Stone panel", kCellar, emptySockets(5, 6)),
                 socketStand("zm6", 5, 6, 8, "Stone panel", 15,
                             {pickup(1, {120, 160, 110, 90}), pickup(13, {270, 160, 110, 90})})};
   v["zoom31"] = {backdrop("Shelf", kCellar), holder(1, 15, "Shelf")};

@@ -73,8 +73,8 @@ void addViews(engine::LevelSpec& s) {
   v["zoom4"] = {backdrop("Board sketch", kHall, "For the feeder board in the workshop"),
                 goalCard("feedergoal", {190, 88, 320, 340}, "Where the pieces go", codes::feederGrid(),
                          codes::feederGoal(), codes::kFeederFaces, 60)};
-  v["zoom8"] = {backdrop("Grate", kHall, "Locked; the study lies beyond it"),
-                jumpBack("zm10", "obj_hit10", 19, "Grate (locked)", "main2", {}, {200, 90, 300, 280})};
+  v["zoom8"] = {backdrop("Grate", kHall, until("Locked; the study lies beyond it", {"obj_hit10"}, "Open on the study")),
+                jumpBack("zm10", "obj_hit10", 19, "Grate", "main2", {}, {200, 90, 300, 280})};
   v["zoom10"] = {backdrop("Note by the door", kHall, "For the hall lock"),
                  card("hallnote", {150, 90, 400, 220}, "The hall lock", {spaced(codes::kHallLock)}, 48)};
   v["zoom11"] = {backdrop("Hall lock", kHall, "Five dials"), hallLock({130, 90, 440, 260})};

@@ -39,7 +39,7 @@ Room study() {
   panel.hotspot = "zoom27";
   panel.hotspotFlag = "open7";
   panel.caption = "Wall panel";
-  panel.openCaption = "Wall panel (open)";
+  panel.openCaption = "Open wall panel";
   panel.width = 170;
   panel.height = 120;
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(4);
@@ -49,7 +49,7 @@ Room study() {
       .views = {{1, "Desk drawer"}, {2, "Corded box"}, {3, "Small box"}, {4, "Two latches"}, {5, "Picture"},
                 {6, "Tile lock"}, {29, "Desk top"}},
       .props = {engine::flagGate({525, 80, 170, 120}, panel),
-                gate({525, 220, 190, 120}, "open7", "obj_hit44", 10, "Workshop door",
+                gate({510, 220, 190, 120}, "open7", "obj_hit44", 10, "Workshop door",
                      {sceneButton(2, {20, 50, 150, 48}, "To the workshop")})},
       .reveal = "open36",
       .top = {named<engine::WalkthroughButton>("walkthrough1", {90, 372, 170, 44}, walkthrough)}};
@@ -73,7 +73,7 @@ Room office() {
       .views = {{10, "Door"}, {11, "Gauges"}, {13, "Safe"}, {14, "Glass case"}, {15, "Button panel"}, {16, "Card reader"},
                 {19, "Wall note"}, {24, "Photo"}, {31, "Windowsill"}},
       .ways = {{2, "To the workshop"}},
-      .cover = {gate({535, 150, 190, 120}, "obj_hit16", "open17", 8, "Playroom door",
+      .cover = {gate({510, 150, 190, 120}, "obj_hit16", "open17", 8, "Playroom door",
                      {sceneButton(4, {20, 50, 150, 48}, "To the playroom")})},
       .reveal = "open38"};
 }

@@ -89,7 +89,7 @@ void addViews(engine::LevelSpec& s) {
                  target("zm15", "obj_hit15", 24, "Glass case", {engine::pickup(23, {95, 110, 110, 90}, "Button")},
                         {200, 90, 300, 280})};
   v["zoom15"] = {
-      backdrop("Button panel", kOffice, "Five empty sockets"),
+      backdrop("Button panel", kOffice, emptySockets(5, 6)),
       socketStand("zm6", 5, 6, 8, "Button panel", 19, {engine::pickup(10, {190, 160, 120, 90}, "Access Card")})};
   v["zoom16"] = {backdrop("Card reader", kOffice, "It waits for a card"),
                  target("zm16", "obj_hit16", 6, "Card reader", {}, {230, 100, 240, 260})};

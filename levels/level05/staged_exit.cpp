@@ -88,11 +88,11 @@ void StagedExit::draw(rt::Canvas& canvas) const {
   canvas.fillRoundRect(box, 8, rt::Colour::hex(open ? 0xFFF3B0 : 0x4B3621));
   canvas.strokeRoundRect(box, 8, engine::art::kInk, 2);
   std::string state;
-  if (open) state = "Hatch (open)";
+  if (open) state = "Open hatch";
   else if (f >= kFinal) state = "Hatch opening...";
   else if (f > kReady) state = "The chain rattles";
   else if (f == kReady) state = "Hatch, chained shut";
-  else state = "Hatch (out of reach)";
+  else state = "Hatch, out of reach";
   const rt::Colour ink = open ? engine::art::kInk : engine::art::kButtonText;
   canvas.text(state, {box.x, box.y + 10, box.w, 28}, 18, ink, rt::Align::Centre, true);
   if (f == 1) canvas.text("a rope would help", {box.x, box.y + 44, box.w, 22}, 14, ink, rt::Align::Centre);

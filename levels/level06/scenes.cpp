@@ -18,8 +18,8 @@ using namespace levels::kit;
 namespace {
 
 // The right-hand column: a prop on top, the way back below it.
-const rt::Rect kProp{540, 80, 180, 210};  // wide enough for "Trapdoor (open)" on one line
-const rt::Rect kWayBack{540, 308, 180, 46};
+const rt::Rect kProp{520, 80, 180, 210};  // wide enough for "Open trapdoor" on one line
+const rt::Rect kWayBack{520, 308, 180, 46};
 
 // A drop target whose open state shows a view button, hidden again once `doneFlag` holds.
 rt::Placement revealingTarget(const std::string& name, rt::Rect box, const std::string& flag, int frames,

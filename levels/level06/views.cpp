@@ -110,10 +110,10 @@ void addViews(engine::LevelSpec& s) {
                 target("zm4", "obj_hit4", 17, "Plaster",
                        {card("pressclue", {20, 40, 300, 200}, "The press panel", {spaced(codes::kPresses), "presses"}, 38)})};
   v["zoom3"] = {backdrop("Press panel", kCellar, "Five buttons"), pressPanel({100, 100, 500, 220})};
-  v["zoom4"] = {backdrop("Chest", kCellar, "A lid with a slot"), engine::multiStepProp(kChestBox, chestWithContents())};
-  v["zoom5"] = {backdrop("Metal box", kCellar, "Something metal rattles inside"),
+  v["zoom4"] = {backdrop("Chest", kCellar, until("A lid with a slot", {"open24"}, "The lid is open")), engine::multiStepProp(kChestBox, chestWithContents())};
+  v["zoom5"] = {backdrop("Metal box", kCellar, until("Something metal rattles inside", {"obj_hit7"}, "Open")),
                 target("zm7", "obj_hit7", 12, "Metal box", {pickup(6, {120, 110, 100, 90})})};
-  v["zoom6"] = {backdrop("Key box", kCellar, "Locked"),
+  v["zoom6"] = {backdrop("Key box", kCellar, until("Locked", {"obj_hit8"}, "Open")),
                 target("zm8", "obj_hit8", 25, "Key box", {pickup(7, {120, 110, 100, 90})})};
   {
     engine::DropTargetParams door;
@@ -143,7 +143,7 @@ void addViews(engine::LevelSpec& s) {
                  gridCard("gridsketch", {170, 80, 360, 300}, "Tap each marked tile once", codes::gridPicture(), 60)};
   v["zoom18"] = {backdrop("Wall numbers", kWorkshop),
                  codeCard("buttoncode", "For the small cover in the hall", codes::kButtonLock)};
-  v["zoom20"] = {backdrop("Socket board", kWorkshop, "Five empty sockets"),
+  v["zoom20"] = {backdrop("Socket board", kWorkshop, emptySockets(5, 15)),
                  socketStand("zm15", 5, 15, 2, "Socket board", 23, {pickup(15, {190, 160, 120, 90})})};
   v["zoom22"] = {backdrop("Two dials", kWorkshop, "It opens only for the joined note"), twoDials({200, 90, 300, 260})};
   v["zoom25"] = {backdrop("Five dials", kWorkshop), bagLock({110, 90, 480, 260})};
@@ -186,7 +186,7 @@ void addInnerViews(engine::LevelSpec& s) {
     join.caption = "Half a note";
     join.contents = {card("note17", {10, 10, 380, 200}, "For the two dials in the workshop",
                           {spaced(codes::kTwoDials)}, 44)};
-    v["iner4"] = {backdrop("Close-up: a torn note", kCloseUp, "The other half fits here"), engine::dropTarget("zm11", {150, 100, 400, 220}, join)};
+    v["iner4"] = {backdrop("Close-up: a torn note", kCloseUp, until("The other half fits here", {"obj_hit11"}, "Joined whole")), engine::dropTarget("zm11", {150, 100, 400, 220}, join)};
   }
   v["iner5"] = {backdrop("Close-up: a note", kCloseUp), codeCard("note18", "For the card reader in the lab", codes::kCardReader)};
   v["iner6"] = {backdrop("Close-up: the bag", kCloseUp, "Something is inside"),

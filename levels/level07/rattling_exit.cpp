@@ -72,7 +72,7 @@ void RattlingExit::draw(rt::Canvas& canvas) const {
   canvas.fillRoundRect(box, 8, rt::Colour::hex(open ? 0xFFF3B0 : 0x4B3621));
   canvas.strokeRoundRect(box, 8, engine::art::kInk, 2);
   std::string state, note;
-  if (open) state = "Exit (open)";
+  if (open) state = "Open exit";
   else if (f >= kBlade) state = "The blade cuts through...";
   else if (f == kRest) state = "Exit, pried loose", note = "a blade would cut the last strap";
   else if (f >= kRod) state = "The rod pries it...";

@@ -23,7 +23,7 @@ const rt::Rect kDoor{540, 80, 150, 200};
 
 Room parlour() {
   // The stand that bars the way to the hall: two horse statues open it.
-  const rt::Rect stand{540, 80, 180, 270};  // wide enough for "Statue stand (open)" on one line
+  const rt::Rect stand{520, 80, 180, 270};  // wide enough for "Open statue stand" on one line
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(8);
   walkthrough.width = 170;
   return {.title = "The parlour", .colour = 0xC9B79C, .subtitle = "Room 1",

@@ -27,7 +27,6 @@ engine::FlagGateParams passage(std::vector<std::string> trigger, const std::stri
   p.played = played;
   p.last = last;
   p.caption = caption;
-  p.openCaption = caption + " (open)";
   p.contents = {sceneButton(to, inside(kWayOn), "To room " + std::to_string(to))};
   p.width = kWayOn.w;
   p.height = kWayOn.h;

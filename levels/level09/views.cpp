@@ -67,9 +67,9 @@ void addViews(engine::LevelSpec& s) {
                 gridCard("gridgoal", {150, 80, 400, 310}, "Where the numbers go (empty: any)",
                          goalRows(square(codes::kGridSide), codes::kGridGoal), 52)};
   v["zoom2"] = {backdrop("Slide board", kRoom1, "Slide the numbers into the empty places"), gridBoard(kBoardBox)};
-  v["zoom3"] = {backdrop("Cage", kRoom1, "Wire too strong for bare hands"),
+  v["zoom3"] = {backdrop("Cage", kRoom1, until("Wire too strong for bare hands", {"obj_hit1"}, "The wire is cut")),
                 target("zm1", "obj_hit1", 23, "Cage (a Cutter plier cuts it)", {pickup(1, kPickupBox)})};
-  v["zoom4"] = {backdrop("Box", kRoom1, "Locked"),
+  v["zoom4"] = {backdrop("Box", kRoom1, until("Locked", {"obj_hit2"}, "Open")),
                 target("zm2", "obj_hit2", 26, "Box (a Key opens it)", {pickup(3, kPickupBox)})};
   v["zoom5"] = {backdrop("Gauges", kRoom1, "Each button turns its gauge one notch on"),
                 gaugeLock({110, 90, 480, 260}),

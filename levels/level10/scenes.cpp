@@ -24,8 +24,8 @@ engine::FlagGateParams passage(const std::string& trigger, const std::string& pl
   p.form = played.empty() ? engine::FlagGateParams::Jump : engine::FlagGateParams::PlayOnce;
   p.played = played;
   p.last = last;
-  p.caption = "Passage (shut)";
-  p.openCaption = "Passage (open)";
+  p.caption = "Shut passage";
+  p.openCaption = "Open passage";
   p.contents = {sceneButton(scene, {5, 60, 140, 50}, caption)};
   return p;
 }

@@ -42,8 +42,8 @@ void Machine::draw(rt::Canvas& canvas) const {
   const int f = currentFrame();
   canvas.fillRoundRect(box, 8, rt::Colour::hex(f > 1 ? 0x8A7F55 : 0x5E6B7A));
   canvas.strokeRoundRect(box, 8, engine::art::kInk, 2);
-  const std::string state = f == 1 ? " (a Button fits the slot)" : f < kLast ? " working..." : " (done)";
-  canvas.text("Machine" + state, {box.x, box.y + 4, box.w, 24}, 15, engine::art::kButtonText, rt::Align::Centre, true);
+  const std::string said = f == 1 ? "Machine: a Button fits the slot" : f < kLast ? "Machine working..." : "Machine stopped";
+  canvas.text(said, {box.x, box.y + 4, box.w, 24}, 15, engine::art::kButtonText, rt::Align::Centre, true);
 }
 
 rt::Placement machine(rt::Rect box, rt::Placement product) {

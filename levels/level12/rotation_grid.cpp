@@ -41,7 +41,7 @@ rt::ClipPtr makeButton(int cycle) {
     const rt::Rect r = c.localBox();
     canvas.fillRoundRect(r, r.w / 2, rt::Colour::hex(engine::kind_art::kAccent));
     canvas.strokeRoundRect(r, r.w / 2, rt::Colour::hex(engine::kind_art::kPanelEdge), 2);
-    canvas.text("\xE2\x9F\xB3", r, r.h * 0.6, rt::Colour::hex(engine::kind_art::kInk), rt::Align::Centre, true);
+    engine::kind_art::roundCaption(canvas, r, "\xE2\x9F\xB3", r.h * 0.6);
   };
   return bt;
 }

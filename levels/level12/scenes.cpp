@@ -20,7 +20,7 @@ namespace {
 // The right-hand column: a prop on top, the way back below it.
 const rt::Rect kProp{540, 80, 160, 200};
 const rt::Rect kWayBack{540, 368, 160, 46};
-// Room 2's machine row, under its view buttons; the winch is wide enough for "Winch (open)" on one line.
+// Room 2's machine row, under its view buttons; the winch is wide enough for "Open winch" on one line.
 const rt::Rect kWinch{80, 300, 140, 120};
 const rt::Rect kChain{230, 300, 95, 120};
 const rt::Rect kBox{335, 300, 105, 120};

@@ -13,8 +13,7 @@ inline void drawLamp(rt::Canvas& canvas, const rt::Rect& r, bool on, const std::
   canvas.fillEllipse(r, rt::Colour::hex(on ? 0xFFD54F : 0x5A6272));
   canvas.strokeEllipse(r, rt::Colour::hex(on ? 0xFFFFFF : art::kPanelEdge), on ? 3 : 1.5);
   if (!label.empty())
-    canvas.text(label, r, std::min(20.0, r.h * 0.45), rt::Colour::hex(on ? art::kInk : art::kLightInk), rt::Align::Centre,
-                true);
+    art::roundCaption(canvas, r, label, std::min(20.0, r.h * 0.45), on ? art::kInk : art::kLightInk);
 }
 
 }  // namespace levels::level13

@@ -73,7 +73,7 @@ rt::Placement displayCopy(const std::string& name, const std::string& solved, in
 // deals them, never the player's arrangement; solved, the reward as the board's solved view.
 rt::Placement swapCopy(rt::Rect box) {
   rt::Placement copy = displayCopy("copy14", "puzzlesolved14", 2, 32, "Swap picture", box);
-  const double size = 30, gap = 3, side = 3 * size + 2 * gap;
+  const double size = 24, gap = 2, side = 3 * size + 2 * gap;
   rt::Placement mc{"mc",
                    [size, gap] {
                      auto board = std::make_shared<rt::Clip>("SwapPicture");
@@ -95,7 +95,8 @@ rt::Placement swapCopy(rt::Rect box) {
                      }
                      return board;
                    },
-                   {(box.w - side) / 2, box.h - side - 4, side, side}};
+                   // At the right, clear of the picture's caption and state in its middle.
+                   {box.w - side - 8, (box.h - side) / 2, side, side}};
   copy.make = [make = copy.make, mc] {
     rt::ClipPtr gate = make();
     gate->place(mc);  // frame 1 only: the solved frame shows the reward instead

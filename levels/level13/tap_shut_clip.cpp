@@ -40,7 +40,7 @@ void TapShutClip::draw(rt::Canvas& canvas) const {
   canvas.fillRoundRect(box, 6, engine::art::kWood);
   canvas.strokeRoundRect(box, 6, engine::art::kInk, 2);
   if (t > 0) canvas.fillRect({box.x + box.w * (1 - t) / 2, box.y, box.w * t, box.h}, rt::Colour::hex(0x3B2A1A));
-  canvas.text(params_.caption + (t >= 1 ? " (open)" : ""), box, 15, engine::art::kButtonText, rt::Align::Centre, true);
+  canvas.text(t >= 1 ? engine::art::inState("Open", params_.caption) : params_.caption, box, 15, engine::art::kButtonText, rt::Align::Centre, true);
 }
 
 rt::Placement tapShutClip(const std::string& name, rt::Rect box, TapShutParams params) {

@@ -85,8 +85,8 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- room 2
   v["zoom4"] = {backdrop("Maze", kHall), heldArrowMaze({100, 40, 0, 0})};
-  v["zoom5"] = {backdrop("Left keypad", kHall, "Five digits open the left door"), leftKeypad({200, 50, 300, 380})};
-  v["zoom6"] = {backdrop("Right keypad", kHall, "Five digits open the right door"), rightKeypad({200, 50, 300, 380})};
+  v["zoom5"] = {backdrop("Left keypad", kHall, "Five digits open the left door"), leftKeypad({200, 64, 300, 366})};
+  v["zoom6"] = {backdrop("Right keypad", kHall, "Five digits open the right door"), rightKeypad({200, 64, 300, 366})};
   v["zoom11"] = {backdrop("Locked box", kHall, "It wants a heavy blow"),
                  target("zm4", "obj_hit4", 22, "Locked box", {pickup(9, {120, 110, 100, 90})})};
 
@@ -120,7 +120,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom30"] = {backdrop("Note", kGallery, "For the four dials in this room"),
                  codeCard("fourcard", "Four dials", codes::kFourDials)};
   v["zoom31"] = {backdrop("Four dials", kGallery), fourDials(kPuzzle)};
-  v["zoom37"] = {backdrop("Gate keypad", kGallery, "Five digits open the iron gate"), gateKeypad({200, 50, 300, 380})};
+  v["zoom37"] = {backdrop("Gate keypad", kGallery, "Five digits open the iron gate"), gateKeypad({200, 64, 300, 366})};
 
   // ---- room 6
   v["zoom17"] = {backdrop("Colour cells", kLibrary, "Tap the last cell to change its colour"), colourCopy(kPuzzle)};
@@ -159,7 +159,8 @@ void addInnerViews(engine::LevelSpec& s) {
   {
     // The fourth clue piece: the other three fit into it; joined, they show the six dials' code.
     engine::SocketTargetParams join = sockets(3, 10, 2, 400, "Clue piece", 2, {codeCard("piececode", "Six dials", codes::kPieceDials, {10, 110, 380, 120})});
-    v["iner1"] = {backdrop("Close-up: a clue piece", kCloseUp, "Three pieces are missing"),
+    v["iner1"] = {backdrop("Close-up: a clue piece", kCloseUp,
+                           stillUnfilled(3, 10, "piece is missing", "pieces are missing", "The clue is whole")),
                   engine::socketTarget("zm10", {150, 100, 400, 240}, join)};
   }
   v["iner2"] = {backdrop("Close-up: an Object", kCloseUp, "Another Object fits in it"),

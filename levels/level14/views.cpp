@@ -207,7 +207,7 @@ void addViews(engine::LevelSpec& s) {
                  codeCard("chartcode", "For the other five dials in the hall", codes::kZoom15Dials), cover(2, 5)};
   v["zoom18"] = {backdrop("Notice", kLibrary),
                  sign("notice", {150, 180, 400, 40}, "Quiet, please: the counters are behind the lid", 18), cover(4, 5)};
-  v["zoom20"] = {backdrop("Socket board", kLibrary, "Five empty sockets"),
+  v["zoom20"] = {backdrop("Socket board", kLibrary, emptySockets(5, 6)),
                  sockets("zm6", 5, 6, 2, 17, {pickup(10, {190, 160, 120, 90})}, "Socket board")};
   v["zoom21"] = {backdrop("Four dials", kLibrary),
                  dialLock(puzzle("puzzlesolved12", {"obj_taken10"}, {10}, {reward(26)}, 8), codes::kZoom21Dials)};

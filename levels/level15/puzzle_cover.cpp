@@ -52,7 +52,7 @@ void PuzzleCover::draw(rt::Canvas& canvas) const {
   if (f == params_.last || f == params_.openStop) {
     canvas.fillRoundRect(box, 6, rt::Colour::hex(0x3B2A1A));
     canvas.strokeRoundRect(box, 6, engine::art::kOpen, 3);
-    canvas.text(params_.caption + (f == params_.last ? " (open)" : " (lifted)"), {box.x, box.y + 2, box.w, 20}, 13,
+    canvas.text(engine::art::inState(f == params_.last ? "Open" : "Lifted", params_.caption), {box.x, box.y + 2, box.w, 20}, 13,
                 engine::art::kButtonText);
     return;
   }

@@ -6,11 +6,14 @@
 #include <sstream>
 
 #include "runtime/clip.h"
+#include "runtime/pointer_event.h"
+#include "runtime/stage.h"
 
 namespace rt {
 namespace {
 
-constexpr int kChanged = 40;  // a pixel the text changed by at least this much (sum of channels)
+constexpr int kChanged = 40;
+constexpr int kVeil = 100;  // the alpha from which a shape sets apart what lies beneath it  // a pixel the text changed by at least this much (sum of channels)
 
 Rect intersection(const Rect& a, const Rect& b) {
   const double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -51,22 +54,79 @@ std::vector<std::string> words(const std::string& s) {
   return out;
 }
 
+bool within(const Rect& r, double x, double y) { return x >= r.x && y >= r.y && x <= r.x + r.w && y <= r.y + r.h; }
+
+bool sizeable(const Rect& r) { return r.w > 1 && r.h > 1; }
+
+// Whether `clip` is `of` or lies inside it.
+bool belongsTo(const Clip* clip, const Clip* of) {
+  for (const Clip* at = clip; at; at = at->parent())
+    if (at == of) return true;
+  return false;
+}
+
+// Whether the clip, or one it lies in, is being dragged with the pointer.
+bool carried(const Clip* clip) {
+  const Stage* stage = clip->stage();
+  const Clip* dragged = stage ? stage->dragged() : nullptr;
+  return dragged && belongsTo(clip, dragged);
+}
+
 }  // namespace
+
+bool tappable(const Clip& clip) {
+  // The stage hears every tap that nothing else takes: it is the ground, not a control.
+  if (!clip.parent() || !clip.mouseEnabled) return false;
+  if (!clip.hasListeners(PointerType::Press) && !clip.hasListeners(PointerType::Release) &&
+      !clip.hasListeners(PointerType::Click))
+    return false;
+  for (const Clip* at = clip.parent(); at; at = at->parent())
+    if (!at->mouseChildren) return false;
+  return true;
+}
 
 void LayoutCanvas::clear(Colour c) {
   texts.clear();
   covers.clear();
+  veils.clear();
+  shapes.clear();
+  controls.clear();
+  stack_.clear();
   order_ = 0;
   OffscreenCanvas::clear(c);
+}
+
+void LayoutCanvas::enterClip(const Clip& clip) {
+  Entered e{&clip, tappable(clip), false, std::string::npos};
+  e.keptOut = (!stack_.empty() && stack_.back().keptOut) || (keptOut && keptOut(clip));
+  if (e.tappable) {
+    e.control = controls.size();
+    controls.push_back({&clip, clip.stageBounds(), order_ + 1, order_});
+  }
+  stack_.push_back(e);
+}
+
+void LayoutCanvas::leaveClip(const Clip&) {
+  if (stack_.empty()) return;
+  if (stack_.back().control != std::string::npos) controls[stack_.back().control].to = order_;
+  stack_.pop_back();
 }
 
 void LayoutCanvas::cover(const Rect& area, Colour c) {
   ++order_;
   if (c.a >= 250) covers.push_back({area, order_});
+  if (c.a >= kVeil) veils.push_back({area, order_});
+}
+
+void LayoutCanvas::record(Form form, const Rect& r, double radius, Colour c) {
+  const Clip* clip = stack_.empty() ? nullptr : stack_.back().clip;
+  const bool out = !stack_.empty() && stack_.back().keptOut;
+  shapes.push_back({form, r, radius, order_, clip, out, c.a});
 }
 
 void LayoutCanvas::deviceFillRect(const Rect& r, Colour c) {
   cover(r, c);
+  record(Form::Box, r, 0, c);
   OffscreenCanvas::deviceFillRect(r, c);
 }
 
@@ -74,12 +134,14 @@ void LayoutCanvas::deviceFillRoundRect(const Rect& r, double radius, Colour c) {
   // What surely lies under a rounded box: the box less its corners' depth on one axis.
   const double inset = std::min(radius, std::min(r.w, r.h) / 2) * 0.3;
   cover({r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset}, c);
+  record(Form::RoundBox, r, radius, c);
   OffscreenCanvas::deviceFillRoundRect(r, radius, c);
 }
 
 void LayoutCanvas::deviceFillEllipse(const Rect& r, Colour c) {
   const double inset = 0.15;  // the ellipse's inner box
   cover({r.x + r.w * inset, r.y + r.h * inset, r.w * (1 - 2 * inset), r.h * (1 - 2 * inset)}, c);
+  record(Form::Oval, r, 0, c);
   OffscreenCanvas::deviceFillEllipse(r, c);
 }
 
@@ -89,6 +151,13 @@ void LayoutCanvas::deviceText(const std::string& s, const Rect& given, double si
   t.text = s;
   t.box = given;
   t.order = ++order_;
+  t.size = size;
+  if (!stack_.empty()) {
+    t.clip = stack_.back().clip;
+    t.keptOut = stack_.back().keptOut;
+    for (auto it = stack_.rbegin(); it != stack_.rend() && !t.control; ++it)
+      if (it->tappable) t.control = it->clip;
+  }
   // Where the glyphs may land: the box widened to the longest line, and a band as tall as the
   // text could be, centred on the box as the renderer centres it.
   const double longest = textWidth(s, size, bold);
@@ -153,16 +222,65 @@ void LayoutCanvas::deviceText(const std::string& s, const Rect& given, double si
   texts.push_back(std::move(t));
 }
 
-std::vector<std::string> LayoutCanvas::faults(const LayoutRules& rules) const {
+std::vector<DrawnText> LayoutCanvas::shown() const {
   // Hidden: every glyph lies under one opaque shape drawn later.
-  std::vector<DrawnText> shown;
+  std::vector<DrawnText> out;
   for (const DrawnText& t : texts) {
     if (!t.onCanvas || t.ink.empty()) continue;
     bool hidden = false;
-    for (const Cover& c : covers)
+    for (const Cover& c : veils)
       if (c.order > t.order && contains(c.area, t.ink)) hidden = true;
-    if (!hidden) shown.push_back(t);
+    if (!hidden) out.push_back(t);
   }
+  return out;
+}
+
+namespace {
+
+bool insideShape(const LayoutCanvas::Shape& s, double x, double y) {
+  const Rect& r = s.area;
+  if (!within(r, x, y)) return false;
+  if (s.form == LayoutCanvas::Form::Oval) {
+    const double dx = (x - (r.x + r.w / 2)) / (r.w / 2), dy = (y - (r.y + r.h / 2)) / (r.h / 2);
+    return dx * dx + dy * dy <= 1.0001;
+  }
+  if (s.form == LayoutCanvas::Form::RoundBox) {
+    const double k = std::min(s.radius, std::min(r.w, r.h) / 2);
+    const double cx = std::clamp(x, r.x + k, r.x + r.w - k), cy = std::clamp(y, r.y + k, r.y + r.h - k);
+    return std::hypot(x - cx, y - cy) <= k + 0.01;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool LayoutCanvas::marginFits(const DrawnText& t, const Clip* owner) const {
+  // The control's own face: the shapes it (or a part of it) filled before its label.
+  std::vector<const Shape*> face;
+  bool behind = false;
+  for (const Shape& s : shapes) {
+    if (s.order >= t.order || s.alpha < 128 || !belongsTo(s.clip, owner)) continue;
+    face.push_back(&s);
+    if (sizeable(intersection(s.area, t.ink))) behind = true;
+  }
+  if (!behind) return true;  // a bare text of a control that draws no face under it
+  // A ring a little outside the glyphs must still lie on the face.
+  const double m = std::clamp(t.size * 0.25, 2.0, 6.0);
+  const Rect ring{t.ink.x - m, t.ink.y - m, t.ink.w + 2 * m, t.ink.h + 2 * m};
+  constexpr int kSteps = 6;
+  for (int i = 0; i <= kSteps; ++i) {
+    const double fx = ring.x + ring.w * i / kSteps, fy = ring.y + ring.h * i / kSteps;
+    for (const Point p : {Point{fx, ring.y}, Point{fx, ring.y + ring.h}, Point{ring.x, fy}, Point{ring.x + ring.w, fy}}) {
+      bool on = false;
+      for (const Shape* s : face) on = on || insideShape(*s, p.x, p.y);
+      if (!on) return false;
+    }
+  }
+  return true;
+}
+
+std::vector<std::string> LayoutCanvas::faults(const LayoutRules& rules) const {
+  const std::vector<DrawnText> shown = this->shown();
   std::vector<std::string> out;
   for (const DrawnText& t : shown) {
     const Rect& k = t.ink;
@@ -180,6 +298,27 @@ std::vector<std::string> LayoutCanvas::faults(const LayoutRules& rules) const {
       out.push_back(inQuotes(t.text) + " hardly stands out from what is behind it (contrast " + ratio +
                     ", at least " + std::to_string(static_cast<int>(rules.minContrast)) + " wanted)");
     }
+    if (t.size + 0.01 < rules.minSize) {
+      char sizes[64];
+      std::snprintf(sizes, sizeof sizes, "size %.1f, at least %.0f wanted", t.size, rules.minSize);
+      out.push_back(inQuotes(t.text) + " is too small to read (" + sizes + ")");
+    }
+    for (const Cover& c : covers) {
+      const Rect cut = intersection(c.area, k);
+      if (c.order > t.order && sizeable(cut)) {
+        out.push_back(inQuotes(t.text) + " is cut by something drawn over it (at " + box(cut) + ")");
+        break;
+      }
+    }
+    if (t.control && within(t.control->stageBounds(), b.x + b.w / 2, b.y + b.h / 2) && !marginFits(t, t.control))
+      out.push_back(inQuotes(t.text) + " has no margin inside its control " + t.control->path() + " (glyphs at " +
+                    box(k) + ")");
+    else if (!t.control && t.clip && !marginFits(t, t.clip))  // a label on a clip's own face
+      out.push_back(inQuotes(t.text) + " has no margin inside " + t.clip->path() + " (glyphs at " + box(k) + ")");
+    if (t.keptOut)
+      for (const ReservedBand& band : rules.reserved)
+        if (sizeable(intersection(k, band.area)))
+          out.push_back(inQuotes(t.text) + " runs into " + band.name + " (glyphs at " + box(k) + ")");
   }
   for (std::size_t i = 0; i < shown.size(); ++i)
     for (std::size_t j = i + 1; j < shown.size(); ++j) {
@@ -192,17 +331,56 @@ std::vector<std::string> LayoutCanvas::faults(const LayoutRules& rules) const {
       if (!parted)
         out.push_back(inQuotes(shown[i].text) + " and " + inQuotes(shown[j].text) + " overlap (at " + box(both) + ")");
     }
+  // A level's clip drawing into a reserved band, once per clip and band.
+  std::vector<std::pair<const Clip*, const ReservedBand*>> told;
+  for (const Shape& sh : shapes) {
+    if (!sh.keptOut || sh.alpha < 20 || !sh.clip) continue;
+    for (const ReservedBand& band : rules.reserved) {
+      const Rect into = intersection(sh.area, band.area);
+      if (!sizeable(into)) continue;
+      if (std::find(told.begin(), told.end(), std::make_pair(sh.clip, &band)) != told.end()) continue;
+      told.emplace_back(sh.clip, &band);
+      out.push_back(sh.clip->path() + " reaches into " + band.name + " (at " + box(into) + ")");
+    }
+  }
+  // Two tappable controls on top of each other on the stage, neither inside the other, with
+  // nothing drawn between them that sets the lower one apart.
+  const Rect canvas{0, 0, static_cast<double>(width()), static_cast<double>(height())};
+  for (std::size_t i = 0; i < controls.size(); ++i)
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      const Control& a = controls[i];
+      const Control& b = controls[j];
+      if (belongsTo(a.clip, b.clip) || belongsTo(b.clip, a.clip)) continue;
+      if (carried(a.clip) || carried(b.clip)) continue;  // a thing in the hand lies over what it is dropped on
+      const Rect both = intersection(intersection(a.box, b.box), canvas);
+      if (both.w <= 2 || both.h <= 2 || contains(a.box, b.box) || contains(b.box, a.box)) continue;
+      bool parted = false;
+      for (const Cover& c : veils)
+        if (c.order > a.to && c.order < b.from && contains(c.area, both)) parted = true;
+      if (!parted)
+        out.push_back("the controls " + a.clip->path() + " and " + b.clip->path() + " overlap (at " + box(both) + ")");
+    }
   return out;
 }
 
 std::vector<std::string> checkLayout(const Clip& root, const std::string& place, const std::string& png,
                                      const LayoutRules& rules) {
   LayoutCanvas canvas;
+  canvas.keptOut = rules.keptOut;
   canvas.clear(Colour::hex(kStageBackground));
   renderTree(root, canvas);
   if (!png.empty()) canvas.savePng(png);
   std::vector<std::string> out = canvas.faults(rules);
   for (std::string& line : out) line = place + ": " + line;
+  return out;
+}
+
+std::vector<std::string> textsShown(const Clip& root) {
+  LayoutCanvas canvas;
+  canvas.clear(Colour::hex(kStageBackground));
+  renderTree(root, canvas);
+  std::vector<std::string> out;
+  for (const DrawnText& t : canvas.shown()) out.push_back(t.text);
   return out;
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/coin_offer_panel.h"
 #include "engine/hints.h"
+#include "runtime/headless/layout_check.h"
 
 namespace engine::test {
 namespace {
@@ -159,6 +160,32 @@ TEST_F(Offers, TooFewCoinsShowTheEarnFaceAndAFreeHintIsSpentOnlyOnce) {
   tap("hint_btn.mc");
   EXPECT_EQ(shell->hints, 1) << "a bought hint spends no free hint";
   EXPECT_EQ(shell->coins, 14);
+}
+
+TEST_F(Offers, EveryOfferSaysItsPriceAndWithTooFewCoinsHowManyAreNeeded) {
+  struct Case {
+    const char* what;
+    double coins;
+    const char* tap;
+    const char* panel;
+    std::vector<std::string> said;
+  } cases[] = {
+      {"a hint with enough coins", 40, "hint_btn.mc", "hintpanel", {"Buy this hint?", "Costs 15 coins.", "Buy (15)"}},
+      {"a hint with too few", 14, "hint_btn.mc", "hintpanel", {"Buy this hint?", "Not enough coins: 15 needed.", "Earn coins"}},
+      {"a skip with enough coins", 40, "puzzlesolved1.skip", "skippanel", {"Skip this puzzle?", "Costs 25 coins.", "Buy (25)"}},
+      {"a skip with too few", 3, "puzzlesolved1.skip", "skippanel", {"Skip this puzzle?", "Not enough coins: 25 needed."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start(true);
+    shell->coins = c.coins;
+    game().gotoAndStop(std::string(c.tap) == "hint_btn.mc" ? "zoom2" : "zoom4");
+    tap(c.tap);
+    ASSERT_TRUE(shown(c.panel));
+    const std::vector<std::string> seen = rt::textsShown(runtime->stage());
+    for (const std::string& text : c.said)
+      EXPECT_NE(std::find(seen.begin(), seen.end(), text), seen.end()) << "\"" << text << "\" is not shown";
+  }
 }
 
 TEST_F(Offers, NoChargeWhereThereIsNoHintPage) {

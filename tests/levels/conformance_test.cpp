@@ -13,6 +13,7 @@
 
 #include "app/boot_registry.h"
 #include "conformance.h"
+#include "engine/art.h"
 #include "engine/caption_button.h"
 #include "engine/data.h"
 #include "engine/hints.h"
@@ -36,6 +37,7 @@
 #include "level14/level14_route.h"
 #include "level15/level15_route.h"
 #include "level_play.h"
+#include "runtime/headless/offscreen_canvas.h"
 #include "runtime/text_field.h"
 
 namespace levels::test {
@@ -106,6 +108,30 @@ TEST(ConformanceRows, EveryRegisteredLevelHasItsRow) {
 // ---- the tables
 
 TEST_P(Conformance, TheTablesAgreeWithTheDataAndThePlaces) { expectNone(tableFaults(specOf(GetParam()))); }
+
+// Items that share a name ("Object", "Clue") still look different in the inventory: each item's
+// picture, drawn as a slot draws it, differs from every other item's of the level.
+TEST_P(Conformance, NoTwoItemsDrawAlike) {
+  const engine::LevelSpec& spec = specOf(GetParam());
+  std::vector<std::vector<rt::Colour>> pictures;
+  for (int item = 1; item <= spec.itemCount(); ++item) {
+    rt::OffscreenCanvas canvas(72, 72);
+    canvas.clear(rt::Colour::hex(0x4A4A4A));
+    const std::string look =
+        item < static_cast<int>(spec.itemLooks.size()) ? spec.itemLooks[static_cast<std::size_t>(item)] : "";
+    engine::art::item(canvas, {0, 0, 72, 72}, spec.str_name[static_cast<std::size_t>(item)], 0, look);
+    pictures.push_back(canvas.pixels(0, 0, 72, 72));
+  }
+  auto same = [](const std::vector<rt::Colour>& a, const std::vector<rt::Colour>& b) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b) return false;
+    return true;
+  };
+  for (std::size_t i = 0; i < pictures.size(); ++i)
+    for (std::size_t j = i + 1; j < pictures.size(); ++j)
+      EXPECT_FALSE(same(pictures[i], pictures[j]))
+          << "items " << i + 1 << " and " << j + 1 << " (\"" << spec.str_name[i + 1] << "\") draw alike";
+}
 
 // ---- the walkthrough
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/boot_registry.h"
+#include "engine/hud_layout.h"
 #include "engine/inventory_bar.h"
 #include "engine/item_ledger.h"
 #include "engine/inventory_slot.h"
@@ -241,10 +242,25 @@ std::vector<std::string> LevelSession::untappableRoutedClips() const {
 std::vector<std::string> LevelSession::layoutFaults(const std::string& level) {
   std::vector<std::string> out;
   const char* keep = std::getenv("ESCAPE_KEEP_PNG_DIR");  // a picture of each screen checked, when asked
+  // The level's own clips of a place stay left of the inventory column and below the top bar;
+  // the backdrop alone paints the dark bands behind the engine's buttons.
+  std::set<std::string> own;
+  for (const auto& [label, clips] : game().spec().places)
+    for (const rt::Placement& p : clips)
+      if (p.name != "backdrop") own.insert(p.name);
+  rt::LayoutRules rules;
+  rules.reserved = {{"the inventory column", engine::hud::kInventoryColumn}, {"the top bar", engine::hud::kTopBar}};
+  rules.keptOut = [this, &own](const rt::Clip& c) { return c.parent() == &game() && own.count(c.name()) > 0; };
   auto check = [&](const std::string& place) {
     std::string png;
     if (keep) png = (std::filesystem::path(keep) / ("layout " + level + " " + place + ".png")).string();
-    for (std::string& fault : rt::checkLayout(runtime_->stage(), level + " " + place, png)) out.push_back(std::move(fault));
+    for (std::string& fault : rt::checkLayout(runtime_->stage(), level + " " + place, png, rules))
+      out.push_back(std::move(fault));
+    // A name carries no state tag: what a thing shows says its state.
+    for (const std::string& text : rt::textsShown(runtime_->stage()))
+      for (const char* tag : {"(open", "(done)", "(locked)", "(lifted)", "(shut)"})
+        if (text.find(tag) != std::string::npos)
+          out.push_back(level + " " + place + ": \"" + text + "\" carries a state tag on its name");
   };
   reload();
   check("start screen");

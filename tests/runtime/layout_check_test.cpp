@@ -2,12 +2,14 @@
 // about a clean layout and about text hidden under a panel drawn later.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "runtime/canvas.h"
 #include "runtime/clip.h"
 #include "runtime/headless/layout_check.h"
+#include "runtime/pointer_event.h"
 
 namespace rt::test {
 namespace {
@@ -88,6 +90,102 @@ TEST(LayoutCheck, TextUnderAPanelDrawnLaterCountsNeitherAsShownNorAsOverlapping)
   auto under = drawing({{"Level select", {100, 90, 300, 40}, 24, 0xFFFFFF}});
   under->addChild(panel);
   auto faults = checkLayout(*under, "panel");
+  EXPECT_TRUE(faults.empty()) << all(faults);
+}
+
+// A tappable clip at `box` with a face of `form` and a label in a box of the face's size.
+ClipPtr control(const std::string& name, Rect box, const std::string& label, double size, bool oval = false) {
+  auto clip = std::make_shared<Clip>();
+  clip->setName(name);
+  clip->setBox(box);
+  clip->on(PointerType::Click, "tap", [](PointerEvent&) {});
+  clip->art = [label, size, oval](const Clip& c, Canvas& canvas) {
+    if (oval)
+      canvas.fillEllipse(c.localBox(), Colour::hex(0x3A6EA5));
+    else
+      canvas.fillRoundRect(c.localBox(), 8, Colour::hex(0x3A6EA5));
+    canvas.text(label, c.localBox(), size, Colour::hex(0xFFFFFF));
+  };
+  return clip;
+}
+
+ClipPtr ground() { return drawing({}); }
+
+TEST(LayoutCheck, WhatLiesOverTextsAndControlsIsFoundAndNamed) {
+  struct Case {
+    const char* what;
+    std::function<ClipPtr()> make;
+    std::string says;
+  } cases[] = {
+      {"a text cut by a panel drawn over half of it",
+       [] { return drawing({{"A lid with a slot", {100, 100, 300, 40}, 20, 0xFFFFFF}}, {250, 60, 200, 200}); },
+       "spot: \"A lid with a slot\" is cut by something drawn over it"},
+      {"a text too small to read", [] { return drawing({{"Iron spring", {100, 100, 200, 40}, 8, 0xFFFFFF}}); },
+       "spot: \"Iron spring\" is too small to read"},
+      {"a label touching its button's edges",
+       [] {
+         auto g = ground();
+         g->addChild(control("go", {100, 100, 120, 30}, "To the workshop", 18));
+         return g;
+       },
+       "spot: \"To the workshop\" has no margin inside its control"},
+      {"a label reaching past its round socket's curve",
+       [] {
+         auto g = ground();
+         g->addChild(control("socket", {100, 100, 70, 40}, "Socket", 18, true));
+         return g;
+       },
+       "spot: \"Socket\" has no margin inside its control"},
+      {"a label past the curve of a face that takes no tap (a filled socket)",
+       [] {
+         auto g = ground();
+         auto socket = control("socket", {100, 100, 64, 64}, "Clue piece", 11, true);
+         socket->off(PointerType::Click, "tap");
+         g->addChild(socket);
+         return g;
+       },
+       "spot: \"Clue piece\" has no margin inside socket"},
+      {"two close buttons on top of each other",
+       [] {
+         auto g = ground();
+         g->addChild(control("close_a", {600, 40, 44, 44}, "X", 20));
+         g->addChild(control("close_b", {610, 50, 44, 44}, "X", 20));
+         return g;
+       },
+       "spot: the controls close_a and close_b overlap"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto faults = checkLayout(*c.make(), "spot");
+    EXPECT_TRUE(says(faults, c.says)) << all(faults);
+  }
+}
+
+TEST(LayoutCheck, AClipKeptOutOfABandIsFoundThereAndOthersMayDrawThere) {
+  auto g = ground();
+  auto room = std::make_shared<Clip>();
+  room->setName("room");
+  room->art = [](const Clip&, Canvas& c) { c.fillRect({500, 100, 260, 200}, Colour::hex(0x806040)); };
+  auto bar = std::make_shared<Clip>();
+  bar->setName("bar");
+  bar->art = [](const Clip&, Canvas& c) { c.fillRect({710, 0, 90, 480}, Colour::hex(0x404040)); };
+  g->addChild(room);
+  g->addChild(bar);
+  LayoutRules rules;
+  rules.reserved = {{"the inventory column", {706, 0, 94, 480}}};
+  rules.keptOut = [](const Clip& c) { return c.name() == "room"; };
+  auto faults = checkLayout(*g, "spot", "", rules);
+  ASSERT_EQ(faults.size(), 1u) << all(faults);
+  EXPECT_TRUE(says(faults, "spot: room reaches into the inventory column")) << all(faults);
+}
+
+TEST(LayoutCheck, ButtonsWithRoomAroundTheirLabelsAndAButtonOnItsPanelPass) {
+  auto g = ground();
+  auto panel = control("panel", {100, 60, 400, 300}, "", 18);
+  panel->addChild(control("ok", {40, 200, 160, 50}, "Buy (25)", 18));
+  panel->addChild(control("round", {240, 190, 80, 80}, "Go", 18, true));
+  g->addChild(panel);
+  auto faults = checkLayout(*g, "clean");
   EXPECT_TRUE(faults.empty()) << all(faults);
 }
 

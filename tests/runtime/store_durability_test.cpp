@@ -103,7 +103,10 @@ TEST_P(PowerLossTest, ATornStoreOpensFromItsLastDurableCopy) {
   for (int turn = 0; turn < 400; ++turn) {
     level->set("flag" + std::to_string(turn % 37), double(turn));
     level->set("clock", double(turn) * 41.5);
-    stores.flushDirty();
+    // Now and then the run waits until all is durable (a deactivate), so a synced state always
+    // lies behind the turns, however fast or slow the background writer is on this machine.
+    if (turn % 25 == 0) stores.flushAll();
+    else stores.flushDirty();
     if (random() % 40 != 0) continue;
     // The power goes now: the disk holds what was synced, and a torn store file.
     const std::string durable = seen.durable(copy);

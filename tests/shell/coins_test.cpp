@@ -1,9 +1,12 @@
 // The coin economy: the earn panel's tabs and offers, the daily spin, the walkthrough offer, and
 // the rewards of videos and shares through the service fakes.
+#include <algorithm>
 #include <functional>
 
+#include "runtime/headless/layout_check.h"
 #include "shell/earn_panel.h"
 #include "shell/notice_panel.h"
+#include "shell/spin_wheel.h"
 #include "shell_fixture.h"
 
 namespace shell::test {
@@ -114,6 +117,9 @@ TEST_F(CoinsTest, SpinPaysOnceAndMarksTheDayWithOneSave) {
   EXPECT_EQ(disk.get("giftDay"), rt::Value(7));
   EXPECT_EQ(disk.get("coinPoint"), rt::Value(25));
   EXPECT_EQ(offerFrame(1), 2);
+  const std::vector<std::string> said = rt::textsShown(runtime->stage());
+  EXPECT_NE(std::find(said.begin(), said.end(), "You won 25 coins!"), said.end()) << "the prize shows before closing";
+  EXPECT_EQ(std::count(said.begin(), said.end(), "25"), SpinWheel::kSegments) << "every segment carries its prize";
   tap("spinPanel.close_bt");
   EXPECT_FALSE(shown("spinPanel"));
   tapOffer(1);
@@ -121,6 +127,23 @@ TEST_F(CoinsTest, SpinPaysOnceAndMarksTheDayWithOneSave) {
   EXPECT_FALSE(shown("spinPanel"));
   tap("purchasepanel.giftnotget.close_bt");
   EXPECT_FALSE(shown("purchasepanel.giftnotget"));
+}
+
+TEST_F(CoinsTest, TheWheelVisiblyTurnsAndSlowsToAStop) {
+  SpinWheel wheel;
+  double last = -1, lastStep = 1e9;
+  for (int frame = 1; frame <= SpinWheel::kLastFrame; ++frame) {
+    wheel.gotoAndStop(frame);
+    const double turn = wheel.turn();
+    if (frame > 1) {
+      const double step = turn - last;
+      EXPECT_GT(step, 0.05) << "frame " << frame << " turns on";
+      EXPECT_LE(step, lastStep + 1e-9) << "frame " << frame << " turns no faster than the one before";
+      lastStep = step;
+    }
+    last = turn;
+  }
+  EXPECT_GT(last, 2 * 2 * 3.14159) << "more than two whole turns";
 }
 
 TEST_F(CoinsTest, SpinPanelClosesBeforeTheSpin) {

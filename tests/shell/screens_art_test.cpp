@@ -158,6 +158,31 @@ TEST_F(ScreensArtTest, DialogsNoticesAndRewardsAreReadable) {
   expectLegible("play_again", {"Well done!", "Play again", "More games"});
 }
 
+TEST_F(ScreensArtTest, AnOfferThatCannotWorkHereSaysSoOnItsFaceBeforeATap) {
+  bootToLevelSelect();
+  fakes.adverts->isSupported = false;
+  fakes.social->isDeviceShareAvailable = false;
+  tap("earn_bt");
+  expectLegible("earn_panel_no_videos", {"Watch a video", "Videos are not available here.", "Spin the wheel: 25 coins"});
+  tap("purchasepanel.bt3");
+  advance(600);
+  expectLegible("earn_panel_no_device_share", {"Tell a friend", "Sharing is not available here.",
+                                               "Follow us", "This page is not available here."});
+  tap("purchasepanel.close_bt");
+  fakes.adverts->isSupported = true;
+  fakes.social->isDeviceShareAvailable = true;
+  tap("earn_bt");
+  expectLegible("earn_panel_with_videos", {"Earn 25 coins"});
+  for (const std::string& text : rt::textsShown(runtime->stage()))
+    EXPECT_NE(text, Main::kVideoUnavailable) << "videos work on this build";
+}
+
+TEST_F(ScreensArtTest, TheWalkthroughButtonSaysWhenThereIsNone) {
+  bootToLevelSelect();
+  runtime->modules() = rt::ModuleRegistry();
+  startLevel(1);
+  expectLegible("game_no_walkthrough", {"No walkthrough"});
+}
 
 }  // namespace
 }  // namespace shell::test

@@ -122,6 +122,9 @@ TEST_F(DisplayPropsTest, HighlightRestsFlashesOnceAndUnlocks) {
   EXPECT_EQ(h->currentFrame(), 1);
   level->enablefalse();
   h->gotoAndPlay(2);
+  // The flash is seen: it still shows after three quarters of a second at the stage's 24 frames.
+  playFrames(18);
+  EXPECT_TRUE(h->flashing()) << "a flash gone in under a second is missed";
   playFrames(HotspotHighlight::kFrames);
   EXPECT_EQ(h->currentFrame(), HotspotHighlight::kFrames);
   EXPECT_FALSE(h->isPlaying());

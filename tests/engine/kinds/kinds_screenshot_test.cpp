@@ -163,9 +163,10 @@ TEST_F(KindsScreenshotTest, RevealButtonFlashesItsHighlights) {
 }
 
 TEST_F(KindsScreenshotTest, PropsAndLinksAreDrawn) {
+  // The panel first: it darkens the level's area behind it, as a panel over a place does.
+  auto panel = show<OneTimePanel>(OneTimePanelParams{"open20"}, {300, 20});
   auto anim = show<AnimationClip>(AnimationClipParams{.last = 5, .caption = "Drawer"}, {20, 20});
   auto plain = show<PlainButton>(PlainButtonParams{.caption = "Door"}, {20, 120});
-  auto panel = show<OneTimePanel>(OneTimePanelParams{"open20"}, {300, 20});
   auto lang = show<LanguageArt>(LanguageArtParams{}, {20, 260});
   auto walk = show<WalkthroughButton>(WalkthroughButtonParams::forLevel(1), {20, 340});
   auto social = show<SocialLinkButton>(SocialLinkButtonParams{"faceBtn", "facebookfunc", "social.page.3", "f"},

@@ -3,6 +3,10 @@
 // game clip's child, the win and its solved view, and the cover stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "runtime/headless/layout_check.h"
+
 #include "tests/engine/kinds/kinds_fixture.h"
 #include "tests/engine/kinds/level5_rows.h"
 
@@ -101,6 +105,17 @@ TEST_F(TapOnceGridTest, AWrongTapShowsItsTileFor100MsThenAllTurnFaceDown) {
   EXPECT_EQ(grid->tile(15)->currentFrame(), 2);
   advance(20);
   for (int k = 1; k <= 20; ++k) EXPECT_EQ(grid->tile(k)->currentFrame(), 1) << k;
+  // The tiles turn back at once, but the grid says why for as long as it takes to read it.
+  auto says = [&](const std::string& text) {
+    const auto seen = rt::textsShown(stage());
+    return std::find(seen.begin(), seen.end(), text) != seen.end();
+  };
+  EXPECT_TRUE(says("Not that one: start again"));
+  advance(700);
+  EXPECT_TRUE(says("Not that one: start again"));
+  advance(200);
+  EXPECT_FALSE(says("Not that one: start again"));
+  EXPECT_TRUE(says("Tap each right tile once"));
 }
 
 TEST_F(TapOnceGridTest, AGridUnderAnotherNameKeepsItsTilesUp) {

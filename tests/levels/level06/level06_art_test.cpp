@@ -1,7 +1,10 @@
 // What level 6 draws: every room, view and close-up on the offscreen canvas, each with a PNG.
 // Everything a player taps is drawn where it stands (the suite checks that it answers a tap); every
 // clue card carries its writing, every puzzle shows its controls, and every hint page its text.
+#include <algorithm>
+
 #include "../level_art.h"
+#include "runtime/headless/layout_check.h"
 #include "level06_route.h"
 
 namespace levels::test {
@@ -43,6 +46,32 @@ TEST_F(Level6Art, EveryPuzzleShowsItsControls) {
 }
 
 TEST_F(Level6Art, EveryHintPageIsWrittenInsideItsBox) { expectEveryHintPageWritten(*s, name); }
+
+// What a place says beside its title is what it shows now: the sockets still empty, a box
+// locked or open.
+TEST_F(Level6Art, WhatAPlaceSaysFollowsItsState) {
+  auto says = [this](const std::string& text) {
+    const auto seen = rt::textsShown(s->runtime().stage());
+    return std::find(seen.begin(), seen.end(), text) != seen.end();
+  };
+  struct Step {
+    const char* place;
+    std::vector<std::string> flags;  // set before it is looked at
+    const char* said;
+  } steps[] = {
+      {"zoom20", {}, "Five empty sockets"},
+      {"zoom20", {"obj_hit15", "obj_hit16"}, "Three empty sockets"},
+      {"zoom20", {"obj_hit17", "obj_hit18"}, "One empty socket"},
+      {"zoom20", {"obj_hit19"}, "Every socket is filled"},
+      {"zoom6", {}, "Locked"},
+      {"zoom6", {"obj_hit8"}, "Open"},
+  };
+  for (const Step& step : steps) {
+    for (const std::string& flag : step.flags) s->data().setFlag(flag);
+    show(step.place);
+    EXPECT_TRUE(says(step.said)) << step.place << " does not say \"" << step.said << "\"";
+  }
+}
 
 TEST_F(Level6Art, TheOpenedPuzzlesAsTheyArePlayed) {
   show("zoom9");
