@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "engine/kinds/animation_clip.h"
 #include "engine/kinds/hotspot_highlight.h"
@@ -12,6 +13,7 @@
 #include "engine/kinds/language_art.h"
 #include "engine/kinds/link_button.h"
 #include "engine/kinds/one_time_panel.h"
+#include "engine/kinds/rattling_door.h"
 #include "engine/kinds/plain_button.h"
 #include "engine/kinds/scene_switch.h"
 #include "engine/kinds/social_link_button.h"
@@ -160,6 +162,41 @@ TEST_F(KindsScreenshotTest, RevealButtonFlashesItsHighlights) {
   playFrames(3);
   shoot("reveal_flashing");
   EXPECT_GT(count({290, 190, 100, 100}, kind_art::kFlash, 40), 300);
+}
+
+// A tap on the handle of a locked door must be seen: the handle shakes while the door rattles and
+// is back in its place once the door rests again.
+TEST_F(KindsScreenshotTest, RattlingDoorShakesItsHandle) {
+  RattlingDoorParams params;
+  params.target = {.flag = "obj_hit7", .frames = RattlingDoorParams::kRattleEnd + 2, .caption = "Door"};
+  auto door = show<RattlingDoor>(params, {100, 60});
+  door->w = 200;
+  door->h = 300;
+  door->gotoAndStop(1);
+  rt::Clip& handle = *door->child("mc");
+  const rt::Rect home = bounds(handle);
+  const auto leftmostHandlePixel = [&] {
+    canvas.clear(rt::Colour::hex(rt::kStageBackground));
+    rt::renderTree(stage(), canvas);
+    for (int x = static_cast<int>(home.x) - 10; x < static_cast<int>(home.x + home.w); ++x)
+      if (count({double(x), home.y + home.h / 2, 1, 1}, 0x8A8F98, 8) > 0) return x;
+    return -1;
+  };
+  const int atRest = leftmostHandlePixel();
+  ASSERT_GE(atRest, 0);
+  tap(handle);
+  std::set<int> seen;
+  for (int frame = 0; frame < 8; ++frame) {
+    playFrames(1);
+    ASSERT_TRUE(door->rattling());
+    seen.insert(leftmostHandlePixel());
+  }
+  shoot("rattling_door_mid_rattle");
+  EXPECT_GE(seen.size(), 2u) << "the handle moves from frame to frame";
+  EXPECT_TRUE(seen.count(atRest) == 0 || seen.size() > 2) << "the handle leaves its place";
+  playFrames(RattlingDoorParams::kRattleEnd);
+  EXPECT_EQ(door->currentFrame(), 1);
+  EXPECT_EQ(leftmostHandlePixel(), atRest);
 }
 
 TEST_F(KindsScreenshotTest, PropsAndLinksAreDrawn) {
