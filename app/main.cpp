@@ -219,7 +219,6 @@ int runWindowed(const Options& options) {
   app::LiveGameHooks hooks;
   rt::BootTarget target{options.level == 0, options.level};
   rt::WindowOptions window;
-  window.title = rt::kGameName;
   // The game boots while the window opens.
   std::string bootError;
   window.alongsideOpening = [&] {

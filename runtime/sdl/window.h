@@ -9,12 +9,13 @@
 #include <functional>
 #include <string>
 
+#include "runtime/game_name.h"
 #include "runtime/runtime.h"
 
 namespace rt {
 
 struct WindowOptions {
-  std::string title = "Escape";
+  std::string title = kGameName;
   int width = 800;
   int height = 480;
   int maxFps = 60;
