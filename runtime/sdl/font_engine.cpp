@@ -18,6 +18,7 @@ const FontEngine* FontEngine::get(std::string* why) {
     library.bind(table.Quit, "TTF_Quit", missing);
     library.bind(table.OpenFont, "TTF_OpenFont", missing);
     library.bind(table.CloseFont, "TTF_CloseFont", missing);
+    library.bind(table.SetFontSize, "TTF_SetFontSize", missing);
     library.bind(table.SizeUTF8, "TTF_SizeUTF8", missing);
     library.bind(table.SetFontWrappedAlign, "TTF_SetFontWrappedAlign", missing);
     library.bind(table.RenderUTF8_Blended_Wrapped, "TTF_RenderUTF8_Blended_Wrapped", missing);

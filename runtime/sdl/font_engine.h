@@ -14,6 +14,7 @@ struct FontEngine {
   decltype(&TTF_Quit) Quit = nullptr;
   decltype(&TTF_OpenFont) OpenFont = nullptr;
   decltype(&TTF_CloseFont) CloseFont = nullptr;
+  decltype(&TTF_SetFontSize) SetFontSize = nullptr;
   decltype(&TTF_SizeUTF8) SizeUTF8 = nullptr;
   decltype(&TTF_SetFontWrappedAlign) SetFontWrappedAlign = nullptr;
   decltype(&TTF_RenderUTF8_Blended_Wrapped) RenderUTF8_Blended_Wrapped = nullptr;

@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <list>
-#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -23,7 +22,6 @@ namespace {
 const char* const kDefaultRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* const kDefaultBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr int kLargestFontPixels = 400;
-constexpr std::size_t kOpenFontLimit = 48;
 
 // Missing fonts are reported once per run, not once per frame.
 void logOnce(bool& said, const std::string& line) {
@@ -40,7 +38,11 @@ struct SdlCanvas::Impl {
   struct FontFace {
     std::filesystem::path file;
     bool usable = false;
-    std::map<int, TTF_Font*> bySize;  // one open font per pixel size
+    // One open font per face, set to each pixel size as a text needs it: a font opened per size
+    // holds its own copy of the face's tables, and the window only sets a size to make a text
+    // its cache does not hold.
+    TTF_Font* font = nullptr;
+    int pixels = 0;
   };
   struct CachedText {
     std::string key;
@@ -64,7 +66,7 @@ struct SdlCanvas::Impl {
   ~Impl() {
     for (auto& t : lru) SDL_DestroyTexture(t.texture);
     for (auto& face : faces)
-      for (auto& [size, font] : face.bySize) ttf->CloseFont(font);
+      if (face.font) ttf->CloseFont(face.font);
     if (ttfReady) ttf->Quit();
   }
 
@@ -76,16 +78,14 @@ struct SdlCanvas::Impl {
     openFonts();
     FontFace& face = faces[bold ? 1 : 0];
     if (!face.usable) return nullptr;
-    auto it = face.bySize.find(pixels);
-    if (it != face.bySize.end()) return it->second;
-    if (face.bySize.size() >= kOpenFontLimit) {
-      for (auto& [size, f] : face.bySize) ttf->CloseFont(f);
-      face.bySize.clear();
+    if (face.font && face.pixels == pixels) return face.font;
+    if (!face.font) {
+      face.font = ttf->OpenFont(face.file.c_str(), pixels);
+    } else if (ttf->SetFontSize(face.font, pixels) != 0) {
+      return nullptr;
     }
-    TTF_Font* f = ttf->OpenFont(face.file.c_str(), pixels);
-    if (!f) return nullptr;
-    face.bySize.emplace(pixels, f);
-    return f;
+    face.pixels = face.font ? pixels : 0;
+    return face.font;
   }
 
   void drop(std::list<CachedText>::iterator it) {
@@ -114,7 +114,8 @@ void SdlCanvas::Impl::openFonts() {
     TTF_Font* probe = ttf->OpenFont(paths[i].c_str(), 18);
     faces[i].usable = probe != nullptr;
     if (probe) {
-      faces[i].bySize.emplace(18, probe);
+      faces[i].font = probe;
+      faces[i].pixels = 18;
     } else {
       logOnce(fontMissingSaid, "font not available: " + paths[i].string() + " (text is not drawn)");
     }

@@ -315,6 +315,36 @@ TEST_F(RenderTest, TextCacheStaysBounded) {
   EXPECT_GT(darkPixels(canvas, {0, 0, 200, 30}), 20);
 }
 
+// The canvas keeps one font per face and sets it to each size a text needs: a text made after
+// texts and widths at other sizes (both faces) looks and measures as when its size came first.
+TEST_F(RenderTest, TextLooksTheSameWhateverSizesCameBefore) {
+  const Rect box{20, 20, 400, 60};
+  OffscreenCanvas first;
+  first.clear(kWhite);
+  const double width = first.textWidth("Lamp panel", 22, false);
+  first.text("Lamp panel", box, 22, kBlack, Align::Left);
+  first.text("Lamp panel", {20, 100, 400, 60}, 22, kBlack, Align::Left, true);
+
+  OffscreenCanvas after;
+  after.clear(kWhite);
+  for (const double size : {10.0, 30.0, 14.0, 48.0}) {
+    after.text("Press in order", {20, 200, 600, 60}, size, kBlack, Align::Left);
+    after.text("Press in order", {20, 300, 600, 60}, size, kBlack, Align::Centre, true);
+    EXPECT_GT(after.textWidth("Walkthrough", size, size > 20), 0);
+  }
+  after.clear(kWhite);
+  EXPECT_DOUBLE_EQ(after.textWidth("Lamp panel", 22, false), width);
+  after.text("Lamp panel", box, 22, kBlack, Align::Left);
+  after.text("Lamp panel", {20, 100, 400, 60}, 22, kBlack, Align::Left, true);
+
+  ASSERT_GT(darkPixels(first, box), 20);
+  const std::vector<Colour> want = first.pixels(0, 0, 440, 180), got = after.pixels(0, 0, 440, 180);
+  int differing = 0;
+  for (std::size_t i = 0; i < want.size(); ++i)
+    differing += want[i].r != got[i].r || want[i].g != got[i].g || want[i].b != got[i].b;
+  EXPECT_EQ(differing, 0);
+}
+
 TEST_F(RenderTest, MissingFontDrawsNoTextAndSaysSoOnce) {
   Log::clear();
   OffscreenCanvas canvas(800, 480, FontFiles{"/nonexistent/font.ttf", {}});
