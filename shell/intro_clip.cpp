@@ -24,7 +24,7 @@ void IntroClip::draw(rt::Canvas& c) const {
   c.push();
   c.multiplyAlpha(t);
   c.text(rt::kGameName, {box.x, box.y + box.h * 0.28, box.w, 80}, 64, art::kPanelEdge, rt::Align::Centre, true);
-  c.text("an escape game in fifteen rooms", {box.x, box.y + box.h * 0.28 + 84, box.w, 30}, 22, art::kPaper);
+  c.text("an escape game in fifteen levels", {box.x, box.y + box.h * 0.28 + 84, box.w, 30}, 22, art::kPaper);
   c.pop();
   rt::Rect bar{box.x + box.w * 0.25, box.y + box.h * 0.75, box.w * 0.5, 14};
   c.strokeRoundRect(bar, 7, art::kPaper, 2);
