@@ -261,7 +261,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom14"] = {backdrop("Five dials", kStudy, "They open only for their Clue"),
                  dialLock(puzzle("puzzlesolved6", {"obj_taken11"}, {11}, {reward(10)}, 2), codes::kZoom14Dials, kLock)};
   v["zoom17"] = {backdrop("Sixteen buttons", kStudy), sixteenButtons({150, 88, 400, 336})};
-  v["zoom29"] = {backdrop("Plank", kStudy, "Nailed fast: a hammer would break it"),
+  v["zoom29"] = {backdrop("Plank", kStudy, until("Nailed fast: a hammer would break it", {"obj_hit27"}, "Broken away")),
                  target("zm27", "obj_hit27", 30, "Plank", {pickup(34, {110, 150, 120, 70})})};
   v["zoom33"] = {backdrop("Lever", kStudy),
                  named<engine::AnimationClip>("lockanim", {200, 120, 300, 80},
