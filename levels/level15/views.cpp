@@ -160,9 +160,10 @@ rt::Placement keypad(rt::Rect box) {
   k.puzzle.solved.scene = "main7";
   k.code = codes::kKeypad;
   k.winDelayMs = 300;
-  // The opened state shows the way on to the last room, as the lid does from the vault.
+  // The opened state shows the way on to the last room, as the lid does from the vault, where the
+  // code's display stood: the keys stay on that face, and the way on must not lie over them.
   return flagged<engine::CodeKeypad>(box, k, [](rt::Clip& c) {
-    rt::Placement way = sceneButton(8, {20, c.h - 70, c.w - 40, 50}, "To the last room");
+    rt::Placement way = sceneButton(8, {20, 40, c.w - 40, 48}, "To the last room");
     way.from = way.to = c.totalFrames();
     c.place(std::move(way));
   });
