@@ -304,7 +304,11 @@ void addViews(engine::LevelSpec& s) {
                  target("zm29", "obj_hit29", 71, "Bolt", {pickup(32, {110, 150, 120, 70})})};
   v["zoom34"] = {backdrop("Two dials", kVault, "The numbers are painted on a sign in the yard"),
                  dialLock(puzzle("puzzlesolved14", {"Clue12_saw"}, {}, {reward(37)}, 2), codes::kZoom34Dials, kLock)};
-  v["zoom35"] = {backdrop("Keypad", kVault, "Open the lid"), keypad({200, 88, 300, 340})};
+  v["zoom35"] = {backdrop("Keypad", kVault,
+                          Subtitle{[](const engine::LevelAccess& level) -> std::string {
+                            if (level.flag("puzzlesolved15")) return "Open";
+                            return level.flag("open11") ? "Enter the code" : "Open the lid";
+                          }}), keypad({200, 88, 300, 340})};
 
   // ---- the last room
   v["zoom36"] = {backdrop("Bolt", kLast, "A tool would turn it"),

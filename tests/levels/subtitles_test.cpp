@@ -48,6 +48,9 @@ const Said kSaid[] = {
     {"SmallBoxWithAKeyhole", level13Module, "zoom22", {}, "It has a keyhole"},
     {"SmallBoxOpened", level13Module, "zoom22", {"obj_hit22"}, "Open"},
     {"PlankBrokenAway", level15Module, "zoom29", {"obj_hit27"}, "Broken away"},
+    {"KeypadUnderItsLid", level15Module, "zoom35", {}, "Open the lid"},
+    {"KeypadLidLifted", level15Module, "zoom35", {"open11"}, "Enter the code"},
+    {"KeypadSolved", level15Module, "zoom35", {"open11", "puzzlesolved15"}, "Open"},
 };
 
 class PlaceSubtitle : public ::testing::TestWithParam<Said> {};
