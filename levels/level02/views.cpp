@@ -123,7 +123,7 @@ void addViews(engine::LevelSpec& s) {
                  itemContainer("open5", 7, 9, "Bottle rack")};
   v["zoom15"] = {backdrop("Drawing", kKitchen, "For the desk in the study"),
                  card("deskdrawing", {150, 90, 400, 220}, "The desk", {spaced(codes::kDesk)}, 48)};
-  v["zoom19"] = {backdrop("Chess board", kKitchen, "Five empty squares"),
+  v["zoom19"] = {backdrop("Chess board", kKitchen, stillUnfilled(5, 11, "empty square", "empty squares", "Every square is filled")),
                  socketStand("zm11", 5, 11, 8, "Chess board", 16,
                              {pickup(6, {120, 160, 110, 90}), pickup(10, {270, 160, 110, 90})})};
   v["zoom33"] = {backdrop("Sink", kKitchen), holder(3, 5, "Sink")};
@@ -139,7 +139,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom24"] = {backdrop("Bookmark", kVault, "For the book lock in the study"),
                  card("bookmark", {200, 90, 300, 220}, "The book lock", {spaced(codes::kBookLock)}, 48)};
   v["zoom27"] = {backdrop("Two-way box", kVault, "Two buttons"), leftRightBox({200, 90, 300, 240})};
-  v["zoom28"] = {backdrop("Shackles", kVault, "Four empty cuffs"),
+  v["zoom28"] = {backdrop("Shackles", kVault, stillUnfilled(4, 16, "empty cuff", "empty cuffs", "Every cuff is filled")),
                  socketStand("zm16", 4, 16, 2, "Shackles", 17, {pickup(14, {175, 160, 110, 90})}, {120, 90, 460, 290})};
 }
 

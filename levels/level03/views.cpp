@@ -101,7 +101,7 @@ void addViews(engine::LevelSpec& s) {
                  sign("tablesign", {130, 360, 440, 30}, "Its numbers show once the two Clues are laid together")};
   v["zoom13"] = {backdrop("Hub sketch", kEngine, "For the hub board in the study"),
                  goalCard("hubgoal", {200, 88, 300, 340}, "Home (mind 4, 5 and 6)", codes::kHubGrid, codes::kHubGoal, {}, 56)};
-  v["zoom20"] = {backdrop("Pistol rack", kEngine, "Four empty places"),
+  v["zoom20"] = {backdrop("Pistol rack", kEngine, stillUnfilled(4, 6, "empty place", "empty places", "Every place is filled")),
                  socketStand("zm6", 4, 6, 9, "Pistol rack", 15, {pickup(12, {195, 160, 110, 90})})};
   v["zoom25"] = {backdrop("Engine notes", kEngine, "Behind the locker door"),
                  card("enginenotes", {130, 90, 440, 240}, "The mechanism",
@@ -120,14 +120,14 @@ void addInnerViews(engine::LevelSpec& s) {
   v["iner1"] = {backdrop("Close-up: the stamp pad", kCloseUp, "A seal pressed in gives another"),
                 target("zm11", "obj_hit11", 11, "Stamp pad", {pickup(14, {95, 90, 110, 90})}, {200, 100, 300, 260})};
   v["iner2"] = {backdrop("Close-up: the book", kCloseUp), engine::multiStepProp(kBookBox, book())};
-  v["iner3"] = {backdrop("Close-up: a torn clue", kCloseUp, "Half of it is missing"),
+  v["iner3"] = {backdrop("Close-up: a torn clue", kCloseUp, until("Half of it is missing", {"obj_hit13"}, "Joined whole")),
                 target("zm13", "obj_hit13", 2, "Torn clue",
                        {card("tablecode", {20, 40, 360, 200}, "For the table lock", {spaced(codes::kTableLock)}, 40)},
                        {150, 100, 400, 260})};
   v["iner4"] = {backdrop("Close-up: a clue", kCloseUp),
                 card("cabinetcode", {150, 100, 400, 220}, "For the cabinet lock", {spaced(codes::kCabinetLock)}, 44)};
   v["iner5"] = {
-      backdrop("Close-up: the box", kCloseUp, "Nailed shut"),
+      backdrop("Close-up: the box", kCloseUp, until("Nailed shut", {"obj_hit14"}, "Broken open")),
       target("zm14", "obj_hit14", 21, "Box (nailed shut)", {pickup(13, {95, 90, 110, 90})}, {200, 100, 300, 260})};
 }
 

@@ -49,14 +49,14 @@ void addViews(engine::LevelSpec& s) {
                 engine::container({200, 100, 300, 260},
                                   {"open3", 7, {}, {engine::pickup(6, {100, 110, 100, 90}, "Blade")}, "Drawer"})};
   v["zoom2"] = {
-      backdrop("Corded box", kStudy, "Tied shut with a thick cord"),
+      backdrop("Corded box", kStudy, until("Tied shut with a thick cord", {"obj_hit1"}, "Cut open")),
       target("zm1", "obj_hit1", 21, "Box tied with a cord",
              {engine::pickup(1, {50, 110, 110, 90}, "Hammer"), engine::pickup(2, {180, 110, 110, 90}, "Clue")})};
   engine::ContainerParams box{"open4", 9, {}, {engine::pickup(3, {100, 100, 100, 90}, "Tool")}, "Small box"};
   box.emptyWhen = "obj_taken3";
   v["zoom3"] = {backdrop("Small box", kStudy), engine::container({200, 100, 300, 260}, box)};
   v["zoom4"] = {
-      backdrop("Two latches", kStudy, "A left latch and a keyhole"),
+      backdrop("Two latches", kStudy, until("A left latch and a keyhole", {"obj_hit2", "obj_hit3"}, "Both open")),
       target("zm2", "obj_hit2", 50, "Left latch", {engine::pickup(5, {85, 110, 110, 90}, "Ball")}, {60, 100, 280, 270}),
       target("zm3", "obj_hit3", 32, "Keyhole", {engine::pickup(4, {85, 110, 110, 90}, "Book")}, {365, 100, 280, 270})};
   v["zoom5"] = {backdrop("Picture", kStudy, "For the lid of the Ball"),

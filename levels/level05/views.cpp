@@ -48,14 +48,14 @@ void addViews(engine::LevelSpec& s) {
   v["zoom1"] = {backdrop("Picture lock", kEntrance, "Five dials"), pictureLock({130, 90, 440, 260})};
   v["zoom2"] = {backdrop("Picture tray", kEntrance, "Six pictures, six numbered spots"), placement({70, 80, 560, 300}),
                 sign("traysign", {70, 386, 560, 30}, "The shelf in the study shows which picture goes where")};
-  v["zoom3"] = {backdrop("Button panel", kEntrance, "One button is missing"),
+  v["zoom3"] = {backdrop("Button panel", kEntrance, until("One button is missing", {"obj_hit4"}, "Every button is in place")),
                 target("zm4", "obj_hit4", 10, "Button panel",
                        {pickup(1, {40, 60, 100, 80}),
                         card("chestcode", {160, 40, 170, 140}, "For the chest", {spaced(codes::kChestLock, " ")}, 22)},
                        {180, 90, 340, 290})};
   v["zoom11"] = {backdrop("Press panel", kEntrance, "Five buttons"), pressPanel({100, 100, 500, 220}),
                  sign("presssign", {100, 336, 500, 30}, "It counts only while you carry the right note")};
-  v["zoom12"] = {backdrop("Socket panel", kEntrance, "Three empty sockets"), socketPanel({150, 80, 400, 280}),
+  v["zoom12"] = {backdrop("Socket panel", kEntrance, emptySockets(3, 19)), socketPanel({150, 80, 400, 280}),
                  sign("sevens", {150, 370, 400, 34}, "Engraved under it: " + spaced(codes::kSocketLock), 18)};
   v["zoom13"] = {backdrop("Painting", kEntrance, "Numbers among the brush strokes"),
                  card("painting", {150, 90, 400, 230}, "For the book lock in the hall", {spaced(codes::kBookLock)}, 48)};
@@ -63,10 +63,10 @@ void addViews(engine::LevelSpec& s) {
   // ---- the hall
   v["zoom4"] = {backdrop("Chest", kHall, "Five dials"), chestLock({130, 90, 440, 260}),
                 sign("chestsign", {130, 356, 440, 30}, "It stays shut until the entrance's button panel is whole")};
-  v["zoom5"] = {backdrop("Sack", kHall, "Sewn shut"),
+  v["zoom5"] = {backdrop("Sack", kHall, until("Sewn shut", {"obj_hit5"}, "Cut open")),
                 target("zm5", "obj_hit5", 13, "Sack", {pickup(15, {100, 110, 100, 90})}, {200, 90, 300, 280})};
   v["zoom6"] = {backdrop("Jigsaw", kHall, "Eleven pieces, eleven outlines"), jigsaw({40, 76, 620, 350})};
-  v["zoom8"] = {backdrop("Socket", kHall, "An empty button socket"),
+  v["zoom8"] = {backdrop("Socket", kHall, until("An empty button socket", {"obj_hit6"}, "The button is in place")),
                 target("zm6", "obj_hit6", 2, "Button socket",
                        {card("cabinetcode", {20, 60, 260, 150}, "For the cabinet", {spaced(codes::kCabinetLock)}, 30)},
                        {200, 90, 300, 260})};
@@ -97,10 +97,10 @@ void addViews(engine::LevelSpec& s) {
                  engine::container({440, 84, 250, 120}, {"open4", 10, {}, {}, "Catch"}),
                  sliderGoal("slidergoal", {440, 210, 250, 170}, 40),
                  sign("slidersign", {20, 390, 400, 30}, "It opens only with its catch open")};
-  v["zoom20"] = {backdrop("Handcuff rack", kStudy, "Five empty hooks"),
+  v["zoom20"] = {backdrop("Handcuff rack", kStudy, stillUnfilled(5, 11, "empty hook", "empty hooks", "Every hook is filled")),
                  socketStand("zm11", 5, 11, 8, "Handcuff rack", 18, {pickup(10, {200, 160, 110, 90})})};
   v["zoom21"] = {
-      backdrop("Ladder", kStudy, "Tied up with ropes"),
+      backdrop("Ladder", kStudy, until("Tied up with ropes", {"obj_hit7"}, "Untied")),
       target("zm7", "obj_hit7", 80, "Ladder",
              {engine::captionButton("main4", {70, 110, 160, 60}, "Up to the tower", 0x2E7D5B)}, {200, 90, 300, 290})};
   v["zoom28"] = {backdrop("Window", kStudy)};

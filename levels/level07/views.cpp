@@ -63,7 +63,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom5"] = {backdrop("Number board", kCellar, "Swap any two tiles: 1 to 8 in order"), flipBoard({150, 90, 400, 300})};
   v["zoom8"] = {backdrop("Two buttons", kCellar, "Left and right"), twoButtons({150, 90, 400, 240}),
                 sign("twosign", {130, 346, 440, 30}, "It answers only whoever carries its note")};
-  v["zoom10"] = {backdrop("Button plate", kCellar, "Four empty holes"),
+  v["zoom10"] = {backdrop("Button plate", kCellar, stillUnfilled(4, 11, "empty hole", "empty holes", "Every hole is filled")),
                  socketStand("zm11", 4, 11, 6, "Button plate", 16, {pickup(3, {200, 170, 110, 90})})};
   v["zoom13"] = {backdrop("Tile grid", kCellar, "Sixteen tiles behind a cover"), tapGrid({150, 90, 400, 304}),
                  sign("gridsign", {110, 398, 480, 28}, "It answers only whoever carries its note")};
@@ -74,7 +74,7 @@ void addViews(engine::LevelSpec& s) {
   // ---- the workroom
   v["zoom4"] = {backdrop("Tool box", kWorkroom),
                 itemContainer("open5", 8, 8, "Tool box")};
-  v["zoom6"] = {backdrop("Strapped box", kWorkroom, "Strapped shut"),
+  v["zoom6"] = {backdrop("Strapped box", kWorkroom, until("Strapped shut", {"obj_hit5"}, "Open")),
                 target("zm5", "obj_hit5", 83, "Strapped box", {pickup(7, {100, 110, 100, 90})}, {200, 90, 300, 280})};
   v["zoom7"] = {backdrop("Drawer lock", kWorkroom, "Three dials"), drawerLock({180, 90, 340, 250}),
                 sign("drawersign", {130, 356, 440, 30}, "It opens only while you carry its note")};
@@ -109,7 +109,7 @@ void addViews(engine::LevelSpec& s) {
                  card("safecode", {110, 110, 480, 200}, "Scratched: the safe", {spaced(codes::kSafeLock)}, 40)};
   v["zoom16"] = {backdrop("Painted bars", kVault),
                  card("colourorder", {90, 80, 520, 320}, "Press in this order", pressOrder(), 30)};
-  v["zoom19"] = {backdrop("Button plate", kVault, "Four empty holes"),
+  v["zoom19"] = {backdrop("Button plate", kVault, stillUnfilled(4, 15, "empty hole", "empty holes", "Every hole is filled")),
                  socketStand("zm15", 4, 15, 7, "Button plate", 17, {pickup(10, {200, 170, 110, 90})})};
   v["zoom20"] = {backdrop("Wire lock", kVault, "Wire binds the exit"),
                  target("zm7", "obj_hit7", 15, "Wire lock", {sign("wiresign", {20, 120, 260, 60}, "The wire is cut")},

@@ -70,7 +70,7 @@ void addViews(engine::LevelSpec& s) {
                 coveredRight(kLock)};
   v["zoom8"] = {backdrop("Light panel", kHall, "Four dials"), lightPanel({150, 90, 400, 260})};
   v["zoom13"] = {backdrop("Animal panel", kHall, "Nine buttons"), orderLock({150, 70, 400, 340})};
-  v["zoom19"] = {backdrop("Button board", kHall, "Five empty holes"),
+  v["zoom19"] = {backdrop("Button board", kHall, stillUnfilled(5, 8, "empty hole", "empty holes", "Every hole is filled")),
                  socketStand("zm8", 5, 8, 2, "Button board", 12, {pickup(2, {195, 160, 110, 90})})};
 
   // ---- the study

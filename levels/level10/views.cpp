@@ -40,7 +40,7 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- the hall
   v["zoom1"] = {backdrop("Chest", kHall), itemContainer("open4", 9, 2, "Chest")};
-  v["zoom2"] = {backdrop("Panel", kHall, "Screwed shut; the store room lies beyond it"),
+  v["zoom2"] = {backdrop("Panel", kHall, until("Screwed shut; the store room lies beyond it", {"obj_hit2"}, "Open; the store room lies beyond it")),
                 jumpBack("zm2", "obj_hit2", 42, "Panel (a Tool opens it)", "main1", {}, kTargetBox)};
   v["zoom3"] = {backdrop("Note by the stairs", kHall, "For the two buttons in the store room"),
                 card("twonote", {150, 90, 400, 200}, "Each button in one go",
@@ -62,9 +62,9 @@ void addViews(engine::LevelSpec& s) {
   v["zoom6"] = {backdrop("Cellar lock", kStore, "Three dials"), cellarLock(kLockBox),
                 sign("cellarsign", {110, 360, 480, 30}, "It opens only for the one who carries the Cloth")};
   v["zoom7"] = {backdrop("Drawer", kStore), itemContainer("open6", 8, 13, "Drawer")};
-  v["zoom8"] = {backdrop("Card reader", kStore, "The passage to the workshop is shut"),
+  v["zoom8"] = {backdrop("Card reader", kStore, until("The passage to the workshop is shut", {"obj_hit3"}, "The passage to the workshop is open")),
                 jumpBack("zm3", "obj_hit3", 8, "Card reader (an Access card)", "main2", {}, kTargetBox)};
-  v["zoom14"] = {backdrop("Button holder", kStore, "Five empty places"),
+  v["zoom14"] = {backdrop("Button holder", kStore, stillUnfilled(5, 14, "empty place", "empty places", "Every place is filled")),
                  socketStand("zm14", 5, 14, 8, "Button holder", 13, {pickup(9, {195, 160, 110, 90})})};
   v["zoom19"] = {backdrop("Tree board", kStore, "Slide the numbers along the lines"), treeBoard({130, 88, 440, 336})};
   v["zoom21"] = {backdrop("Cabinet note", kStore, "For the cabinet in the hall"),
@@ -75,7 +75,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom9"] = {backdrop("Eight dials", kWorkshop), eightDialLock({60, 90, 580, 260}),
                 sign("eightsign", {60, 360, 580, 30}, "It opens only for the one who carries its Clue")};
   v["zoom11"] = {
-      backdrop("Locked box", kWorkshop, "A key fits"),
+      backdrop("Locked box", kWorkshop, until("A key fits", {"obj_hit4"}, "Open")),
       target("zm4", "obj_hit4", 27, "Locked box (a Key opens it)", {pickup(6, {100, 110, 100, 90})}, kTargetBox)};
   v["zoom12"] = {backdrop("Four dials", kWorkshop), fourDialLock(kLockBox)};
   v["zoom13"] = {backdrop("Swap board", kWorkshop, "Red and Blue change blocks"), swapBoard({150, 88, 400, 340}),

@@ -67,13 +67,13 @@ void addViews(engine::LevelSpec& s) {
   // ---- the hall
   v["zoom1"] = {backdrop("Drawer", kHall), drawer("open3", 10, {pickup(1, {100, 110, 100, 90})}, "Drawer")};
   v["zoom2"] = {backdrop("Four dials", kHall, "The numbers are on the Clue from the drawer"), doorLock({130, 90, 440, 260})};
-  v["zoom3"] = {backdrop("Left door", kHall, "Locked: it takes a Key"), door("zm1", "obj_hit1", "Left door")};
+  v["zoom3"] = {backdrop("Left door", kHall, until("Locked: it takes a Key", {"obj_hit1"}, "Open")), door("zm1", "obj_hit1", "Left door")};
   {
     engine::MultiStepParams box = chainBox();
     box.contents = {pickup(3, {120, 120, 100, 90})};
     v["zoom4"] = {backdrop("Chain box", kHall, "A cover, and a gap for a chain"), engine::multiStepProp(kPropBox, box)};
   }
-  v["zoom8"] = {backdrop("Right door", kHall, "Locked: it takes another Key"), door("zm3", "obj_hit3", "Right door")};
+  v["zoom8"] = {backdrop("Right door", kHall, until("Locked: it takes another Key", {"obj_hit3"}, "Open")), door("zm3", "obj_hit3", "Right door")};
 
   // ---- the store room
   v["zoom5"] = {backdrop("Drawer", kStore),
@@ -81,7 +81,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom18"] = {backdrop("Note: five dials", kStore), codeCard("note18", "For the five dials in the attic", codes::kFiveDials)};
   v["zoom19"] = {backdrop("Note: three dials", kStore), codeCard("note19", "For the three dials in the attic", codes::kThreeDials)};
   v["zoom20"] = {backdrop("Note: four dials", kStore), codeCard("note20", "For the four dials in the attic", codes::kFourDials)};
-  v["zoom22"] = {backdrop("Crate", kStore, "Nailed shut: a Hammer would break it"),
+  v["zoom22"] = {backdrop("Crate", kStore, until("Nailed shut: a Hammer would break it", {"obj_hit15"}, "Broken open")),
                  target("zm15", "obj_hit15", 19, "Crate", {pickup(6, {40, 110, 110, 90}), pickup(18, {180, 110, 110, 90})})};
 
   // ---- the library
@@ -89,7 +89,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom11"] = {backdrop("Shelf lock", kLibrary, "The numbers are on the study's dusty plate"), shelfLock({110, 90, 480, 260})};
   v["zoom12"] = {backdrop("Board sketch", kLibrary, "For the slide board in the study"),
                  gridCard("boardsketch", {190, 76, 320, 330}, "Gather each letter in its block", codes::boardPicture(), 44)};
-  v["zoom25"] = {backdrop("Button board", kLibrary, "Three empty sockets"),
+  v["zoom25"] = {backdrop("Button board", kLibrary, emptySockets(3, 11)),
                  socketStand("zm11", 3, 11, 12, "Button board", 16, {pickup(9, {190, 160, 120, 90})},
                              kSocketStandBox, codes::kSocketFrames)};
 
@@ -106,7 +106,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom14"] = {backdrop("Press note", kStudy),
                  card("pressnote", {130, 100, 440, 200}, "The press panel in the workshop",
                       {spaced(codes::kPresses), "presses, each button in one go"}, 34)};
-  v["zoom16"] = {backdrop("Small safe", kStudy, "Locked: it takes a Key"),
+  v["zoom16"] = {backdrop("Small safe", kStudy, until("Locked: it takes a Key", {"obj_hit5"}, "Open")),
                  target("zm5", "obj_hit5", 15, "Small safe", {pickup(10, {120, 110, 100, 90})})};
   v["zoom24"] = {backdrop("Machine", kStudy, "A slot for a Button"),
                  machine({40, 90, 360, 280}, pickup(20, {130, 120, 100, 90})),

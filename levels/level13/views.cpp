@@ -87,7 +87,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom4"] = {backdrop("Maze", kHall), heldArrowMaze({100, 40, 0, 0})};
   v["zoom5"] = {backdrop("Left keypad", kHall, "Five digits open the left door"), leftKeypad({200, 64, 300, 366})};
   v["zoom6"] = {backdrop("Right keypad", kHall, "Five digits open the right door"), rightKeypad({200, 64, 300, 366})};
-  v["zoom11"] = {backdrop("Locked box", kHall, "It wants a heavy blow"),
+  v["zoom11"] = {backdrop("Locked box", kHall, until("It wants a heavy blow", {"obj_hit4"}, "Broken open")),
                  target("zm4", "obj_hit4", 22, "Locked box", {pickup(9, {120, 110, 100, 90})})};
 
   // ---- room 3
@@ -124,7 +124,7 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- room 6
   v["zoom17"] = {backdrop("Colour cells", kLibrary, "Tap the last cell to change its colour"), colourCopy(kPuzzle)};
-  v["zoom22"] = {backdrop("Small box", kLibrary, "It has a keyhole"),
+  v["zoom22"] = {backdrop("Small box", kLibrary, until("It has a keyhole", {"obj_hit22"}, "Open")),
                  target("zm22", "obj_hit22", 19, "Small box", {pickup(19, {120, 110, 100, 90})})};
   v["zoom23"] = {backdrop("Swap board", kLibrary, "Swap any two tiles"), swapBoard(kBoard)};
   v["zoom25"] = {backdrop("Note", kLibrary, "For the three dials in room 4"),

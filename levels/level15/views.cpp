@@ -160,9 +160,10 @@ rt::Placement keypad(rt::Rect box) {
   k.puzzle.solved.scene = "main7";
   k.code = codes::kKeypad;
   k.winDelayMs = 300;
-  // The opened state shows the way on to the last room, as the lid does from the vault.
+  // The opened state shows the way on to the last room, as the lid does from the vault, where the
+  // code's display stood: the keys stay on that face, and the way on must not lie over them.
   return flagged<engine::CodeKeypad>(box, k, [](rt::Clip& c) {
-    rt::Placement way = sceneButton(8, {20, c.h - 70, c.w - 40, 50}, "To the last room");
+    rt::Placement way = sceneButton(8, {20, 40, c.w - 40, 48}, "To the last room");
     way.from = way.to = c.totalFrames();
     c.place(std::move(way));
   });
@@ -261,7 +262,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom14"] = {backdrop("Five dials", kStudy, "They open only for their Clue"),
                  dialLock(puzzle("puzzlesolved6", {"obj_taken11"}, {11}, {reward(10)}, 2), codes::kZoom14Dials, kLock)};
   v["zoom17"] = {backdrop("Sixteen buttons", kStudy), sixteenButtons({150, 88, 400, 336})};
-  v["zoom29"] = {backdrop("Plank", kStudy, "Nailed fast: a hammer would break it"),
+  v["zoom29"] = {backdrop("Plank", kStudy, until("Nailed fast: a hammer would break it", {"obj_hit27"}, "Broken away")),
                  target("zm27", "obj_hit27", 30, "Plank", {pickup(34, {110, 150, 120, 70})})};
   v["zoom33"] = {backdrop("Lever", kStudy),
                  named<engine::AnimationClip>("lockanim", {200, 120, 300, 80},
@@ -303,7 +304,11 @@ void addViews(engine::LevelSpec& s) {
                  target("zm29", "obj_hit29", 71, "Bolt", {pickup(32, {110, 150, 120, 70})})};
   v["zoom34"] = {backdrop("Two dials", kVault, "The numbers are painted on a sign in the yard"),
                  dialLock(puzzle("puzzlesolved14", {"Clue12_saw"}, {}, {reward(37)}, 2), codes::kZoom34Dials, kLock)};
-  v["zoom35"] = {backdrop("Keypad", kVault, "Open the lid"), keypad({200, 88, 300, 340})};
+  v["zoom35"] = {backdrop("Keypad", kVault,
+                          Subtitle{[](const engine::LevelAccess& level) -> std::string {
+                            if (level.flag("puzzlesolved15")) return "Open";
+                            return level.flag("open11") ? "Enter the code" : "Open the lid";
+                          }}), keypad({200, 88, 300, 340})};
 
   // ---- the last room
   v["zoom36"] = {backdrop("Bolt", kLast, "A tool would turn it"),

@@ -343,6 +343,30 @@ std::vector<std::string> LayoutCanvas::faults(const LayoutRules& rules) const {
       out.push_back(sh.clip->path() + " reaches into " + band.name + " (at " + box(into) + ")");
     }
   }
+  // A clip's shape that crosses the edge of the face it sits on: the nearest clip it lies in
+  // (below the stage) that filled a face under it before. A thing in the hand, a clip laid beside
+  // its parent (touching no face of it) and the stage's own ground are left alone.
+  std::vector<std::pair<const Clip*, const Clip*>> crossed;
+  for (const Shape& sh : shapes) {
+    if (sh.alpha < 128 || !sh.clip || carried(sh.clip) || !sizeable(sh.area)) continue;
+    for (const Clip* on = sh.clip->parent(); on && on->parent(); on = on->parent()) {
+      const Shape* under = nullptr;
+      bool inside = false;
+      for (const Shape& face : shapes) {
+        if (face.order >= sh.order || face.clip != on || face.alpha < 128) continue;
+        if (!sizeable(intersection(face.area, sh.area))) continue;
+        under = &face;
+        if (contains(face.area, sh.area)) inside = true;
+      }
+      if (!under) continue;  // this clip drew nothing under the shape: look further out
+      if (!inside && std::find(crossed.begin(), crossed.end(), std::make_pair(sh.clip, on)) == crossed.end()) {
+        crossed.emplace_back(sh.clip, on);
+        out.push_back(sh.clip->path() + " is drawn over the edge of " + on->path() + " (at " + box(sh.area) +
+                      ", its face " + box(under->area) + ")");
+      }
+      break;
+    }
+  }
   // Two tappable controls on top of each other on the stage, neither inside the other, with
   // nothing drawn between them that sets the lower one apart.
   const Rect canvas{0, 0, static_cast<double>(width()), static_cast<double>(height())};

@@ -5,9 +5,10 @@
 // what lies behind it, a text is cut by something drawn over it, a text is smaller than can be
 // read, a label has no margin inside the face it is written on (a control's, or any clip's own
 // shape: a button, a round socket), a level's clip reaches into a band the engine keeps for
-// itself (the inventory column, the top bar), or two tappable controls lie on top of each other. Screenshot tests run it on every screen, panel and place;
-// each fault names the place and the texts or clips, so a new level is checked the moment its
-// tests draw it.
+// itself (the inventory column, the top bar), two tappable controls lie on top of each other, or
+// a clip draws a shape across the edge of the face it sits on (a key half off its panel).
+// Screenshot tests run it on every screen, panel and place; each fault names the place and the
+// texts or clips, so a new level is checked the moment its tests draw it.
 #include <functional>
 #include <string>
 #include <vector>

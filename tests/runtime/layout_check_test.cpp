@@ -189,6 +189,68 @@ TEST(LayoutCheck, ButtonsWithRoomAroundTheirLabelsAndAButtonOnItsPanelPass) {
   EXPECT_TRUE(faults.empty()) << all(faults);
 }
 
+// A panel clip with its face, and a key picture as its child at `key` (the panel's own coordinates).
+ClipPtr panelWithKey(Rect key) {
+  auto panel = std::make_shared<Clip>();
+  panel->setName("box");
+  panel->setBox({100, 100, 200, 160});
+  panel->art = [](const Clip& c, Canvas& canvas) { canvas.fillRect(c.localBox(), Colour::hex(0x806040)); };
+  auto picture = std::make_shared<Clip>();
+  picture->setName("key");
+  picture->setBox(key);
+  picture->art = [](const Clip& c, Canvas& canvas) { canvas.fillRoundRect(c.localBox(), 6, Colour::hex(0xE8C547)); };
+  panel->addChild(picture);
+  auto g = ground();
+  g->addChild(panel);
+  return g;
+}
+
+TEST(LayoutCheck, AShapeCrossingTheEdgeOfThePanelItSitsOnIsFound) {
+  auto faults = checkLayout(*panelWithKey({150, 40, 90, 60}), "spot");
+  ASSERT_EQ(faults.size(), 1u) << all(faults);
+  EXPECT_TRUE(says(faults, "spot: box.key is drawn over the edge of box")) << all(faults);
+}
+
+TEST(LayoutCheck, AShapeWithinItsPanelOrBesideItOrHighlightedAroundItPasses) {
+  struct Case {
+    const char* what;
+    std::function<ClipPtr()> make;
+  } cases[] = {
+      {"a key well inside its panel", [] { return panelWithKey({50, 40, 90, 60}); }},
+      {"a key laid beside its panel, touching none of it", [] { return panelWithKey({220, 40, 90, 60}); }},
+      {"a faint glow reaching past the panel",
+       [] {
+         auto g = panelWithKey({50, 40, 90, 60});
+         auto glow = std::make_shared<Clip>();
+         glow->setBox({-10, -10, 220, 180});
+         glow->art = [](const Clip& c, Canvas& canvas) { canvas.fillRect(c.localBox(), Colour{255, 255, 160, 60}); };
+         g->children().front()->addChild(glow);
+         return g;
+       }},
+      {"a ring stroked around the panel",
+       [] {
+         auto g = panelWithKey({50, 40, 90, 60});
+         auto ring = std::make_shared<Clip>();
+         ring->setBox({-6, -6, 212, 172});
+         ring->art = [](const Clip& c, Canvas& canvas) { canvas.strokeRoundRect(c.localBox(), 8, Colour::hex(0xFFE080), 3); };
+         g->children().front()->addChild(ring);
+         return g;
+       }},
+      {"a clip on the stage's own ground", [] {
+         auto g = ground();
+         auto wide = std::make_shared<Clip>();
+         wide->art = [](const Clip&, Canvas& canvas) { canvas.fillRect({-20, 100, 100, 60}, Colour::hex(0x806040)); };
+         g->addChild(wide);
+         return g;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto faults = checkLayout(*c.make(), "clean");
+    EXPECT_TRUE(faults.empty()) << all(faults);
+  }
+}
+
 TEST(LayoutCheck, ContrastFollowsTheUsualRatio) {
   EXPECT_NEAR(contrastRatio(Colour::hex(0x000000), Colour::hex(0xFFFFFF)), 21, 0.01);
   EXPECT_NEAR(contrastRatio(Colour::hex(0x777777), Colour::hex(0x777777)), 1, 0.01);
