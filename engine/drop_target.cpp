@@ -69,9 +69,12 @@ void DropTarget::draw(rt::Canvas& canvas) const {
   // the tags of what was put on it would lie under it and tell of the state before.
   const bool showsContents = done && !params_.contents.empty();
   if (!showsContents) {
+    // Once done it says what it is now, not how it opens.
+    const std::string caption =
+        !done ? params_.caption : params_.doneCaption.empty() ? withoutHint(params_.caption) : params_.doneCaption;
     const rt::Rect title{box.x + 2, box.y + 2, box.w - 4, 36};  // room for a second line
-    const double size = art::captionSize(params_.caption, title, 14);
-    canvas.text(params_.caption, art::captionBox(title, size), size, art::kButtonText, rt::Align::Centre, true);
+    const double size = art::captionSize(caption, title, 14);
+    canvas.text(caption, art::captionBox(title, size), size, art::kButtonText, rt::Align::Centre, true);
   }
   // What was put on it stands there, one tag each along its foot.
   const std::vector<int> placed = showsContents ? std::vector<int>{} : placedItems();
@@ -89,6 +92,22 @@ void DropTarget::draw(rt::Canvas& canvas) const {
     canvas.line({cx - s, cy}, {cx - s / 3, cy + s * 0.7}, art::kButtonText, 4);
     canvas.line({cx - s / 3, cy + s * 0.7}, {cx + s, cy - s * 0.8}, art::kButtonText, 4);
   }
+}
+
+std::string withoutHint(const std::string& caption) {
+  std::string out;
+  int depth = 0;
+  for (char c : caption) {
+    if (c == '(') ++depth;
+    else if (c == ')' && depth > 0) --depth;
+    else if (depth == 0) out += c;
+  }
+  // Fold the spaces the hint stood between, and trim the ends.
+  std::string folded;
+  for (char c : out)
+    if (c != ' ' || (!folded.empty() && folded.back() != ' ')) folded += c;
+  while (!folded.empty() && folded.back() == ' ') folded.pop_back();
+  return folded.empty() ? caption : folded;
 }
 
 rt::Placement dropTarget(const std::string& name, rt::Rect box, DropTargetParams params) {

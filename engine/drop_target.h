@@ -30,6 +30,9 @@ struct DropTargetParams {
   // entries, through frame 1.
   int jumpFrame = 0;
   std::string jumpLabel;
+  // What it is once done and holding nothing ("Open panel"). Empty: the caption without its
+  // "(...)" hint, which tells only how it opens.
+  std::string doneCaption;
 };
 
 class DropTarget : public rt::Clip {
@@ -45,6 +48,9 @@ class DropTarget : public rt::Clip {
   void rest(bool last);
   DropTargetParams params_;
 };
+
+// `caption` without a bracketed hint and the spaces around it ("Hook (for a rope)" -> "Hook").
+std::string withoutHint(const std::string& caption);
 
 rt::Placement dropTarget(const std::string& name, rt::Rect box, DropTargetParams params);
 

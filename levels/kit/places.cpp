@@ -256,21 +256,24 @@ rt::Placement pickup(int object, rt::Rect box) {
 engine::Reward reward(int object, rt::Rect box) { return {object, itemName(declaring().itemForObject(object)), box}; }
 
 rt::Placement target(const std::string& name, const std::string& flag, int frames, const std::string& caption,
-                     std::vector<rt::Placement> contents, rt::Rect box) {
+                     std::vector<rt::Placement> contents, rt::Rect box, const std::string& doneCaption) {
   engine::DropTargetParams p;
   p.flag = flag;
   p.frames = frames;
   p.caption = caption;
+  p.doneCaption = doneCaption;
   p.contents = std::move(contents);
   return engine::dropTarget(name, box, p);
 }
 
 rt::Placement jumpBack(const std::string& name, const std::string& flag, int frames, const std::string& caption,
-                       const std::string& scene, std::vector<rt::Placement> contents, rt::Rect box) {
+                       const std::string& scene, std::vector<rt::Placement> contents, rt::Rect box,
+                       const std::string& doneCaption) {
   engine::DropTargetParams p;
   p.flag = flag;
   p.frames = frames;
   p.caption = caption;
+  p.doneCaption = doneCaption;
   p.contents = std::move(contents);
   p.jumpFrame = frames - 1;
   p.jumpLabel = scene;

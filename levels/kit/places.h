@@ -108,14 +108,17 @@ engine::Reward reward(int object, rt::Rect box = {});
 inline constexpr rt::Rect kPropBox{180, 90, 340, 280};
 
 // A drop target `name` with its `flag` and `frames`: once opened its last frame holds `contents`.
-// It stands in kPropBox unless `box` is given.
+// It stands in kPropBox unless `box` is given; once done and holding nothing it says `doneCaption`
+// (empty: the caption without its "(...)" hint).
 rt::Placement target(const std::string& name, const std::string& flag, int frames, const std::string& caption,
-                     std::vector<rt::Placement> contents = {}, rt::Rect box = kPropBox);
+                     std::vector<rt::Placement> contents = {}, rt::Rect box = kPropBox,
+                     const std::string& doneCaption = {});
 
 // A jump-back target: a target whose opening sends the game clip back to `scene` on the frame
 // before its last (later visits show the last frame).
 rt::Placement jumpBack(const std::string& name, const std::string& flag, int frames, const std::string& caption,
-                       const std::string& scene, std::vector<rt::Placement> contents = {}, rt::Rect box = kPropBox);
+                       const std::string& scene, std::vector<rt::Placement> contents = {}, rt::Rect box = kPropBox,
+                       const std::string& doneCaption = {});
 
 // An item holder `holder`N in `box` with pick-up `object` at `pickupBox` (inside the holder); it
 // hides the pick-up once taken, so a view seen again does not offer it twice.

@@ -82,7 +82,7 @@ Room tower() {
                     {23, "Number buttons"}, {26, "Cupboard"}},
           // The hook for the Rope, with its highlight.
           .props = {highlight("zomhit3", {534, 294, 162, 102}),
-                    target("zm3", "obj_hit3", 12, "Hook (for a rope)", {}, {540, 300, 150, 90}), coinSlots,
+                    target("zm3", "obj_hit3", 12, "Hook (for a rope)", {}, {540, 300, 150, 90}, "Rope on the hook"), coinSlots,
                     coinDoor({90, 296, 150, 130})},
           .ways = {{1, "To the entrance"}, {2, "To the hall"}, {3, "To the study"}},
           .reveal = "open39"};  // the hook flashes only until the Rope hangs

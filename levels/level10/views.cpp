@@ -41,7 +41,7 @@ void addViews(engine::LevelSpec& s) {
   // ---- the hall
   v["zoom1"] = {backdrop("Chest", kHall), itemContainer("open4", 9, 2, "Chest")};
   v["zoom2"] = {backdrop("Panel", kHall, until("Screwed shut; the store room lies beyond it", {"obj_hit2"}, "Open; the store room lies beyond it")),
-                jumpBack("zm2", "obj_hit2", 42, "Panel (a Tool opens it)", "main1", {}, kTargetBox)};
+                jumpBack("zm2", "obj_hit2", 42, "Panel (a Tool opens it)", "main1", {}, kTargetBox, "Open panel")};
   v["zoom3"] = {backdrop("Note by the stairs", kHall, "For the two buttons in the store room"),
                 card("twonote", {150, 90, 400, 200}, "Each button in one go",
                      {presses(1, codes::kTwoButtonPresses[0]), presses(2, codes::kTwoButtonPresses[1])}, 30),
@@ -63,7 +63,8 @@ void addViews(engine::LevelSpec& s) {
                 sign("cellarsign", {110, 360, 480, 30}, "It opens only for the one who carries the Cloth")};
   v["zoom7"] = {backdrop("Drawer", kStore), itemContainer("open6", 8, 13, "Drawer")};
   v["zoom8"] = {backdrop("Card reader", kStore, until("The passage to the workshop is shut", {"obj_hit3"}, "The passage to the workshop is open")),
-                jumpBack("zm3", "obj_hit3", 8, "Card reader (an Access card)", "main2", {}, kTargetBox)};
+                jumpBack("zm3", "obj_hit3", 8, "Card reader (an Access card)", "main2", {}, kTargetBox,
+                         "Card reader: accepted")};
   v["zoom14"] = {backdrop("Button holder", kStore, stillUnfilled(5, 14, "empty place", "empty places", "Every place is filled")),
                  socketStand("zm14", 5, 14, 8, "Button holder", 13, {pickup(9, {195, 160, 110, 90})})};
   v["zoom19"] = {backdrop("Tree board", kStore, "Slide the numbers along the lines"), treeBoard({130, 88, 440, 336})};

@@ -27,6 +27,7 @@ struct Said {
   const char* place;
   std::vector<std::string> flags;  // set, in this order, before the place is shown
   const char* subtitle;
+  const char* stale = nullptr;  // what it said before, which it no longer shows
 };
 
 const Said kSaid[] = {
@@ -51,6 +52,12 @@ const Said kSaid[] = {
     {"KeypadUnderItsLid", level15Module, "zoom35", {}, "Open the lid"},
     {"KeypadLidLifted", level15Module, "zoom35", {"open11"}, "Enter the code"},
     {"KeypadSolved", level15Module, "zoom35", {"open11", "puzzlesolved15"}, "Open"},
+    // A drop target that holds nothing says what it is once done, not how it opens.
+    {"PanelShutSaysHowItOpens", level10Module, "zoom2", {}, "Panel (a Tool opens it)"},
+    {"PanelOpened", level10Module, "zoom2", {"obj_hit2"}, "Open panel", "Panel (a Tool opens it)"},
+    {"CardReaderAccepted", level10Module, "zoom8", {"obj_hit3"}, "Card reader: accepted",
+     "Card reader (an Access card)"},
+    {"RopeOnTheHook", level5Module, "main4", {"obj_hit7", "obj_hit3"}, "Rope on the hook", "Hook (for a rope)"},
 };
 
 class PlaceSubtitle : public ::testing::TestWithParam<Said> {};
@@ -70,6 +77,9 @@ TEST_P(PlaceSubtitle, SaysWhatThePlaceShowsNow) {
   for (const std::string& t : seen) all += "\n  " + t;
   EXPECT_NE(std::find(seen.begin(), seen.end(), said.subtitle), seen.end())
       << said.place << " does not say \"" << said.subtitle << "\"; it shows:" << all;
+  if (said.stale)
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), said.stale), seen.end())
+        << said.place << " still says \"" << said.stale << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PlaceSubtitle, ::testing::ValuesIn(kSaid),
