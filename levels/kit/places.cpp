@@ -59,6 +59,14 @@ Subtitle emptySockets(int k, int first) {
   return stillUnfilled(k, first, "empty socket", "empty sockets", "Every socket is filled");
 }
 
+Subtitle stages(std::string text, std::vector<std::pair<std::string, std::string>> steps) {
+  return [text = std::move(text), steps = std::move(steps)](const engine::LevelAccess& level) {
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it)
+      if (level.flag(it->first)) return it->second;
+    return text;
+  };
+}
+
 rt::Placement backdrop(const std::string& title, unsigned colour, const std::string& subtitle) {
   if (subtitle.empty()) return backdrop(title, colour, Subtitle{});
   return backdrop(title, colour, Subtitle{[subtitle](const engine::LevelAccess&) { return subtitle; }});

@@ -32,6 +32,9 @@ Subtitle until(std::string text, engine::Flags once, std::string then);
 Subtitle stillUnfilled(int k, int first, std::string one, std::string many, std::string none);
 // The same for sockets: "Five empty sockets", ..., "One empty socket", "Every socket is filled".
 Subtitle emptySockets(int k, int first);
+// `text` until a step's flag is set, then the text of the last step whose flag is set (a gate
+// unlocked, then given its wheel, then open).
+Subtitle stages(std::string text, std::vector<std::pair<std::string, std::string>> steps);
 
 // The backdrop of a scene or view: a wall of `colour` with the place's title along its top and
 // an optional line beside it saying what the place is about.

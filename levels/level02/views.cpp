@@ -88,7 +88,13 @@ void addViews(engine::LevelSpec& s) {
   v["zoom20"] = {backdrop("Colour box", kHall, "Five coloured buttons"), colourBox({100, 100, 500, 200})};
   v["zoom22"] = {backdrop("Tally", kHall, "Chalked on the wall"),
                  card("tally", {150, 90, 400, 220}, "The vault lock", {spaced(codes::kVaultLock)}, 48)};
-  v["zoom29"] = {backdrop("Iron gate", kHall, "A keyhole, a wheel socket and a handle"),
+  v["zoom29"] = {backdrop("Iron gate", kHall,
+                          stages("A keyhole, a wheel socket and a handle",
+                                 {{"obj_hit5", "Unlocked: a wheel socket and a handle"},
+                                  {"obj_hit25", "The wheel is on: turn the handle"},
+                                  {"open6", "Turn the handle again"},
+                                  {"open7", "Turn the handle once more"},
+                                  {"open8", "Open"}})),
                  engine::multiStepProp(kGateBox, gate())};
   v["zoom32"] = {backdrop("Side table", kHall), holder(2, 3, "Side table")};
 

@@ -87,7 +87,9 @@ void addViews(engine::LevelSpec& s) {
   v["zoom27"] = {backdrop("Corner", kHall), holder(3, 9, "Corner")};
 
   // ---- the study
-  v["zoom6"] = {backdrop("Ring board", kStudy, "An empty socket, and a board behind it"), ringBoard({110, 88, 330, 336}),
+  v["zoom6"] = {backdrop("Ring board", kStudy,
+                         stages("An empty socket, and a board behind it",
+                                {{"obj_hit5", "Slide the rings home"}, {"puzzlesolved2", "Solved"}})), ringBoard({110, 88, 330, 336}),
                 goalCard("ringgoal", {470, 90, 220, 220}, "Home", codes::kRingGrid, codes::kRingGoal, {}, 56)};
   v["zoom9"] = {backdrop("Book lock", kStudy, "Four dials"), bookLock({150, 90, 400, 260}),
                 sign("booksign", {150, 360, 400, 30}, "It opens only once the book was stamped")};

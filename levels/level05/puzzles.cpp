@@ -92,7 +92,7 @@ rt::Placement socketPanel(rt::Rect box) {
   d.puzzle.solved.first = 3;
   auto& stage = d.puzzle.firstStage;
   stage.kind = engine::FirstStage::Sockets;
-  stage.caption = "Three Objects belong here";
+  stage.caption = "Each socket takes an Object";  // true however many are in
   stage.socketFlags = {"obj_hit19", "obj_hit20", "obj_hit21"};
   stage.socketCaption = "Object";
   for (int k = 0; k < 3; ++k) stage.socketBoxes.push_back({box.w / 2 - 130 + k * 95, box.h / 2 - 35, 70, 70});

@@ -42,7 +42,12 @@ void Machine::draw(rt::Canvas& canvas) const {
   const int f = currentFrame();
   canvas.fillRoundRect(box, 8, rt::Colour::hex(f > 1 ? 0x8A7F55 : 0x5E6B7A));
   canvas.strokeRoundRect(box, 8, engine::art::kInk, 2);
-  const std::string said = f == 1 ? "Machine: a Button fits the slot" : f < kLast ? "Machine working..." : "Machine stopped";
+  // At rest it says whether it has run: the Button stays in its slot once it has.
+  const engine::LevelAccess* level = engine::findLevel(*this);
+  const bool ran = level && level->flag("obj_hit22");
+  const std::string said = f == 1 && !ran ? "Machine: a Button fits the slot"
+                           : f > 1 && f < kLast ? "Machine working..."
+                                                : "Machine stopped";
   canvas.text(said, {box.x, box.y + 4, box.w, 24}, 15, engine::art::kButtonText, rt::Align::Centre, true);
 }
 

@@ -108,7 +108,7 @@ void addViews(engine::LevelSpec& s) {
                       {spaced(codes::kPresses), "presses, each button in one go"}, 34)};
   v["zoom16"] = {backdrop("Small safe", kStudy, until("Locked: it takes a Key", {"obj_hit5"}, "Open")),
                  target("zm5", "obj_hit5", 15, "Small safe", {pickup(10, {120, 110, 100, 90})})};
-  v["zoom24"] = {backdrop("Machine", kStudy, "A slot for a Button"),
+  v["zoom24"] = {backdrop("Machine", kStudy, until("A slot for a Button", {"obj_hit22"}, "It has run on the Button")),
                  machine({40, 90, 360, 280}, pickup(20, {130, 120, 100, 90})),
                  gridCard("gridsketch", {420, 90, 270, 150}, "Tile grid: tap each X once", codes::gridPicture(), 34)};
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "level01/level01_route.h"
+#include "level02/level02_route.h"
 #include "level03/level03_route.h"
 #include "level05/level05_route.h"
 #include "level10/level10_route.h"
@@ -57,6 +58,21 @@ const Said kSaid[] = {
     {"PanelOpened", level10Module, "zoom2", {"obj_hit2"}, "Open panel", "Panel (a Tool opens it)"},
     {"CardReaderAccepted", level10Module, "zoom8", {"obj_hit3"}, "Card reader: accepted",
      "Card reader (an Access card)"},
+    // A prop worked through its stages says the stage it stands at.
+    {"IronGateLocked", level2Module, "zoom29", {}, "A keyhole, a wheel socket and a handle"},
+    {"IronGateUnlocked", level2Module, "zoom29", {"obj_hit5"}, "Unlocked: a wheel socket and a handle",
+     "A keyhole, a wheel socket and a handle"},
+    {"IronGateWheelOn", level2Module, "zoom29", {"obj_hit5", "obj_hit25"}, "The wheel is on: turn the handle"},
+    {"IronGateOpen", level2Module, "zoom29", {"obj_hit5", "obj_hit25", "open6", "open7", "open8"}, "Open"},
+    {"RingBoardSocketFilled", level3Module, "zoom6", {"obj_hit5"}, "Slide the rings home",
+     "An empty socket, and a board behind it"},
+    {"RingBoardSolved", level3Module, "zoom6", {"obj_hit5", "puzzlesolved2"}, "Solved"},
+    {"SocketPanelInsideOneIn", level5Module, "zoom12", {"obj_hit19"}, "Each socket takes an Object",
+     "Three Objects belong here"},
+    {"MachineWaitsForAButton", level11Module, "zoom24", {}, "A slot for a Button"},
+    {"MachineHasRun", level11Module, "zoom24", {"obj_hit22"}, "It has run on the Button", "A slot for a Button"},
+    {"MachineAtRestAfterItsRun", level11Module, "zoom24", {"obj_hit22"}, "Machine stopped",
+     "Machine: a Button fits the slot"},
     {"RopeOnTheHook", level5Module, "main4", {"obj_hit7", "obj_hit3"}, "Rope on the hook", "Hook (for a rope)"},
 };
 
