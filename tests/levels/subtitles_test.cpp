@@ -93,9 +93,10 @@ TEST_P(PlaceSubtitle, SaysWhatThePlaceShowsNow) {
   for (const std::string& t : seen) all += "\n  " + t;
   EXPECT_NE(std::find(seen.begin(), seen.end(), said.subtitle), seen.end())
       << said.place << " does not say \"" << said.subtitle << "\"; it shows:" << all;
-  if (said.stale)
+  if (said.stale) {
     EXPECT_EQ(std::find(seen.begin(), seen.end(), said.stale), seen.end())
         << said.place << " still says \"" << said.stale << "\"";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PlaceSubtitle, ::testing::ValuesIn(kSaid),
