@@ -14,7 +14,7 @@ inline constexpr rt::Rect kBar{712, 42, 82, 396};
 inline constexpr rt::Rect kDown{712, 442, 82, 36};
 inline constexpr rt::Rect kName{500, 444, 200, 32};
 inline constexpr rt::Rect kHint{10, 436, 80, 40};
-inline constexpr rt::Rect kBack{300, 436, 100, 40};
+inline constexpr rt::Rect kBack{300, 442, 100, 36};  // clear of full-height puzzle panels (40..440)
 inline constexpr rt::Rect kClose{600, 44, 100, 36};
 inline constexpr rt::Rect kHintBox{140, 80, 420, 260};
 inline constexpr rt::Rect kGreat{200, 80, 400, 300};

@@ -75,7 +75,7 @@ void EarnPanel::chooseTab(int tab) {
 
 void EarnPanel::draw(rt::Canvas& c) const {
   art::shade(c, localBox());
-  art::panel(c, {140, 40, 520, 400}, "Earn coins");
+  art::panel(c, kFace, "Earn coins");
 }
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "runtime/clip.h"
+#include "runtime/geometry.h"
 
 namespace shell {
 
@@ -15,6 +16,8 @@ class EarnPanel : public rt::Clip {
   static constexpr double kSlideMs = 500;
   // The offers, in the order they lie on the strip.
   static constexpr std::array<int, 6> kOffers = {1, 2, 3, 4, 10, 11};
+  // The panel's face on the stage; the network notice stays below it.
+  static constexpr rt::Rect kFace{140, 40, 520, 400};
 
   EarnPanel();
   void draw(rt::Canvas& canvas) const override;

@@ -86,7 +86,8 @@ void Main::buildTimeline() {
 void Main::placeEverywhere() {
   // The advert cover has no box and no art: it only marks where the banner's cover lies.
   place({"adblock", [] { return std::make_shared<rt::Clip>(); }, {}, 1, 5});
-  place({"netcheck", [] { return std::make_shared<NetNotice>(); }, {250, 436, 0, 0}, 1, 5});
+  // The notice sits at the stage's foot, clear of the earn panel's face above it.
+  place({"netcheck", [] { return std::make_shared<NetNotice>(); }, {250, NetNotice::kTop, 0, 0}, 1, 5});
   place({"notice", [] { return std::make_shared<NoticePanel>(""); }, {240, 160, 320, 160}, 1, 5,
          [](rt::Clip& c) { c.visible = false; }});
   place({"gamesClose_mc", [] { return std::make_shared<CloseDialog>(); },

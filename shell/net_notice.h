@@ -8,6 +8,7 @@ namespace shell {
 class NetNotice : public rt::Clip {
  public:
   static constexpr double kWidth = 300, kHeight = 36;
+  static constexpr double kTop = 443;  // its top on the stage
   NetNotice();
   void draw(rt::Canvas& canvas) const override;
 };

@@ -39,8 +39,9 @@ StagedSequenceLock::StagedSequenceLock(StagedSequenceParams params)
     place({"s" + std::to_string(i + 1), [face] { return makeKey(face); }, {}, 1, stages,
            [this, i](rt::Clip& c) { c.setBox(buttonBox(i)); }});
   }
-  // A knob without a number: nothing is ever hooked to it.
-  place({"s", [] { return makeKey(""); }, {}, 1, stages, [this](rt::Clip& c) { c.setBox({w - 50, h - 46, 36, 36}); }});
+  // A knob without a number: nothing is ever hooked to it. It sits in the top corner, above the
+  // rows of letters, so it lies on no letter.
+  place({"s", [] { return makeKey(""); }, {}, 1, stages, [this](rt::Clip& c) { c.setBox({w - 46, 16, 32, 32}); }});
   setScript(1, [this] { enter(); });
   for (int k = 2; k <= stageCount(); ++k) setScript(k, [this, k] { enterStage(k); });
 }

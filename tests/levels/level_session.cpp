@@ -242,14 +242,15 @@ std::vector<std::string> LevelSession::untappableRoutedClips() const {
 std::vector<std::string> LevelSession::layoutFaults(const std::string& level) {
   std::vector<std::string> out;
   const char* keep = std::getenv("ESCAPE_KEEP_PNG_DIR");  // a picture of each screen checked, when asked
-  // The level's own clips of a place stay left of the inventory column and below the top bar;
-  // the backdrop alone paints the dark bands behind the engine's buttons.
+  // The level's own clips of a place stay left of the inventory column, below the top bar and
+  // clear of the Back button; the backdrop alone paints the dark bands behind the engine's buttons.
   std::set<std::string> own;
   for (const auto& [label, clips] : game().spec().places)
     for (const rt::Placement& p : clips)
       if (p.name != "backdrop") own.insert(p.name);
   rt::LayoutRules rules;
-  rules.reserved = {{"the inventory column", engine::hud::kInventoryColumn}, {"the top bar", engine::hud::kTopBar}};
+  rules.reserved = {{"the inventory column", engine::hud::kInventoryColumn}, {"the top bar", engine::hud::kTopBar},
+                    {"the Back button", engine::hud::kBack}};
   rules.keptOut = [this, &own](const rt::Clip& c) { return c.parent() == &game() && own.count(c.name()) > 0; };
   auto check = [&](const std::string& place) {
     std::string png;

@@ -1,5 +1,7 @@
 // The back key on every screen, the lifecycle events against the music, and the network notice.
 #include "shell/close_dialog.h"
+#include "shell/earn_panel.h"
+#include "shell/net_notice.h"
 #include "shell_fixture.h"
 
 namespace shell::test {
@@ -202,7 +204,7 @@ TEST_F(NetworkTest, NoticeShowsOnEveryScreenAndBlocksNothing) {
   ASSERT_TRUE(shown("netcheck"));
   // Whatever lies under the notice still takes the tap.
   auto beneath = std::make_shared<rt::Clip>();
-  beneath->setBox({250, 436, 300, 36});
+  beneath->setBox({250, NetNotice::kTop, NetNotice::kWidth, NetNotice::kHeight});
   int taps = 0;
   beneath->on(rt::PointerType::Click, "probe", [&taps](rt::PointerEvent&) { ++taps; });
   main->addChildAt(beneath, 0);
@@ -212,6 +214,19 @@ TEST_F(NetworkTest, NoticeShowsOnEveryScreenAndBlocksNothing) {
   startLevel(1);
   EXPECT_TRUE(shown("netcheck"));
   EXPECT_NE(hosted(), nullptr);
+}
+
+TEST_F(NetworkTest, NoticeLiesClearOfTheEarnPanelsFace) {
+  reach(Screen::LevelSelect);
+  rt::fireServiceEvent(runtime->services(), "network", "down");
+  tap("earn_bt");
+  ASSERT_TRUE(shown("purchasepanel"));
+  ASSERT_TRUE(shown("netcheck"));
+  const rt::Clip& notice = *main->child("netcheck");
+  const rt::Point at = notice.localToStage({0, 0});
+  const rt::Rect face = EarnPanel::kFace;
+  EXPECT_GT(at.y, face.y + face.h) << "the notice starts below the panel's bottom edge";
+  EXPECT_LE(at.y + NetNotice::kHeight, 480) << "and ends on the stage";
 }
 
 TEST_F(NetworkTest, StartingOfflineShowsTheNoticeAtTheFirstReport) {

@@ -269,6 +269,20 @@ TEST_F(Level2Rules, TheLetterBoardKeepsItsSolvedStagesOnly) {
   EXPECT_FALSE(s->data().locked());
 }
 
+TEST_F(Level2Rules, TheBlankKnobLiesOnNoLetterAndInsideTheBoard) {
+  continueIn({"zoom9", {}, {}});
+  rt::Clip* knob = s->find("puzzlesolved4.s");
+  rt::Clip* board = s->find("puzzlesolved4");
+  ASSERT_TRUE(knob && board);
+  const rt::Rect k = knob->stageBounds(), b = board->stageBounds();
+  EXPECT_TRUE(k.x >= b.x && k.y >= b.y && k.x + k.w <= b.x + b.w && k.y + k.h <= b.y + b.h);
+  for (int n = 1; n <= 12; ++n) {
+    rt::Clip* letter = s->find("puzzlesolved4.s" + std::to_string(n));
+    ASSERT_NE(letter, nullptr) << n;
+    EXPECT_FALSE(k.intersects(letter->stageBounds())) << "the knob lies on s" << n;
+  }
+}
+
 TEST_F(Level2Rules, TheFirstStageNeedsTheNoteAtEveryPress) {
   continueIn({"zoom9", {}, {}});
   s->press("puzzlesolved4", {1, 2, 3, 4, 5});
