@@ -11,6 +11,7 @@
 
 #include "app/boot_registry.h"
 #include "app/game_hooks.h"
+#include "bench/bench_files.h"
 #include "runtime/headless/script_runner.h"
 #include "runtime/runtime.h"
 #include "runtime/services.h"
@@ -18,19 +19,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path walkthroughOf(int level) {
-  char folder[16];
-  std::snprintf(folder, sizeof folder, "level%02d", level);
-  return fs::path(__FILE__).parent_path().parent_path() / "tests" / "scenarios" / folder / "play_through.script";
-}
-
-std::string readText(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using bench::readText;
+using bench::walkthroughOf;
 
 void BM_PlayThrough(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));

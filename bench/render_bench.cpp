@@ -17,6 +17,7 @@
 
 #include "app/boot_registry.h"
 #include "app/game_hooks.h"
+#include "bench/bench_files.h"
 #include "app/play_invariants.h"
 #include "engine/game_clip.h"
 #include "runtime/canvas.h"
@@ -29,6 +30,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using bench::readText;
+using bench::walkthroughOf;
 
 std::unique_ptr<rt::Runtime> makeRuntime() {
   rt::RuntimeOptions o;
@@ -194,19 +197,6 @@ class CoverFloor {
   SDL_Renderer* renderer_;
 };
 
-fs::path walkthroughOf(int level) {
-  char folder[16];
-  std::snprintf(folder, sizeof folder, "level%02d", level);
-  return fs::path(__FILE__).parent_path().parent_path() / "tests" / "scenarios" / folder / "play_through.script";
-}
-
-std::string readText(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 void drawFrame(rt::OffscreenCanvas& canvas, const rt::Clip& stage) {
   canvas.clear(rt::Colour::hex(rt::kStageBackground));
   rt::renderTree(stage, canvas);
@@ -215,18 +205,11 @@ void drawFrame(rt::OffscreenCanvas& canvas, const rt::Clip& stage) {
 
 // One fresh game in its own folder, for a run of (part of) a level's road.
 struct Road {
-  struct Folder {  // made first, removed last
-    fs::path path;
-    explicit Folder(int level) : path(fs::temp_directory_path() / ("escape-bench-road-" + std::to_string(level))) {
-      fs::remove_all(path);
-      fs::create_directories(path);
-    }
-    ~Folder() { fs::remove_all(path); }
-  } dir;
+  bench::ScratchFolder dir;  // made first, removed last
   std::unique_ptr<rt::Runtime> runtime;
   app::LiveGameHooks hooks;
   std::ostringstream out;
-  explicit Road(int level) : dir(level) {
+  explicit Road(int level) : dir("escape-bench-road-" + std::to_string(level)) {
     rt::RuntimeOptions options;
     options.saveDir = dir.path;
     options.services = rt::Services::fakes();

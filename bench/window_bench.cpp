@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/game_hooks.h"
+#include "bench/bench_files.h"
 #include "runtime/canvas.h"
 #include "runtime/headless/script_runner.h"
 #include "runtime/runtime.h"
@@ -45,14 +46,7 @@ void useDummyVideoUnlessSet() { setenv("SDL_VIDEODRIVER", "dummy", 0); }
 
 // The game as a player finds it: a fresh runtime, the shell booted and settled on level select.
 struct Game {
-  struct Folder {  // made first, removed last
-    fs::path path = fs::temp_directory_path() / "escape-bench-window-cpu";
-    Folder() {
-      fs::remove_all(path);
-      fs::create_directories(path);
-    }
-    ~Folder() { fs::remove_all(path); }
-  } dir;
+  bench::ScratchFolder dir{"escape-bench-window-cpu"};  // made first, removed last
   std::unique_ptr<rt::Runtime> runtime;
   app::LiveGameHooks hooks;
   std::string failed;

@@ -155,8 +155,6 @@ std::vector<UnreadableCase> unreadableCases() {
   return cases;
 }
 
-class UnreadableSave : public ::testing::TestWithParam<UnreadableCase> {};
-
 // The store each target reads at start and a valid save of it to damage.
 struct SaveOf {
   std::string store;
@@ -171,14 +169,24 @@ SaveOf saveOf(const Target& t) {
                      {"inv1", rt::List{true, 1, 1, 1}}})};
 }
 
+// A damaged save of the case's target written into a fresh folder, for the game to start on.
+class DamagedFile : public ::testing::TestWithParam<UnreadableCase> {
+ protected:
+  void SetUp() override {
+    save = saveOf(GetParam().target);
+    ASSERT_FALSE(save.store.empty());
+    bytes = GetParam().damage.bytes(save.valid);
+    testing_support::writeBytes(dir.path() / (save.store + ".json"), bytes);
+  }
+  SaveOf save;
+  testing_support::ScratchDir dir;
+  std::string bytes;
+};
+
+class UnreadableSave : public DamagedFile {};
+
 TEST_P(UnreadableSave, GameStartsFreshKeepsTheFileAsideAndSaysSo) {
   const auto& [target, damage] = GetParam();
-  SaveOf save = saveOf(target);
-  ASSERT_FALSE(save.store.empty());
-  testing_support::ScratchDir dir;
-  const std::string bytes = damage.bytes(save.valid);
-  testing_support::writeBytes(dir.path() / (save.store + ".json"), bytes);
-
   Game g(dir.path());
   ASSERT_EQ(g.boot(target.boot), "");
   if (target.boot.shell) {
@@ -213,16 +221,10 @@ std::vector<UnreadableCase> unstorableCases() {
   return cases;
 }
 
-class UnstorableValue : public ::testing::TestWithParam<UnreadableCase> {};
+class UnstorableValue : public DamagedFile {};
 
 TEST_P(UnstorableValue, IsDroppedTheRestKeptAndTheFileCopiedAside) {
   const auto& [target, damage] = GetParam();
-  SaveOf save = saveOf(target);
-  ASSERT_FALSE(save.store.empty());
-  testing_support::ScratchDir dir;
-  const std::string bytes = damage.bytes(save.valid);
-  testing_support::writeBytes(dir.path() / (save.store + ".json"), bytes);
-
   Game g(dir.path());
   ASSERT_EQ(g.boot(target.boot), "");
   if (target.boot.shell) {
