@@ -7,9 +7,11 @@
 #include <time.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "runtime/store.h"
 
@@ -66,8 +68,8 @@ double threadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-// What one change costs the frame thread: the turn's flush encodes the store, writes its temp
-// file and renames it into place; the fsyncs are the background writer's (its thread's CPU is
+// What one change costs the frame thread: the turn's flush encodes the store, writes it over the
+// spare beside the file and swaps the two; the fsyncs are the background writer's (its thread's CPU is
 // not counted here). The same run then encodes the store as often ("encode_us", "x_encode").
 void BM_SetOneKeyThenFlushDirty(benchmark::State& state) {
   BenchDir dir;
@@ -97,8 +99,10 @@ void BM_SetOneKeyThenFlushDirty(benchmark::State& state) {
 BENCHMARK(BM_SetOneKeyThenFlushDirty)->Unit(benchmark::kMicrosecond);
 
 // Beside it, the same file put in place with nothing made durable: the bytes a flush writes (kept
-// by the store's test hook), by temp file and rename, never synced. The difference from the flush
-// is the price of its two fsyncs (the file's, the folder's), which the stores keep.
+// by the store's test hook), written over a spare beside the file and swapped with it by one
+// rename, never synced. This is the frame thread's share of a change that a kill cannot take;
+// "fresh_file" is the same with a temp file made anew and renamed over, the kernel's making and
+// freeing of one file a change.
 void BM_WriteAndRenameUnsynced(benchmark::State& state) {
   BenchDir dir;
   rt::Store store("bench", dir.path() / "bench.json");
@@ -108,16 +112,26 @@ void BM_WriteAndRenameUnsynced(benchmark::State& state) {
   if (!store.flush()) state.SkipWithError("flush failed");
   rt::Store::onFlushed = nullptr;
   const fs::path file = dir.path() / "plain.json", temp = dir.path() / "plain.json.tmp";
+  const bool freshFile = state.range(0) != 0;
+  for (const auto& path : freshFile ? std::vector<fs::path>{file} : std::vector<fs::path>{file, temp}) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::close(fd) != 0) state.SkipWithError("set-up failed");
+  }
   for (auto _ : state) {
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-        ::close(fd) != 0 || ::rename(temp.c_str(), file.c_str()) != 0) {
+    const int fd = freshFile ? ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)
+                             : ::open(temp.c_str(), O_WRONLY | O_CLOEXEC);
+    const bool written = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+                         (freshFile || ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0);
+    const bool closed = fd >= 0 && ::close(fd) == 0;
+    const bool placed = freshFile ? ::rename(temp.c_str(), file.c_str()) == 0
+                                  : ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0;
+    if (!written || !closed || !placed) {
       state.SkipWithError("write failed");
       break;
     }
   }
 }
-BENCHMARK(BM_WriteAndRenameUnsynced)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteAndRenameUnsynced)->ArgName("fresh_file")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The same store's encoding alone, to separate the JSON work from the disk.
 void BM_Encode300Keys(benchmark::State& state) {

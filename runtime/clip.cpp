@@ -202,13 +202,12 @@ Point Clip::localToStage(Point p) const {
 }
 
 Point Clip::stageToLocal(Point p) const {
-  std::vector<const Clip*> chain;
-  for (const Clip* at = this; at && at->parent_; at = at->parent_) chain.push_back(at);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const Clip* c = *it;
-    p.x = c->scaleX != 0 ? (p.x - c->x) / c->scaleX : 0;
-    p.y = c->scaleY != 0 ? (p.y - c->y) / c->scaleY : 0;
-  }
+  // The stage's point goes down through each parent first, from the top (no list is built: this
+  // runs for every clip a hit test passes).
+  if (!parent_) return p;
+  p = parent_->stageToLocal(p);
+  p.x = scaleX != 0 ? (p.x - x) / scaleX : 0;
+  p.y = scaleY != 0 ? (p.y - y) / scaleY : 0;
   return p;
 }
 
@@ -327,9 +326,15 @@ void Clip::enterFrame(int frame) {
   --gotoDepth;
 }
 
-void Clip::syncPlacements(int oldFrame, int newFrame) {
+void Clip::syncPlacements(int /*oldFrame*/, int newFrame) {
   auto inSpan = [](const Placement& p, int f) { return f >= p.from && f <= p.to; };
-  // Leave: destroy placed children whose span no longer holds the frame.
+  // Leave: destroy placed children whose span no longer holds the frame. What stays is marked, so
+  // a frame that changes no placement costs one pass (this runs on every frame a clip plays).
+  std::vector<char> alive;
+  auto markAlive = [&] {
+    alive.assign(placements_.size(), 0);
+    for (const Placed& pl : placed_) alive[pl.placement] = 1;
+  };
   for (auto it = placed_.begin(); it != placed_.end();) {
     const Placement& p = placements_[it->placement];
     ClipPtr c = it->clip.lock();
@@ -341,13 +346,13 @@ void Clip::syncPlacements(int oldFrame, int newFrame) {
     }
   }
   // Enter: create, fresh, the placed children whose span begins to hold the frame.
+  markAlive();
   for (int i = 0; i < static_cast<int>(placements_.size()); ++i) {
     const Placement& p = placements_[i];
-    if (!inSpan(p, newFrame)) continue;
-    bool alive = std::any_of(placed_.begin(), placed_.end(), [&](const Placed& pl) { return pl.placement == i; });
-    if (alive && oldFrame != 0 && inSpan(p, oldFrame)) continue;
-    if (alive) continue;
+    if (!inSpan(p, newFrame) || (i < static_cast<int>(alive.size()) && alive[i])) continue;
     if (!p.make) continue;
+    markAlive();  // what a maker runs may place and make children too
+    if (alive[i]) continue;
     ClipPtr c = p.make();
     if (!c) continue;
     c->setName(p.name);

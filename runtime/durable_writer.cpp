@@ -1,6 +1,7 @@
 #include "runtime/durable_writer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,12 +28,12 @@ DurableWriter::~DurableWriter() {
   if (thread_.joinable()) thread_.join();
 }
 
-void DurableWriter::submit(const std::filesystem::path& copy, std::string bytes) {
+void DurableWriter::submit(const std::filesystem::path& file, std::string bytes) {
   bool first = false;
   {
     std::lock_guard lock(mutex_);
     first = pending_.empty();  // else the writer is already gathering: no need to wake it
-    pending_[copy] = std::move(bytes);
+    pending_[file] = std::move(bytes);
     ++handed_;
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
   }
@@ -78,15 +79,31 @@ void DurableWriter::run() {
   }
 }
 
+namespace {
+
+// The store file's own bytes are synced too, before the folder: the frame thread rewrote them in
+// place of an earlier version, and only a sync keeps a power loss from leaving that file half old.
+// Whatever this misses, the durable copy holds. A store file that is not a plain file is skipped.
+void syncStoreFile(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) ::fdatasync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
 void DurableWriter::writeBatch(std::map<std::filesystem::path, std::string>& batch) {
   std::vector<std::string> failed;
   std::set<std::filesystem::path> folders;
-  std::vector<const std::filesystem::path*> written;
+  std::vector<const std::filesystem::path*> written;  // the store files whose copies were written
   auto fail = [&](const std::filesystem::path& copy, const char* what) {
     failed.push_back("could not keep the durable copy " + copy.string() + " (" + what + ": " +
                      std::strerror(errno) + ")");
   };
-  for (const auto& [copy, bytes] : batch) {
+  for (const auto& [file, bytes] : batch) {
+    const std::filesystem::path copy = durableCopyOf(file);
     std::filesystem::path temp = copy;
     temp += ".tmp";
     // Only this thread writes the copy and its temp; one left by a killed run is overwritten
@@ -109,8 +126,9 @@ void DurableWriter::writeBatch(std::map<std::filesystem::path, std::string>& bat
       ::unlink(temp.c_str());
       continue;
     }
+    syncStoreFile(file);
     folders.insert(copy.parent_path());
-    written.push_back(&copy);
+    written.push_back(&file);
   }
   // One fsync per folder: it makes the copies' renames durable, and the store files' own.
   std::set<std::filesystem::path> unsynced;
@@ -120,8 +138,8 @@ void DurableWriter::writeBatch(std::map<std::filesystem::path, std::string>& bat
       failed.push_back("could not sync the save folder " + folder.string() + " (" + std::strerror(errno) + ")");
     }
   if (onDurable)
-    for (const auto* copy : written)
-      if (!unsynced.count(copy->parent_path())) onDurable(*copy, batch[*copy]);
+    for (const auto* file : written)
+      if (!unsynced.count(file->parent_path())) onDurable(durableCopyOf(*file), batch[*file]);
   if (failed.empty()) return;
   std::lock_guard lock(mutex_);
   for (auto& f : failed) failures_.push_back(std::move(f));

@@ -1,8 +1,9 @@
 #pragma once
 // The background writer that makes saves durable off the frame thread. The frame thread puts each
-// store file in place itself (temp file and rename: a killed process loses nothing), then hands
-// the same bytes here; this thread writes them as the store's durable copy beside it (temp file,
-// fsync, rename), then syncs the folder, which makes the store's own rename durable too. A batch
+// store file in place itself (written beside it, then renamed: a killed process loses nothing),
+// then hands the same bytes here; this thread writes them as the store's durable copy beside it
+// (temp file, fsync, rename), syncs the store file, then syncs the folder, which makes the
+// store's own rename durable too. A batch
 // gathers what is handed over for kGatherFor (less when someone waits) and takes the latest bytes
 // of every store at once, so a power loss takes at most that fraction of a second. The copy always holds a whole file, so after a power loss a store that does not parse
 // falls back to it.
@@ -26,9 +27,9 @@ class DurableWriter {
   DurableWriter(const DurableWriter&) = delete;
   DurableWriter& operator=(const DurableWriter&) = delete;
 
-  // Hands over the bytes to keep at `copy`; bytes handed earlier for the same copy and not yet
-  // written are dropped (the newer ones hold them).
-  void submit(const std::filesystem::path& copy, std::string bytes);
+  // Hands over the bytes just put in place as store `file`, to keep as its durable copy; bytes
+  // handed earlier for the same file and not yet written are dropped (the newer ones hold them).
+  void submit(const std::filesystem::path& file, std::string bytes);
   // Returns once everything handed over so far is durable (or has failed).
   void waitDurable();
   // What failed since the last call, one line each, for the caller's log (this thread writes no log).
@@ -47,7 +48,7 @@ class DurableWriter {
 
   mutable std::mutex mutex_;
   std::condition_variable wake_, written_;
-  std::map<std::filesystem::path, std::string> pending_;
+  std::map<std::filesystem::path, std::string> pending_;  // by store file
   std::uint64_t handed_ = 0, durable_ = 0, batches_ = 0;
   int waiting_ = 0;
   bool stopping_ = false;

@@ -8,29 +8,42 @@
 namespace rt {
 namespace {
 
-// Whether the point lies on the clip's own box or on any visible descendant's.
-bool covers(const Clip* clip, double x, double y) {
+// The point in the clip's own frame, from the same point in its parent's. The walk down the tree
+// carries the point along, so a hit test costs one step a clip, not a walk from the stage each.
+Point intoClip(const Clip* clip, Point inParent) {
+  if (!clip->parent()) return inParent;
+  return {clip->scaleX != 0 ? (inParent.x - clip->x) / clip->scaleX : 0,
+          clip->scaleY != 0 ? (inParent.y - clip->y) / clip->scaleY : 0};
+}
+
+bool coversHere(const Clip* clip, Point local);
+
+// Whether the point (in the parent's frame) lies on the clip's own box or on any visible
+// descendant's.
+bool covers(const Clip* clip, Point inParent) {
   if (!clip->visible || clip->destroyed()) return false;
-  if (clip->w > 0 && clip->h > 0) {
-    Point p = clip->stageToLocal({x, y});
-    if (clip->localBox().contains(p.x, p.y)) return true;
-  }
+  return coversHere(clip, intoClip(clip, inParent));
+}
+
+bool coversHere(const Clip* clip, Point local) {
+  if (clip->w > 0 && clip->h > 0 && clip->localBox().contains(local.x, local.y)) return true;
   for (const auto& k : clip->children())
-    if (covers(k.get(), x, y)) return true;
+    if (covers(k.get(), local)) return true;
   return false;
 }
 
-// The top-most clip under the point that takes input. A clip that takes none is transparent:
-// the search goes on below it. An enabled clip is hit through its own box and through the
-// shapes of its descendants, as a container is.
-Clip* hitIn(Clip* clip, double x, double y) {
+// The top-most clip under the point (in the parent's frame) that takes input. A clip that takes
+// none is transparent: the search goes on below it. An enabled clip is hit through its own box and
+// through the shapes of its descendants, as a container is.
+Clip* hitIn(Clip* clip, Point inParent) {
   if (!clip->visible || clip->destroyed()) return nullptr;
+  const Point local = intoClip(clip, inParent);
   if (clip->mouseChildren) {
     const auto& kids = clip->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-      if (Clip* t = hitIn(it->get(), x, y)) return t;
+      if (Clip* t = hitIn(it->get(), local)) return t;
   }
-  if (clip->mouseEnabled && covers(clip, x, y)) return clip;
+  if (clip->mouseEnabled && coversHere(clip, local)) return clip;
   return nullptr;
 }
 
@@ -51,7 +64,7 @@ Stage::Stage() : Clip("Stage") {
 Clip* Stage::hitTarget(double x, double y) const {
   const auto& kids = children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-    if (Clip* t = hitIn(it->get(), x, y)) return t;
+    if (Clip* t = hitIn(it->get(), {x, y})) return t;
   return nullptr;
 }
 

@@ -216,6 +216,37 @@ bool writeNewFile(const std::filesystem::path& file, std::string_view bytes) {
   return ok;
 }
 
+// The spare beside a store file, "<file>.tmp": the store's previous version once a flush swapped
+// it out, else a file torn by a killed run. Reused only when it is a plain file of its own; a
+// link, a second name of another file or anything else goes, and a fresh one is made.
+int openSpare(const std::filesystem::path& temp, bool& reused) {
+  auto create = [&] { return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644); };
+  reused = false;
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (fd >= 0) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid()) {
+      reused = true;
+      return fd;
+    }
+    ::close(fd);
+  } else if (errno == ENOENT) {
+    return create();
+  } else if (errno == EISDIR) {
+    return -1;  // a folder is never removed
+  }
+  // A link (ELOOP), a FIFO (ENXIO), a device or a second name of another file: the name is
+  // removed, never followed or written through, and a fresh spare made.
+  if (::unlink(temp.c_str()) != 0 && errno != ENOENT) return -1;
+  return create();
+}
+
+// True when `file` is a plain file the spare can be swapped with.
+bool plainFile(const std::filesystem::path& file) {
+  struct stat st {};
+  return ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
 std::string encodeValue(const Value& value) {
@@ -410,6 +441,50 @@ void Store::reportFailure(const std::string& message) {
   lastFailure_ = message;
 }
 
+// Puts `text` in place as the store file, so that a killed process leaves the old file or the new
+// one, never a mix: the bytes go into the spare beside the file, and one rename swaps the two, so
+// the spare then holds the previous version. Reusing the spare spares the kernel making and
+// freeing a file per change, which cost the frame thread more than all the rest of a save. The
+// first save, and a file system that cannot swap, rename the spare over the file instead.
+// Returns why it failed, or "".
+std::string Store::putInPlace(const std::string& text) {
+  const auto folder = file_.parent_path();
+  std::filesystem::path temp = file_;
+  temp += ".tmp";
+  bool reused = false;
+  int fd = openSpare(temp, reused);
+  if (fd < 0 && errno == ENOENT && !folder.empty()) {
+    // A missing save folder is made; rare, so it costs an ordinary turn nothing.
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return "cannot create folder " + folder.string() + ": " + ec.message();
+    fd = openSpare(temp, reused);
+  }
+  if (fd < 0) return "cannot create " + temp.string() + ": " + errnoText();
+  // With a writer, durability is its work: this thread never waits for the disk.
+  bool ok = writeAll(fd, text) && (!reused || ::ftruncate(fd, static_cast<off_t>(text.size())) == 0) &&
+            (writer_ || ::fsync(fd) == 0);
+  std::string why = ok ? std::string() : errnoText();
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    why = errnoText();
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return "writing " + temp.string() + ": " + why;
+  }
+  if (swapWithSpare_ && plainFile(file_)) {
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, file_.c_str(), RENAME_EXCHANGE) == 0) return {};
+    if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) swapWithSpare_ = false;
+  }
+  if (::rename(temp.c_str(), file_.c_str()) != 0) {
+    why = errnoText();
+    ::unlink(temp.c_str());
+    return "replacing it: " + why;
+  }
+  return {};
+}
+
 bool Store::flush() {
   const std::string prefix = "store \"" + name_ + "\": could not save " + file_.string();
   if (!keepFileReason_.empty()) {
@@ -433,55 +508,13 @@ bool Store::flush() {
     Log::line("store \"" + name_ + "\": a text is not valid UTF-8; its bad bytes are saved as U+FFFD");
 
   const auto folder = file_.parent_path();
-  std::filesystem::path temp = file_;
-  temp += ".tmp";
-  // The temp file is made afresh. One left by a run that died mid-write is stale: it goes (a link
-  // is removed itself, never followed) and the temp is made again; a missing save folder is made.
-  // Both are rare, so neither costs a call on an ordinary turn.
-  auto createTemp = [&] { return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644); };
-  int fd = createTemp();
-  if (fd < 0 && errno == EEXIST) {
-    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
-      reportFailure(prefix + " (cannot remove the stale " + temp.string() + ": " + errnoText() + ")");
-      return false;
-    }
-    fd = createTemp();
-  } else if (fd < 0 && errno == ENOENT && !folder.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-      reportFailure(prefix + " (cannot create folder " + folder.string() + ": " + ec.message() + ")");
-      return false;
-    }
-    fd = createTemp();
-  }
-  if (fd < 0) {
-    reportFailure(prefix + " (cannot create " + temp.string() + ": " + errnoText() + ")");
-    return false;
-  }
-  // With a writer, durability is its work: this thread never waits for the disk.
-  if (!writeAll(fd, text) || (!writer_ && ::fsync(fd) != 0)) {
-    std::string why = errnoText();
-    ::close(fd);
-    ::unlink(temp.c_str());
-    reportFailure(prefix + " (writing " + temp.string() + ": " + why + ")");
-    return false;
-  }
-  if (::close(fd) != 0) {
-    std::string why = errnoText();
-    ::unlink(temp.c_str());
-    reportFailure(prefix + " (writing " + temp.string() + ": " + why + ")");
-    return false;
-  }
-  if (::rename(temp.c_str(), file_.c_str()) != 0) {
-    std::string why = errnoText();
-    ::unlink(temp.c_str());
-    reportFailure(prefix + " (replacing it: " + why + ")");
+  if (std::string why = putInPlace(text); !why.empty()) {
+    reportFailure(prefix + " (" + why + ")");
     return false;
   }
   if (onFlushed) onFlushed(*this, text);
   if (writer_) {
-    writer_->submit(durableCopyOf(file_), std::move(text));
+    writer_->submit(file_, std::move(text));
   } else if (!fsyncFolder(folder)) {
     // The new file is in place, but only the folder's fsync makes the rename itself durable;
     // stay dirty so the next turn tries again.

@@ -1,6 +1,7 @@
 #pragma once
 // A key-value store opened by name and kept as one JSON file in the save folder.
-// A flush is atomic (temp file, rename), so a killed process leaves the old file or the new one.
+// A flush is atomic (written beside the file, then one rename), so a killed process leaves the old
+// file or the new one.
 // A store kept durable by a background writer (a registry's stores) waits for no fsync: the
 // writer syncs a durable copy beside the file (see durable_writer.h). Alone, a store fsyncs the
 // file and its folder itself. A file that does not parse is moved aside (never deleted) and the
@@ -69,6 +70,7 @@ class Store {
   void dropUnstorable(const std::vector<std::string>& keys, const std::string& bytes);
   void fallBackToDurableCopy();
   void reportFailure(const std::string& message);
+  std::string putInPlace(const std::string& text);
 
   std::string name_;
   std::filesystem::path file_;
@@ -80,6 +82,7 @@ class Store {
   std::string lastFailure_;
   std::size_t lastSize_ = 0;  // the bytes of the last file written, to size the next at once
   DurableWriter* writer_ = nullptr;
+  bool swapWithSpare_ = true;  // false once the file system has refused to swap two files
 };
 
 // The stores of one run, by name, in one save folder.

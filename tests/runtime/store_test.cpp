@@ -411,6 +411,55 @@ TEST_F(StoreTest, AStaleTempFileThatIsALinkIsRemovedNotFollowed) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path() / "s.json.tmp")));
 }
 
+// Each flush writes over the spare beside the file and swaps the two. Whatever a killed run or
+// someone else left under the spare's name is never written through: only a plain file of its own
+// is reused (and cut to the new length), anything else is removed and made again.
+struct SpareCase {
+  const char* label;
+  void (*plant)(const fs::path& spare, const fs::path& outsider);
+  bool outsiderKept;  // the outsider's bytes must stay as they were
+};
+
+const SpareCase kSpares[] = {
+    {"a longer file torn by a killed run",
+     [](const fs::path& spare, const fs::path&) { testing_support::writeBytes(spare, std::string(5000, '{')); }, false},
+    {"a link to another file",
+     [](const fs::path& spare, const fs::path& outsider) { fs::create_symlink(outsider, spare); }, true},
+    {"a second name of another file",
+     [](const fs::path& spare, const fs::path& outsider) { fs::create_hard_link(outsider, spare); }, true},
+    {"a FIFO", [](const fs::path& spare, const fs::path&) { ::mkfifo(spare.c_str(), 0644); }, false},
+};
+
+TEST_F(StoreTest, TheSpareBesideTheFileIsReusedOnlyWhenItIsItsOwnPlainFile) {
+  for (const auto& c : kSpares) {
+    SCOPED_TRACE(c.label);
+    const fs::path saveDir = dir.path() / "save";
+    fs::create_directories(saveDir);
+    const fs::path outsider = dir.path() / "outsider.txt";
+    writeBytes(outsider, "not the game's");
+    const fs::path spare = saveDir / "s.json.tmp";
+    {
+      Store store("s", saveDir / "s.json");
+      store.set("k", 1);
+      ASSERT_TRUE(store.flush());
+      c.plant(spare, outsider);
+      store.set("k", 2);
+      ASSERT_TRUE(store.flush());
+      EXPECT_EQ(Store("s", saveDir / "s.json").getNumber("k"), 2);
+      // The spare now holds the version before, and the next flush writes over it.
+      EXPECT_EQ(readBytes(spare), "{\"k\":1}\n");
+      store.set("k", 3);
+      ASSERT_TRUE(store.flush());
+      EXPECT_EQ(readBytes(saveDir / "s.json"), "{\"k\":3}\n");
+      EXPECT_EQ(readBytes(spare), "{\"k\":2}\n");
+    }
+    if (c.outsiderKept) {
+      EXPECT_EQ(readBytes(outsider), "not the game's");
+    }
+    fs::remove_all(saveDir);
+  }
+}
+
 // ---- store names ----
 
 TEST_F(StoreTest, BadNamesAreRefusedAndWriteNothing) {
@@ -584,7 +633,8 @@ TEST_F(StoreTest, FailedFlushReportsAndKeepsMemoryAndOldFile) {
     EXPECT_FALSE(store->dirty());
     EXPECT_TRUE(Log::contains("saved again"));
     EXPECT_EQ(Store("s", saveDir / "s.json").values(), before);
-    EXPECT_FALSE(fs::exists(saveDir / "s.json.tmp"));
+    const auto spare = fs::symlink_status(saveDir / "s.json.tmp");
+    EXPECT_TRUE(!fs::exists(spare) || fs::is_regular_file(spare)) << "nothing but a plain spare is left";
 
     stores.flushAll();
     fs::remove_all(saveDir);
