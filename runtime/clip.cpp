@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unordered_set>
 
 #include "runtime/log.h"
 #include "runtime/runtime.h"
@@ -359,13 +360,12 @@ void Clip::syncPlacements(int /*oldFrame*/, int newFrame) {
     if (p.box.w > 0 || p.box.h > 0 || p.box.x != 0 || p.box.y != 0) c->setBox(p.box);
     if (p.setup) p.setup(*c);
     // Placed children keep placement order among themselves, below anything added by code.
-    int at = 0;
-    for (int k = 0; k < numChildren(); ++k) {
-      bool placedBefore = std::any_of(placed_.begin(), placed_.end(), [&](const Placed& pl) {
-        return pl.placement < i && pl.clip.lock().get() == children_[k].get();
-      });
-      if (placedBefore) at = k + 1;
-    }
+    std::unordered_set<const Clip*> placedBefore;
+    for (const Placed& pl : placed_)
+      if (pl.placement < i)
+        if (ClipPtr before = pl.clip.lock()) placedBefore.insert(before.get());
+    int at = numChildren();
+    while (at > 0 && !placedBefore.count(children_[at - 1].get())) --at;
     placed_.push_back({i, c});
     addChildAt(c, at);
     if (destroyed_) return;

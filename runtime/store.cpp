@@ -219,14 +219,14 @@ bool writeNewFile(const std::filesystem::path& file, std::string_view bytes) {
 // The spare beside a store file, "<file>.tmp": the store's previous version once a flush swapped
 // it out, else a file torn by a killed run. Reused only when it is a plain file of its own; a
 // link, a second name of another file or anything else goes, and a fresh one is made.
-int openSpare(const std::filesystem::path& temp, bool& reused) {
+int openSpare(const std::filesystem::path& temp, off_t& spareSize) {
   auto create = [&] { return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644); };
-  reused = false;
+  spareSize = 0;
   int fd = ::open(temp.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
   if (fd >= 0) {
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid()) {
-      reused = true;
+      spareSize = st.st_size;
       return fd;
     }
     ::close(fd);
@@ -451,18 +451,20 @@ std::string Store::putInPlace(const std::string& text) {
   const auto folder = file_.parent_path();
   std::filesystem::path temp = file_;
   temp += ".tmp";
-  bool reused = false;
-  int fd = openSpare(temp, reused);
+  off_t spareSize = 0;  // the bytes already in a reused spare
+  int fd = openSpare(temp, spareSize);
   if (fd < 0 && errno == ENOENT && !folder.empty()) {
     // A missing save folder is made; rare, so it costs an ordinary turn nothing.
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) return "cannot create folder " + folder.string() + ": " + ec.message();
-    fd = openSpare(temp, reused);
+    fd = openSpare(temp, spareSize);
   }
   if (fd < 0) return "cannot create " + temp.string() + ": " + errnoText();
   // With a writer, durability is its work: this thread never waits for the disk.
-  bool ok = writeAll(fd, text) && (!reused || ::ftruncate(fd, static_cast<off_t>(text.size())) == 0) &&
+  // A spare longer than the new bytes is cut to them (a shorter one grows as they are written).
+  const auto size = static_cast<off_t>(text.size());
+  bool ok = writeAll(fd, text) && (spareSize <= size || ::ftruncate(fd, size) == 0) &&
             (writer_ || ::fsync(fd) == 0);
   std::string why = ok ? std::string() : errnoText();
   if (::close(fd) != 0 && ok) {
