@@ -98,32 +98,12 @@ void DurableWriter::writeBatch(std::map<std::filesystem::path, std::string>& bat
   std::vector<std::string> failed;
   std::set<std::filesystem::path> folders;
   std::vector<const std::filesystem::path*> written;  // the store files whose copies were written
-  auto fail = [&](const std::filesystem::path& copy, const char* what) {
-    failed.push_back("could not keep the durable copy " + copy.string() + " (" + what + ": " +
-                     std::strerror(errno) + ")");
-  };
   for (const auto& [file, bytes] : batch) {
     const std::filesystem::path copy = durableCopyOf(file);
-    std::filesystem::path temp = copy;
-    temp += ".tmp";
-    // Only this thread writes the copy and its temp; one left by a killed run is overwritten
-    // (a link in its place is removed, never followed).
-    auto create = [&] { return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644); };
-    int fd = create();
-    if (fd < 0 && errno == ELOOP && ::unlink(temp.c_str()) == 0) fd = create();
-    if (fd < 0) {
-      fail(copy, "creating its temp file");
-      continue;
-    }
-    const bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok) {
-      fail(copy, "writing its temp file");
-      ::unlink(temp.c_str());
-      continue;
-    }
-    if (::rename(temp.c_str(), copy.c_str()) != 0) {
-      fail(copy, "putting it in place");
-      ::unlink(temp.c_str());
+    // Only this thread writes the copy and its spare; what a killed run left there is written
+    // over or removed, never followed.
+    if (std::string why = replaceBySpare(copy, bytes, /*sync=*/true, canSwap_); !why.empty()) {
+      failed.push_back("could not keep the durable copy " + copy.string() + " (" + why + ")");
       continue;
     }
     syncStoreFile(file);

@@ -2,7 +2,7 @@
 // The background writer that makes saves durable off the frame thread. The frame thread puts each
 // store file in place itself (written beside it, then renamed: a killed process loses nothing),
 // then hands the same bytes here; this thread writes them as the store's durable copy beside it
-// (temp file, fsync, rename), syncs the store file, then syncs the folder, which makes the
+// (over its spare, fsync, one rename), syncs the store file, then syncs the folder, which makes the
 // store's own rename durable too. A batch
 // gathers what is handed over for kGatherFor (less when someone waits) and takes the latest bytes
 // of every store at once, so a power loss takes at most that fraction of a second. The copy always holds a whole file, so after a power loss a store that does not parse
@@ -53,6 +53,7 @@ class DurableWriter {
   int waiting_ = 0;
   bool stopping_ = false;
   std::vector<std::string> failures_;
+  bool canSwap_ = true;  // the writer's thread only
   std::thread thread_;  // started on the first hand-over
 };
 

@@ -216,37 +216,6 @@ bool writeNewFile(const std::filesystem::path& file, std::string_view bytes) {
   return ok;
 }
 
-// The spare beside a store file, "<file>.tmp": the store's previous version once a flush swapped
-// it out, else a file torn by a killed run. Reused only when it is a plain file of its own; a
-// link, a second name of another file or anything else goes, and a fresh one is made.
-int openSpare(const std::filesystem::path& temp, off_t& spareSize) {
-  auto create = [&] { return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644); };
-  spareSize = 0;
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-  if (fd >= 0) {
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid()) {
-      spareSize = st.st_size;
-      return fd;
-    }
-    ::close(fd);
-  } else if (errno == ENOENT) {
-    return create();
-  } else if (errno == EISDIR) {
-    return -1;  // a folder is never removed
-  }
-  // A link (ELOOP), a FIFO (ENXIO), a device or a second name of another file: the name is
-  // removed, never followed or written through, and a fresh spare made.
-  if (::unlink(temp.c_str()) != 0 && errno != ENOENT) return -1;
-  return create();
-}
-
-// True when `file` is a plain file the spare can be swapped with.
-bool plainFile(const std::filesystem::path& file) {
-  struct stat st {};
-  return ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 }  // namespace
 
 std::string encodeValue(const Value& value) {
@@ -303,6 +272,7 @@ void Store::set(const std::string& key, Value value) {
     values_.emplace(key, std::move(value));
   } else if (!identical(it->second, value)) {
     it->second = std::move(value);
+    encoded_.erase(key);
   } else {
     return;
   }
@@ -310,12 +280,15 @@ void Store::set(const std::string& key, Value value) {
 }
 
 void Store::remove(const std::string& key) {
-  if (values_.erase(key) != 0) dirty_ = true;
+  if (values_.erase(key) == 0) return;
+  encoded_.erase(key);
+  dirty_ = true;
 }
 
 void Store::clear() {
   if (values_.empty()) return;
   values_.clear();
+  encoded_.clear();
   dirty_ = true;
 }
 
@@ -323,6 +296,7 @@ void Store::reload() { load(); }
 
 void Store::load() {
   values_.clear();
+  encoded_.clear();
   dirty_ = false;
   keepFileReason_.clear();
 
@@ -380,6 +354,7 @@ void Store::fallBackToDurableCopy() {
   Store durable(name_, copy);
   if (durable.values_.empty()) return;
   values_ = std::move(durable.values_);
+  encoded_.clear();
   dirty_ = true;  // the store's own file is written again from it
   Log::line("store \"" + name_ + "\": opened from its last durable copy " + copy.string());
 }
@@ -441,52 +416,6 @@ void Store::reportFailure(const std::string& message) {
   lastFailure_ = message;
 }
 
-// Puts `text` in place as the store file, so that a killed process leaves the old file or the new
-// one, never a mix: the bytes go into the spare beside the file, and one rename swaps the two, so
-// the spare then holds the previous version. Reusing the spare spares the kernel making and
-// freeing a file per change, which cost the frame thread more than all the rest of a save. The
-// first save, and a file system that cannot swap, rename the spare over the file instead.
-// Returns why it failed, or "".
-std::string Store::putInPlace(const std::string& text) {
-  const auto folder = file_.parent_path();
-  std::filesystem::path temp = file_;
-  temp += ".tmp";
-  off_t spareSize = 0;  // the bytes already in a reused spare
-  int fd = openSpare(temp, spareSize);
-  if (fd < 0 && errno == ENOENT && !folder.empty()) {
-    // A missing save folder is made; rare, so it costs an ordinary turn nothing.
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) return "cannot create folder " + folder.string() + ": " + ec.message();
-    fd = openSpare(temp, spareSize);
-  }
-  if (fd < 0) return "cannot create " + temp.string() + ": " + errnoText();
-  // With a writer, durability is its work: this thread never waits for the disk.
-  // A spare longer than the new bytes is cut to them (a shorter one grows as they are written).
-  const auto size = static_cast<off_t>(text.size());
-  bool ok = writeAll(fd, text) && (spareSize <= size || ::ftruncate(fd, size) == 0) &&
-            (writer_ || ::fsync(fd) == 0);
-  std::string why = ok ? std::string() : errnoText();
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    why = errnoText();
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return "writing " + temp.string() + ": " + why;
-  }
-  if (swapWithSpare_ && plainFile(file_)) {
-    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, file_.c_str(), RENAME_EXCHANGE) == 0) return {};
-    if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) swapWithSpare_ = false;
-  }
-  if (::rename(temp.c_str(), file_.c_str()) != 0) {
-    why = errnoText();
-    ::unlink(temp.c_str());
-    return "replacing it: " + why;
-  }
-  return {};
-}
-
 bool Store::flush() {
   const std::string prefix = "store \"" + name_ + "\": could not save " + file_.string();
   if (!keepFileReason_.empty()) {
@@ -498,19 +427,38 @@ bool Store::flush() {
   std::string text;
   text.reserve(lastSize_ + 64);
   text += '{';
+  // Each entry's text is made once and kept until its value changes: a turn that changes one flag
+  // encodes that flag alone. Both maps are in key order, so they are walked side by side.
+  auto cached = encoded_.begin();
   for (const auto& [key, value] : values_) {
+    if (cached == encoded_.end() || cached->first != key) {
+      Encoded entry;
+      appendString(entry.text, key, &entry.replaced);
+      entry.text += ':';
+      appendValue(entry.text, value, &entry.replaced);
+      cached = encoded_.emplace_hint(cached, key, std::move(entry));
+    }
     if (text.size() > 1) text += ',';
-    appendString(text, key, &replaced);
-    text += ':';
-    appendValue(text, value, &replaced);
+    text += cached->second.text;
+    replaced |= cached->second.replaced;
+    ++cached;
   }
   text += "}\n";
   lastSize_ = text.size();
   if (replaced)
     Log::line("store \"" + name_ + "\": a text is not valid UTF-8; its bad bytes are saved as U+FFFD");
 
+  // With a writer, durability is its work: this thread never waits for the disk.
   const auto folder = file_.parent_path();
-  if (std::string why = putInPlace(text); !why.empty()) {
+  std::string why = replaceBySpare(file_, text, !writer_, swapWithSpare_);
+  if (!why.empty() && errno == ENOENT && !folder.empty()) {
+    // A missing save folder is made; rare, so it costs an ordinary turn nothing.
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) why = "cannot create folder " + folder.string() + ": " + ec.message();
+    else why = replaceBySpare(file_, text, !writer_, swapWithSpare_);
+  }
+  if (!why.empty()) {
     reportFailure(prefix + " (" + why + ")");
     return false;
   }

@@ -70,11 +70,17 @@ class Store {
   void dropUnstorable(const std::vector<std::string>& keys, const std::string& bytes);
   void fallBackToDurableCopy();
   void reportFailure(const std::string& message);
-  std::string putInPlace(const std::string& text);
 
   std::string name_;
   std::filesystem::path file_;
   std::map<std::string, Value> values_;
+  // The text of each entry as the file holds it ("key":value), made at a flush and dropped when
+  // the entry changes; a key missing here is encoded afresh.
+  struct Encoded {
+    std::string text;
+    bool replaced = false;  // a byte of the key or value was not valid UTF-8
+  };
+  std::map<std::string, Encoded> encoded_;
   bool dirty_ = false;
   // Set when the file on disk could not be read or moved aside: writing would destroy it.
   std::string keepFileReason_;

@@ -1,5 +1,5 @@
-// A registry's stores wait for no fsync: each change is put in place on the frame thread (temp
-// file and rename, which a kill cannot tear), and a background writer keeps a durable copy
+// A registry's stores wait for no fsync: each change is put in place on the frame thread (written
+// beside the file, then one rename, which a kill cannot tear), and a background writer keeps a durable copy
 // beside each file. After a power loss a torn file falls back to that copy; the end of a run
 // waits until everything is durable.
 #include <gtest/gtest.h>
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                                [](const std::string& b) { return "{\"flag1\":3" + std::string(b.size(), 'x'); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// What a killed writer leaves (a torn temp copy, or a link in its place) is overwritten or
+// What a killed writer leaves (a torn spare copy, or a link in its place) is overwritten or
 // removed, never followed, and the durable copy stays whole meanwhile.
 TEST(StoreDurabilityTest, WhatAKilledWriterLeftIsReplaced) {
   ScratchDir dir, elsewhere;
@@ -165,7 +165,8 @@ TEST(StoreDurabilityTest, WhatAKilledWriterLeftIsReplaced) {
     stores.open("room1")->set("k", link ? 2.0 : 1.0);
     stores.flushAll();
     EXPECT_EQ(readBytes(rt::durableCopyOf(file)), link ? "{\"k\":2}\n" : "{\"k\":1}\n");
-    EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+    const auto spare = fs::symlink_status(temp);
+    EXPECT_TRUE(!fs::exists(spare) || fs::is_regular_file(spare)) << "no link is left in its place";
     EXPECT_EQ(readBytes(target), "keep me");
   }
 }
