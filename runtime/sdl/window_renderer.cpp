@@ -8,6 +8,13 @@
 namespace rt {
 namespace {
 
+// Video drivers that show a window's surface themselves (X11 by shared memory, the dummy one not
+// at all), not through a GL texture that would bring back the GL stack the software renderer saves.
+bool showsSurfaceWithoutGl() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
 // A GPU's driver shows itself as a device node: DRM's, or NVIDIA's own. Elsewhere (a phone, another
 // system) SDL's accelerated renderer is taken to be one.
 bool mayHaveGpu() {
@@ -40,15 +47,16 @@ bool isSoftware(SDL_Renderer* renderer) {
 }  // namespace
 
 WindowRenderer openWindowRenderer(SDL_Window* window) {
-  // The software renderer's window surface is shown as it is (on X11 by shared memory), not
-  // through a GL texture: that would bring back the GL stack it saves.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The software renderer is taken first only where its surface is shown without GL: elsewhere
+  // it would be shown through a GL texture, no cheaper than GL itself.
+  const bool plainSurface = showsSurfaceWithoutGl();
+  if (plainSurface) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const bool forced = chosen && *chosen;
   SDL_Renderer* renderer = nullptr;
-  if (forced || mayHaveGpu()) {
+  if (forced || !plainSurface || mayHaveGpu()) {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer && !forced && rasterisesInSoftware(renderer)) {
+    if (renderer && !forced && plainSurface && rasterisesInSoftware(renderer)) {
       SDL_DestroyRenderer(renderer);
       renderer = nullptr;
     }
