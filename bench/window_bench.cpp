@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -72,15 +73,12 @@ struct Game {
 struct BareWindow {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  bool software = false;
   BareWindow(int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return;
     window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) return;
-    const rt::WindowRenderer opened = rt::openWindowRenderer(window);
-    renderer = opened.renderer;
-    software = opened.software;
+    renderer = rt::openWindowRenderer(window).renderer;
   }
   ~BareWindow() {
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -138,8 +136,8 @@ double bareWaitingCpuPerSecond(int width, int height) {
   return still.end();
 }
 
-// CPU seconds per frame of a bare loop that clears, copies one full-stage texture and shows it,
-// at the stage's 24 frames a second, waiting for events in between as the game's loop does.
+// CPU seconds per frame of a bare loop that clears, copies one texture over the stage's box and
+// shows it, at the stage's 24 frames a second, waiting for events in between as the game's loop does.
 double bareCopyCpuPerFrame(int width, int height) {
   BareWindow bare(width, height);
   if (!bare.renderer) return -1;
