@@ -1,12 +1,15 @@
 // The floor for start-up: a bare SDL window opened as the game's window is (same flags, same
-// renderer choice), one cleared frame shown and said so, then closed. It links SDL alone.
-// With --draw the frame also holds what every frame of the game holds, one blended fill and one
-// blended texture copy: the floor for memory, since a GL stack that rasterises in software
-// compiles its shaders (and pages in its compiler) on the first draw, which a clear never makes.
+// renderer choice, `rt::openWindowRenderer`), one cleared frame shown and said so, then closed.
+// It links SDL alone. With --draw the frame also holds what every frame of the game holds, one
+// blended fill and one blended texture copy: the floor for memory, since a GL stack that
+// rasterises in software compiles its shaders (and pages in its compiler) on the first draw,
+// which a clear never makes.
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
 #include <cstring>
+
+#include "runtime/sdl/window_renderer.h"
 
 int main(int argc, char** argv) {
   const bool draw = argc > 1 && std::strcmp(argv[1], "--draw") == 0;
@@ -15,8 +18,7 @@ int main(int argc, char** argv) {
   SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 480,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) return 2;
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* renderer = rt::openWindowRenderer(window).renderer;
   if (!renderer) return 2;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {

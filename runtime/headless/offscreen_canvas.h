@@ -1,14 +1,12 @@
 #pragma once
 // An offscreen canvas: the stage drawn into memory by SDL's software renderer (no display and no
 // video start-up needed). Default size is the stage's, 800 x 480; at any other size the stage
-// keeps its proportions, with bars as in a window. Writes PNG screenshots and reads single pixels for tests.
-#include <cstdint>
+// keeps its proportions, with bars as in a window, drawn as the window draws on the software
+// renderer. Writes PNG screenshots and reads single pixels for tests.
 #include <filesystem>
-#include <optional>
 #include <vector>
 
-#include "runtime/sdl/sdl_canvas.h"
-#include "runtime/spans.h"
+#include "runtime/sdl/surface_canvas.h"
 
 struct SDL_Surface;
 
@@ -26,7 +24,7 @@ struct OffscreenTarget {
 };
 }  // namespace detail
 
-class OffscreenCanvas : private detail::OffscreenTarget, public SdlCanvas {
+class OffscreenCanvas : private detail::OffscreenTarget, public SurfaceCanvas {
  public:
   explicit OffscreenCanvas(int width = 800, int height = 480, FontFiles fonts = {});
 
@@ -40,32 +38,6 @@ class OffscreenCanvas : private detail::OffscreenTarget, public SdlCanvas {
   // image library (opened on the first screenshot) is missing.
   bool savePng(const std::filesystem::path& file);
   static constexpr const char* kImageLibrary = "libSDL2_image-2.0.so.0";
-
- protected:
-  // Fills straight into the surface: SDL's own fill of narrow, unaligned boxes is slow.
-  void fillSpans(const std::vector<Span>& spans, Colour c) override;
-  // Copies text straight into the surface too, blending as the renderer's copy does, but only
-  // over the pixels the text covers.
-  bool keepsTextPixels() const override { return true; }
-  bool copyText(TextPixels& text, int x, int y) override;
-  void drawHeldBack() override;
-  void clearOutput(Colour c) override;
-
- private:
-  struct Bounds {
-    int left, top, right, bottom;
-  };
-  // The pixels drawing may touch: the renderer's clip inside the surface.
-  Bounds drawable() const;
-  void fillOpaque(const Span& box, std::uint32_t pixel);
-
-  // The last opaque box filled (a clear, a wall) is held back until something else is drawn: what
-  // the next opaque box covers of it is never filled, since that box overwrites it anyway.
-  struct HeldBox {
-    Span box;
-    std::uint32_t pixel = 0;
-  };
-  std::optional<HeldBox> held_;
 };
 
 }  // namespace rt

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -14,6 +15,8 @@
 #include "runtime/letterbox.h"
 #include "runtime/log.h"
 #include "runtime/sdl/sdl_canvas.h"
+#include "runtime/sdl/surface_canvas.h"
+#include "runtime/sdl/window_renderer.h"
 
 namespace rt {
 
@@ -34,10 +37,10 @@ int noDisplay(const std::string& why) {
 
 class Driver {
  public:
-  Driver(Runtime& runtime, SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options)
+  Driver(Runtime& runtime, SDL_Window* window, const WindowRenderer& renderer, const WindowOptions& options)
       : runtime_(runtime),
         window_(window),
-        canvas_(renderer, FontFiles{options.font, options.boldFont}),
+        canvas_(canvasFor(window, renderer, FontFiles{options.font, options.boldFont})),
         options_(options),
         hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
         arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)) {}
@@ -79,9 +82,9 @@ class Driver {
       // A frame is drawn only when the picture changed (or the window needs it again).
       const std::uint64_t print = frameFingerprint(runtime_.stage());
       if (framesShown_ > 0 && !redraw_ && print == shownPrint_) continue;
-      canvas_.clear(Colour::hex(kStageBackground));
-      renderTree(runtime_.stage(), canvas_);
-      canvas_.present();
+      canvas_->clear(Colour::hex(kStageBackground));
+      renderTree(runtime_.stage(), *canvas_);
+      canvas_->present();
       shownPrint_ = print;
       redraw_ = false;
       if (options_.framesShown) *options_.framesShown += 1;
@@ -94,6 +97,13 @@ class Driver {
   }
 
  private:
+  // SDL's software renderer draws on the window's surface, which the canvas then fills itself.
+  static std::unique_ptr<SdlCanvas> canvasFor(SDL_Window* window, const WindowRenderer& renderer, FontFiles fonts) {
+    if (!renderer.software) return std::make_unique<SdlCanvas>(renderer.renderer, std::move(fonts));
+    return std::make_unique<SurfaceCanvas>(
+        renderer.renderer, [window] { return SDL_GetWindowSurface(window); }, std::move(fonts));
+  }
+
   double frameMs() const { return 1000.0 / (options_.maxFps > 0 ? options_.maxFps : 60); }
 
   // Sleeps until an event arrives or the clock has something due; no turn starts sooner than a
@@ -263,7 +273,7 @@ class Driver {
 
   Runtime& runtime_;
   SDL_Window* window_;
-  SdlCanvas canvas_;
+  std::unique_ptr<SdlCanvas> canvas_;
   const WindowOptions& options_;
   SDL_Cursor* hand_;
   SDL_Cursor* arrow_;
@@ -312,10 +322,8 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
     meet();
     return noDisplay(why);
   }
-  SDL_Renderer* renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) {
+  const WindowRenderer renderer = openWindowRenderer(window);
+  if (!renderer.renderer) {
     const std::string why = SDL_GetError();
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -328,7 +336,7 @@ int runWindow(Runtime& runtime, const WindowOptions& options) {
     Driver driver(runtime, window, renderer, options);
     driver.run();
   }
-  SDL_DestroyRenderer(renderer);
+  SDL_DestroyRenderer(renderer.renderer);
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   return alongsideOk ? 0 : 2;

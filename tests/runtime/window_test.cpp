@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/canvas.h"
+#include "runtime/headless/offscreen_canvas.h"
 #include "runtime/sdl/window.h"
 #include "runtime/tween.h"
 #include "runtime_fixture.h"
@@ -178,6 +179,73 @@ TEST_F(WindowTest, TheClockFollowsRealTimeWhileTheWindowWaitsForInput) {
   player.join();
   EXPECT_GE(scheduler().now(), 1250) << "the long wait was not dropped from the clock";
 }
+
+// On SDL's software renderer the window shows, pixel for pixel, what the offscreen canvas (the
+// screenshots) draws of the same stage: at the stage's own size, letterboxed in a larger window,
+// and after the window is resized (its surface is then a new one).
+struct ShownSize {
+  const char* name;
+  int width, height;
+  int openedWidth = 0, openedHeight = 0;  // the size the window opens at, when it is resized after
+};
+class WindowPicture : public WindowTest, public ::testing::WithParamInterface<ShownSize> {};
+
+TEST_P(WindowPicture, IsTheOffscreenPicture) {
+  useDriver("dummy");
+  auto wall = box("wall", {0, 0, 800, 480});
+  wall->art = [](const Clip& c, Canvas& canvas) {
+    canvas.fillRect(c.localBox(), Colour::hex(0x305070));
+    canvas.fillRoundRect({40, 40, 300, 200}, 24, Colour::hex(0xE0C080, 160));
+    canvas.strokeEllipse({420, 60, 200, 140}, Colour::hex(0x20A040), 6);
+    canvas.line({60, 400}, {700, 300}, Colour::hex(0xFFFFFF, 200), 3);
+    canvas.text("Level select", {100, 260, 400, 60}, 32, Colour::hex(0xFFFFFF));
+    canvas.text("faint", {500, 380, 200, 40}, 20, Colour::hex(0x000000, 128));
+  };
+  const int w = GetParam().width, h = GetParam().height;
+  OffscreenCanvas offscreen(w, h);
+  offscreen.clear(Colour::hex(kStageBackground));
+  renderTree(runtime->stage(), offscreen);
+  const std::vector<Colour> expected = offscreen.pixels(0, 0, w, h);
+
+  auto theWindow = [] {
+    SDL_Window* window = nullptr;  // the one window open
+    for (Uint32 id = 1; !window && id < 1000; ++id) window = SDL_GetWindowFromID(id);
+    return window;
+  };
+  std::vector<Colour> shown;
+  WindowOptions options;
+  const bool resized = GetParam().openedWidth > 0;
+  options.width = resized ? GetParam().openedWidth : w;
+  options.height = resized ? GetParam().openedHeight : h;
+  options.runForMs = 150;
+  options.afterFirstFrame = [&] {
+    if (SDL_Window* window = theWindow(); window && resized) SDL_SetWindowSize(window, w, h);
+  };
+  // Read in a later turn: the frame the resize asks for is drawn by then.
+  scheduler().delay(80, [&] {
+    SDL_Window* window = theWindow();
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface || surface->w != w || surface->h != h) return;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        Colour c;
+        SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], surface->format, &c.r, &c.g, &c.b);
+        shown.push_back(c);
+      }
+  }, kShellOwner);
+  ASSERT_EQ(runWindow(*runtime, options), 0);
+  ASSERT_EQ(shown.size(), expected.size()) << "the window's surface was not read";
+  int differ = 0;
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    if (shown[i].r != expected[i].r || shown[i].g != expected[i].g || shown[i].b != expected[i].b) ++differ;
+  EXPECT_EQ(differ, 0) << differ << " of " << shown.size() << " pixels differ";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowPicture,
+                         ::testing::Values(ShownSize{"StageSize", 800, 480}, ShownSize{"Letterboxed", 1000, 700},
+                                           ShownSize{"ResizedWider", 1600, 600, 800, 480}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rt::test
