@@ -11,8 +11,7 @@ namespace bench {
 inline std::filesystem::path walkthroughOf(int level) {
   char folder[16];
   std::snprintf(folder, sizeof folder, "level%02d", level);
-  return std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "scenarios" / folder /
-         "play_through.script";
+  return std::filesystem::path(ESCAPE_SOURCE_DIR) / "tests" / "scenarios" / folder / "play_through.script";
 }
 
 inline std::string readText(const std::filesystem::path& file) {
