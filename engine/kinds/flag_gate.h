@@ -49,7 +49,7 @@ struct FlagGateParams {
   std::string socketCaption;
   int socketFrames = 2;
   std::string caption = "Door";           // what it is
-  std::string openCaption;                // what the open state says (empty: "<caption> (open)")
+  std::string openCaption;                // what the open state says (empty: "Open <caption>")
   double width = 200, height = 200;
 };
 

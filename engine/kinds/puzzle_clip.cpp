@@ -1,10 +1,13 @@
 #include "engine/kinds/puzzle_clip.h"
 
+#include "engine/stage_caption.h"
+
 #include <algorithm>
 
 #include "engine/kinds/kind_art.h"
 #include "engine/kinds/name_number.h"
 #include "engine/socket.h"
+#include "engine/stage_caption.h"
 #include "runtime/canvas.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
@@ -413,8 +416,11 @@ void PuzzleClip::drawCommon(rt::Canvas& canvas) const {
   if (stage.kind == FirstStage::None) return;
   if (stage.kind == FirstStage::Sockets) {
     // The sockets draw themselves; the face says what they are waiting for.
-    kind_art::caption(canvas, {0, 8, w, 28}, stage.caption.empty() ? "Fill the sockets" : stage.caption, 18,
-                      kind_art::kLightInk, true);
+    int filled = 0;
+    for (std::size_t k = 1; k <= stage.socketFlags.size(); ++k)
+      if (const auto* s = dynamic_cast<const Socket*>(child("s" + std::to_string(k))); s && s->filled()) ++filled;
+    const std::string said = stageCaption(stage.stageCaptions, filled, stage.caption.empty() ? "Fill the sockets" : stage.caption);
+    kind_art::caption(canvas, {0, 8, w, 28}, said, 18, kind_art::kLightInk, true);
     return;
   }
   if (stage.kind == FirstStage::Gate) {
