@@ -81,11 +81,13 @@ Room study() {
 Room workshop() {
   // The socket board: four Objects open the hatch to the attic.
   const rt::Rect board{380, 236, 320, 110};
+  engine::SocketTargetParams hatch = sockets(4, 6, 13, board.w, {"Hatch", {"Object", "Objects", "Open hatch"}}, 15,
+                                             {sceneButton(6, {60, 50, 200, 50}, "To the attic")}, codes::kSocketFrames);
+  hatch.stageCaptions.front() = "Hatch: four Objects";
   return {.title = "The workshop", .colour = 0xB7C9A8, .subtitle = "Room 5",
           .views = {{15, "Press panel"}, {17, "Tool case"}, {23, "Drawer", slot(1, 0)}, {27, "Tile grid", slot(1, 1)}},
           .props = {highlight("zomhit6", around(board)),
-                    socketStand("zm6", 4, 6, 13, "Hatch: four Objects", 15,
-                                {sceneButton(6, {60, 50, 200, 50}, "To the attic")}, board, codes::kSocketFrames)},
+                    engine::socketTarget("zm6", board, hatch)},
           .ways = {{4, "To the study", rt::Rect{380, 150, 150, 46}}, {1, "To the hall", rt::Rect{540, 150, 160, 46}}},
           .reveal = "open40",
           // The board's highlight flashes only while none of its sockets is filled.

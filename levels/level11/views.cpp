@@ -45,6 +45,7 @@ engine::MultiStepParams chainBox() {
   engine::MultiStepParams p;
   p.name = "zm2";
   p.caption = "Chain box";
+  p.stageCaptions = {"Chain box", "Chain box, cover open", "Chain box, chain in"};
   p.stages = {PropStage::tap("open4", 13, "Open the cover"), PropStage::drop(14, "obj_hit2", 30, "Cycle chain")};
   p.width = kPropBox.w;
   p.height = kPropBox.h;
@@ -55,6 +56,7 @@ engine::MultiStepParams bicycle() {
   engine::MultiStepParams p;
   p.name = "zm17";
   p.caption = "Bicycle";
+  p.stageCaptions = {"Bicycle", "Bicycle, chain loosened", "Bicycle, chain knocked free"};
   p.stages = {PropStage::drop(4, "obj_hit17", 8, "Tool"), PropStage::drop(5, "obj_hit18", 29, "Hammer")};
   p.width = kPropBox.w;
   p.height = kPropBox.h;
@@ -71,7 +73,8 @@ void addViews(engine::LevelSpec& s) {
   {
     engine::MultiStepParams box = chainBox();
     box.contents = {pickup(3, {120, 120, 100, 90})};
-    v["zoom4"] = {backdrop("Chain box", kHall, "A cover, and a gap for a chain"), engine::multiStepProp(kPropBox, box)};
+    v["zoom4"] = {backdrop("Chain box", kHall,
+                           stages("A cover, and a gap for a chain", {{"open4", "The cover is open: a gap for a chain"}, {"obj_hit2", "The chain is in"}})), engine::multiStepProp(kPropBox, box)};
   }
   v["zoom8"] = {backdrop("Right door", kHall, until("Locked: it takes another Key", {"obj_hit3"}, "Open")), door("zm3", "obj_hit3", "Right door")};
 
@@ -99,7 +102,7 @@ void addViews(engine::LevelSpec& s) {
                 card("note6", {150, 100, 400, 200}, "Five dials, first part", {spaced({cloth[0], cloth[1], cloth[2]}) + "  .  ."}, 40)};
   v["zoom7"] = {backdrop("Note on the desk", kStudy),
                 card("note7", {150, 100, 400, 200}, "Five dials, last part", {".  .  .  " + spaced({cloth[3], cloth[4]})}, 40)};
-  v["zoom10"] = {backdrop("Dusty plate", kStudy, "Too dusty to read: a Cloth would wipe it"),
+  v["zoom10"] = {backdrop("Dusty plate", kStudy, until("Too dusty to read: a Cloth would wipe it", {"obj_hit4"}, "Wiped clean")),
                  target("zm4", "obj_hit4", 19, "Dusty plate",
                         {card("platecode", {20, 40, 300, 200}, "For the shelf lock", {spaced(codes::kShelfLock)}, 38)})};
   v["zoom13"] = {backdrop("Slide board", kStudy, "Move a piece into a free place next to it"), slideBoard({176, 72, 348, 348})};
@@ -132,10 +135,13 @@ void addInnerViews(engine::LevelSpec& s) {
   {
     engine::MultiStepParams bike = bicycle();
     bike.contents = {pickup(13, {120, 120, 100, 90})};
-    v["iner4"] = {backdrop("Close-up: a Cycle chain", kCloseUp, "A chain on a toy bicycle: loosen it, then knock it free"),
+    v["iner4"] = {backdrop("Close-up: a Cycle chain", kCloseUp,
+                           stages("A chain on a toy bicycle: loosen it, then knock it free",
+                                  {{"obj_hit17", "The chain is loose: now knock it free"}, {"obj_hit18", "The chain is knocked free"}})),
                   engine::multiStepProp(kPropBox, bike)};
   }
-  v["iner5"] = {backdrop("Close-up: a Cycle chain", kCloseUp, "A steel link is stuck inside: a Magnet would pull it"),
+  v["iner5"] = {backdrop("Close-up: a Cycle chain", kCloseUp,
+                         until("A steel link is stuck inside: a Magnet would pull it", {"obj_hit19"}, "The Magnet pulled the link out")),
                 target("zm19", "obj_hit19", 2, "Stuck link", {pickup(14, {120, 110, 100, 90})})};
 }
 

@@ -66,7 +66,7 @@ rt::Placement displayCopy(const std::string& name, const std::string& solved, in
                           const std::string& caption, rt::Rect box) {
   std::vector<rt::Placement> reward;
   if (object > 0) reward = {pickup(object, {box.w / 2 - 45, 22, 90, box.h - 26})};
-  return openingWay(name, solved, last, std::move(reward), box, caption, caption + " (solved)");
+  return openingWay(name, solved, last, std::move(reward), box, caption, caption + ", solved");
 }
 
 // The swap board's picture: closed, it shows the board's cells `a1`..`a9` (in `mc`) as the board
