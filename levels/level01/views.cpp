@@ -53,7 +53,8 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- the workshop
   v["zoom10"] = {backdrop("Workbench", kWorkshop, "Three dials"), workbenchLock({150, 90, 400, 280}),
-                 sign("benchsign", {150, 375, 400, 28}, "The lock wakes when the hall's pedestal is filled")};
+                 sign("benchsign", {150, 375, 400, 28},
+                      until("The lock wakes when the hall's pedestal is filled", {"obj_hit2"}, "The hall's pedestal is filled: the lock is awake"))};
   v["zoom11"] = {backdrop("Press", kWorkshop, until("Something belongs in it", {"obj_hit3"}, "In its place")),
                  engine::dropTarget("zm3", {200, 100, 300, 260},
                                     {"obj_hit3", 13, {pickup(5, {100, 120, 100, 90})}, "Press"})};

@@ -55,7 +55,7 @@ void addViews(engine::LevelSpec& s) {
   // ---- the cellar
   v["zoom1"] = {backdrop("Shelf", kCellar), lying(2, 6, {60, 120, 220, 200}, "Shelf"),
                 card("covercode", {300, 110, 340, 180}, "For the covered lock", {spaced(codes::kCoverLock)}, 32)};
-  v["zoom2"] = {backdrop("Dusty frame", kCellar, "Wipe it clean"),
+  v["zoom2"] = {backdrop("Frame", kCellar, until("Dusty: wipe it clean", {"obj_hit4"}, "Wiped clean")),
                 target("zm4", "obj_hit4", 21, "Dusty frame",
                        {sign("framesign", {20, 120, 260, 60}, "The covered lock is free now")}, {200, 90, 300, 280})};
   v["zoom3"] = {backdrop("Covered lock", kCellar, "Five dials behind a cover"), coverLock({130, 84, 440, 280}),

@@ -207,6 +207,7 @@ Room room8() {
   door.target.flag = "obj_hit2";
   door.target.frames = 59;
   door.target.caption = "Barred door";
+  door.target.doneCaption = "Door, unbarred";
   door.rattleEnd = 31;
   engine::ExitParams exit;
   exit.trigger = "obj_hit24";

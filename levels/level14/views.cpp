@@ -164,7 +164,8 @@ void addViews(engine::LevelSpec& s) {
                   p.height = 300;
                   return p;
                 }())};
-  v["zoom4"] = {backdrop("Fixture", kRoom1, "Something fits inside once it is open"),
+  v["zoom4"] = {backdrop("Fixture", kRoom1,
+                          stages("Something fits inside once it is open", {{"open8", "Open: something fits inside"}, {"obj_hit4", "The Cloth is inside"}})),
                 engine::multiStepProp(kPropBox, fixtureWithContents())};
   v["zoom5"] = {backdrop("Cloth holder", kRoom1), holder(1, 3, "Cloth holder")};
   {
