@@ -75,7 +75,7 @@ void addViews(engine::LevelSpec& s) {
                 goalCard("feedergoal", {190, 88, 320, 340}, "Where the pieces go", codes::feederGrid(),
                          codes::feederGoal(), codes::kFeederFaces, 60)};
   v["zoom8"] = {backdrop("Grate", kHall, until("Locked; the study lies beyond it", {"obj_hit10"}, "Open on the study")),
-                jumpBack("zm10", "obj_hit10", 19, "Grate", "main2", {}, {200, 90, 300, 280})};
+                jumpBack("zm10", "obj_hit10", 19, "Grate", "main2", {}, {200, 90, 300, 280}, "Open grate")};
   v["zoom10"] = {backdrop("Note by the door", kHall, "For the hall lock"),
                  card("hallnote", {150, 90, 400, 220}, "The hall lock", {spaced(codes::kHallLock)}, 48)};
   v["zoom11"] = {backdrop("Hall lock", kHall, "Five dials"), hallLock({130, 90, 440, 260})};
@@ -115,7 +115,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom23"] = {backdrop("Left door", kGatehouse), exitDoor("zm15", "obj_hit15", 75)};
   v["zoom24"] = {backdrop("Right door", kGatehouse), exitDoor("zm16", "obj_hit16", 74),
                  // A lamp over the door that lights once it was opened; it ends nothing.
-                 target("droptarget1", "obj_hit16", 39, "Lamp", {}, {540, 100, 120, 60})};
+                 target("droptarget1", "obj_hit16", 39, "Lamp", {}, {540, 100, 120, 60}, "Lit lamp")};
 }
 
 void addInnerViews(engine::LevelSpec& s) {

@@ -70,7 +70,7 @@ Room library() {
 
 Room study() {
   return {.title = "The study", .colour = 0xC7B7D6, .subtitle = "Room 4",
-          .views = {{6, "Note on the wall"}, {7, "Note on the desk"}, {10, "Dusty plate"}, {13, "Slide board"},
+          .views = {{6, "Note on the wall"}, {7, "Note on the desk"}, {10, "Plate"}, {13, "Slide board"},
                     {14, "Press note"}, {16, "Small safe"}, {24, "Machine"}},
           // A desk drawer, empty.
           .props = {engine::container({540, 80, 160, 150}, {"open2", 2, {}, {}, "Desk drawer"})},

@@ -1,5 +1,6 @@
 // Level 11's close views: what each holds and the clue cards that answer its puzzles; the two
 // multi-step props; the close-ups of the carried clues, the Book and the chains.
+#include "engine/art.h"
 #include "engine/container.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
@@ -25,7 +26,7 @@ rt::Placement drawer(const std::string& flag, int frames, std::vector<rt::Placem
 
 // A door whose opening sends the player back to the hall, where its passage now stands open.
 rt::Placement door(const std::string& name, const std::string& flag, const std::string& caption) {
-  return jumpBack(name, flag, 21, caption, "main1");
+  return jumpBack(name, flag, 21, caption, "main1", {}, kPropBox, engine::art::inState("Open", caption));
 }
 
 // A code on a note: the dials in order, "dial 1: 7" and so on (a 1 means "leave it").
@@ -89,7 +90,7 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- the library
   v["zoom9"] = {backdrop("Five dials", kLibrary, "The study's two notes tell the numbers"), clothLock({110, 90, 480, 260})};
-  v["zoom11"] = {backdrop("Shelf lock", kLibrary, "The numbers are on the study's dusty plate"), shelfLock({110, 90, 480, 260})};
+  v["zoom11"] = {backdrop("Shelf lock", kLibrary, "The numbers are on the plate in the study"), shelfLock({110, 90, 480, 260})};
   v["zoom12"] = {backdrop("Board sketch", kLibrary, "For the slide board in the study"),
                  gridCard("boardsketch", {190, 76, 320, 330}, "Gather each letter in its block", codes::boardPicture(), 44)};
   v["zoom25"] = {backdrop("Button board", kLibrary, emptySockets(3, 11)),
@@ -102,7 +103,7 @@ void addViews(engine::LevelSpec& s) {
                 card("note6", {150, 100, 400, 200}, "Five dials, first part", {spaced({cloth[0], cloth[1], cloth[2]}) + "  .  ."}, 40)};
   v["zoom7"] = {backdrop("Note on the desk", kStudy),
                 card("note7", {150, 100, 400, 200}, "Five dials, last part", {".  .  .  " + spaced({cloth[3], cloth[4]})}, 40)};
-  v["zoom10"] = {backdrop("Dusty plate", kStudy, until("Too dusty to read: a Cloth would wipe it", {"obj_hit4"}, "Wiped clean")),
+  v["zoom10"] = {backdrop("Plate", kStudy, until("Too dusty to read: a Cloth would wipe it", {"obj_hit4"}, "Wiped clean")),
                  target("zm4", "obj_hit4", 19, "Dusty plate",
                         {card("platecode", {20, 40, 300, 200}, "For the shelf lock", {spaced(codes::kShelfLock)}, 38)})};
   v["zoom13"] = {backdrop("Slide board", kStudy, "Move a piece into a free place next to it"), slideBoard({176, 72, 348, 348})};

@@ -193,7 +193,7 @@ Room room6() {
 
 Room room7() {
   return {.title = "The cellar", .colour = 0xBFCFC0, .subtitle = "Room 7",
-          .views = {{19, "Stain"}, {24, "Slide board"}, {28, "Sixteen dials"}, {32, "Cupboard dials"}, {35, "Three dials"},
+          .views = {{19, "Wall board"}, {24, "Slide board"}, {28, "Sixteen dials"}, {32, "Cupboard dials"}, {35, "Three dials"},
                     {36, "Handcuff stand"}},
           .props = {loose(34, {20, 240, 120, 50}), loose(39, {160, 240, 120, 50}),
                     displayCopy("copy15", "puzzlesolved15", 2, 33, "Board picture", {300, 232, 200, 124})},

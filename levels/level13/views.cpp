@@ -133,7 +133,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom29"] = {backdrop("Shelf", kLibrary), holder(1, 37, "Shelf")};
 
   // ---- room 7
-  v["zoom19"] = {backdrop("Stain", kCellar,
+  v["zoom19"] = {backdrop("Wall board", kCellar,
                           stages("Something is written under it",
                                  {{"obj_hit5", "The Acid ate the stain: wipe it"}, {"obj_hit21", "Wiped: the writing shows"}})), engine::multiStepProp({150, 110, 400, 200}, stainedBoard())};
   v["zoom24"] = {backdrop("Slide board", kCellar, "Tap a piece beside the hole"), slideBoard(kBoard)};

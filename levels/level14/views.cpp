@@ -174,7 +174,7 @@ void addViews(engine::LevelSpec& s) {
     plate.frames = 20;
     plate.caption = "Smudged plate";
     plate.contents = {codeCard("platecode", "For the five dials here", codes::kZoom7Dials, {10, 40, 320, 200})};
-    v["zoom6"] = {backdrop("Smudged plate", kRoom1, until("Too dirty to read", {"obj_hit5"}, "Wiped clean")), engine::dropTarget("zm5", kPropBox, plate)};
+    v["zoom6"] = {backdrop("Plate", kRoom1, until("Too dirty to read", {"obj_hit5"}, "Wiped clean")), engine::dropTarget("zm5", kPropBox, plate)};
   }
   v["zoom7"] = {backdrop("Five dials", kRoom1, "They turn only once the plate is clean"),
                 dialLock(puzzle("puzzlesolved2", {"obj_hit5"}, {}, {reward(24)}, 2), codes::kZoom7Dials)};

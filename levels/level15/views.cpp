@@ -226,6 +226,7 @@ void addViews(engine::LevelSpec& s) {
                   wall.flag = "obj_hit3";
                   wall.frames = 92;
                   wall.caption = "Cracked wall";
+                  wall.doneCaption = "Wall, cut open";
                   // The opening sends the game clip back to the cell just before its end.
                   wall.jumpFrame = 91;
                   wall.jumpLabel = "main1";
