@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "level01/level01_route.h"
@@ -40,6 +41,7 @@ struct Said {
   // Whether the state is laid out on its own: not when play has ended over it, nor with a
   // reward still to take, whose own look is checked with the items.
   bool laidOut = true;
+  std::vector<std::pair<std::string, double>> stored = {};  // level store fields seeded before the load
 };
 
 const Said kSaid[] = {
@@ -182,6 +184,10 @@ const Said kSaid[] = {
     {"LampOverTheRightDoorLit", level3Module, "zoom24", {"obj_hit16"}, {"Lit lamp"}, nullptr, false},
     {"LeftDoorOpenSaysSo", level11Module, "zoom3", {"obj_hit1"}, {"Open left door"}},
     {"CrackedWallCutSaysSo", level15Module, "zoom6", {"obj_hit3"}, {"Wall, cut open"}},
+    {"DollStandTwoDollsIn", level4Module, "zoom25", {}, {"Doll stand: two of four slots filled"}, nullptr, true,
+     {{"hitauto1", 1}, {"hitauto2", 2}, {"hitauto3", 5}, {"hitauto4", 5}}},
+    {"DollStandFullButShut", level4Module, "zoom25", {}, {"Doll stand: every slot filled, still shut"}, nullptr, true,
+     {{"hitauto1", 4}, {"hitauto2", 3}, {"hitauto3", 2}, {"hitauto4", 1}}},
     {"WireCut", level7Module, "zoom20", {"obj_hit7"}, {"The wire is cut"}, "Wire binds the exit"},
     {"ExitAfterTheWire", level7Module, "main3", {"obj_hit7"}, {"the wire is cut; an iron rod could pry it"},
      "wire bars it; an iron rod could pry it"},
@@ -223,6 +229,7 @@ TEST_P(PlaceSubtitle, SaysWhatThePlaceShowsNow) {
   const Said& said = GetParam();
   LevelSession s(said.module());
   s.seed("saved", rt::Value("saved"));
+  for (const auto& [key, value] : said.stored) s.seed(key, rt::Value(value));
   s.load();
   s.continueGame();
   for (const std::string& flag : said.flags) s.data().setFlag(flag);
