@@ -132,7 +132,7 @@ engine::MultiStepParams winch() {
   p.name = "zm2";
   p.caption = "Winch";
   p.stageCaptions = {"Winch", "Winch with its wheel", "Winch: one turn", "Winch: two turns", "Winch: three turns",
-                     "Winch: four turns", "Winch: five turns"};
+                     "Winch: four turns", "Winch: five turns", "Winch, wound up"};
   p.stages = {PropStage::dropJump(7, "obj_hit2", 2, "Wheel")};
   const int stops[] = {6, 10, 14, 18, 22, 27};
   for (int k = 0; k < 6; ++k) p.stages.push_back(PropStage::tap("open" + std::to_string(6 + k), stops[k], "Turn"));
