@@ -123,7 +123,15 @@ void addViews(engine::LevelSpec& s) {
   v["zoom22"] = {backdrop("Tally", kPlayroom, "Chalked by the chest"),
                  card("chestcode", {150, 100, 400, 200}, "The chest", {spaced(codes::kChest)}, 46)};
   v["zoom23"] = {backdrop("Chest", kPlayroom, "Five dials"), chestLock({130, 100, 440, 250})};
-  v["zoom25"] = {backdrop("Doll stand", kPlayroom, "Four slots; tap a doll to take it back"), dollStand({90, 90, 520, 310})};
+  // The stand opens once the dolls stand in the photo's order and the photo has been seen; until
+  // then a doll can be taken back.
+  const Subtitle stand = [](const engine::LevelAccess& level) -> std::string {
+    bool open = level.flag("Clue24_saw");
+    for (int k = 1; k <= static_cast<int>(codes::kDollOrder.size()) && open; ++k)
+      open = level.state("hitauto" + std::to_string(k)).asNumber() == codes::kDollOrder[static_cast<std::size_t>(k - 1)];
+    return open ? "Open: the dolls stand in order" : "Four slots; tap a doll to take it back";
+  };
+  v["zoom25"] = {backdrop("Doll stand", kPlayroom, stand), dollStand({90, 90, 520, 310})};
   v["zoom26"] = {backdrop("Axle", kPlayroom,
                           stages("An axle without its wheel",
                                  {{"obj_hit17", "The wheel is on: turn it"}, {"open15", "Turned home: the way out is open"}})), engine::multiStepProp(kWheelBox, wheel())};

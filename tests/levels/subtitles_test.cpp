@@ -192,6 +192,8 @@ const Said kSaid[] = {
      {{"hitauto1", 1}, {"hitauto2", 2}, {"hitauto3", 5}, {"hitauto4", 5}}},
     {"DollStandFullButShut", level4Module, "zoom25", {}, {"Doll stand: every slot filled, still shut"}, nullptr, true,
      {{"hitauto1", 4}, {"hitauto2", 3}, {"hitauto3", 2}, {"hitauto4", 1}}},
+    {"DollStandOpen", level4Module, "zoom25", {"Clue24_saw"}, {"Open: the dolls stand in order", "The stand is open"},
+     "Four slots; tap a doll to take it back", true, {{"hitauto1", 2}, {"hitauto2", 4}, {"hitauto3", 1}, {"hitauto4", 3}}},
     {"WireCut", level7Module, "zoom20", {"obj_hit7"}, {"The wire is cut"}, "Wire binds the exit"},
     {"ExitAfterTheWire", level7Module, "main3", {"obj_hit7"}, {"the wire is cut; an iron rod could pry it"},
      "wire bars it; an iron rod could pry it"},
