@@ -61,6 +61,7 @@ Room room3() {
   gate.socketFlags = {"obj_hit11", "obj_hit12", "obj_hit13", "obj_hit14"};
   for (int k = 0; k < 4; ++k) gate.socketBoxes.push_back({8.0 + k * 38, 40, 32, 32});
   gate.socketCaption = "Bird";
+  gate.stageCaptions = engine::fillStages("", 4, {"Bird place", "Bird places"});
   return {.title = "Room 3", .colour = 0xD9C89A, .subtitle = until("Four Birds on the stand open the passage", {"obj_hit11", "obj_hit12", "obj_hit13", "obj_hit14"},
                              "The Birds are on the stand: the passage is open"),
           .views = {{15, "Jigsaw"}, {16, "Number square"}, {17, "Bird stand"}, {20, "Eight places"}, {22, "Note: five dials"},

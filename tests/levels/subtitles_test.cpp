@@ -200,6 +200,8 @@ const Said kSaid[] = {
     {"RoomOneDoorOpen", level9Module, "main1", {"obj_hit3"}, {"The door is open"}, "The door needs a Key"},
     {"RoomTwoPowerOn", level9Module, "main2", {"open1"}, {"The power is on: the passage is open"},
      "The passage opens once the power is on"},
+    {"PassageCountsTheBirds", level9Module, "main3", {"obj_hit11", "obj_hit12", "obj_hit13"},
+     {"Closed", "Three of four Bird places filled"}},
     {"RoomThreeBirdsIn", level9Module, "main3", {"obj_hit11", "obj_hit12", "obj_hit13", "obj_hit14"},
      {"The Birds are on the stand: the passage is open"}, "Four Birds on the stand open the passage"},
     {"DustyPlateWiped", level11Module, "zoom10", {"obj_hit4"}, {"Plate", "Wiped clean"}, "Dusty plate"},
