@@ -73,10 +73,7 @@ void SocketTarget::draw(rt::Canvas& canvas) const {
 
 int SocketTarget::filledSockets() const {
   if (currentFrame() == totalFrames()) return params_.sockets;
-  int filled = 0;
-  for (int k = 1; k <= params_.sockets; ++k)
-    if (const auto* s = dynamic_cast<const Socket*>(child("s" + std::to_string(k))); s && s->filled()) ++filled;
-  return filled;
+  return engine::filledSockets(*this, params_.sockets);
 }
 
 std::string SocketTarget::caption() const {

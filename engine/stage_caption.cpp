@@ -11,25 +11,23 @@ std::string stageCaption(const std::vector<std::string>& byStage, int stage, con
   return name;
 }
 
-std::string countWord(int n) {
+std::string countWord(int n, bool capital) {
   static const char* const kWords[] = {"no",    "one",  "two", "three", "four",   "five",  "six",
                                         "seven", "eight", "nine", "ten",  "eleven", "twelve"};
-  return n >= 0 && n <= 12 ? kWords[n] : std::to_string(n);
+  std::string word = n >= 0 && n <= 12 ? kWords[n] : std::to_string(n);
+  if (capital) word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+  return word;
 }
 
 std::vector<std::string> fillStages(const std::string& name, int total, const FillWords& words) {
   // With a name: "Gun case: two of four slots filled"; without: "Two of four slots filled".
-  auto said = [&name](std::string words) {
-    if (!name.empty()) return name + ": " + words;
-    words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
-    return words;
-  };
   std::vector<std::string> out{name};
+  const std::string before = name.empty() ? "" : name + ": ";
   for (int k = 1; k < total; ++k)
-    out.push_back(said(countWord(k) + " of " + countWord(total) + " " + words.parts + " filled"));
+    out.push_back(before + countWord(k, name.empty()) + " of " + countWord(total) + " " + words.parts + " filled");
   out.push_back(!words.full.empty() ? words.full
                 : name.empty()      ? "Every " + words.part + " is filled"
-                                    : said("every " + words.part + " filled"));
+                                    : before + "every " + words.part + " filled");
   return out;
 }
 

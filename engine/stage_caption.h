@@ -25,7 +25,7 @@ struct FillWords {
 // socket filled"). Without a name: "Two of five sockets filled", then "Every socket is filled".
 std::vector<std::string> fillStages(const std::string& name, int total, const FillWords& words = {});
 
-// A count in words, small first letter ("two"); digits above twelve.
-std::string countWord(int n);
+// A count in words ("two", or "Two" at the start of a line); digits above twelve.
+std::string countWord(int n, bool capital = false);
 
 }  // namespace engine

@@ -146,9 +146,7 @@ void FlagGate::draw(rt::Canvas& canvas) const {
   canvas.fillRoundRect(leaf, 6, rt::Colour::hex(kind_art::kKeyEdge));
   kind_art::caption(canvas, {0, 8, w, 28}, params_.caption, 18);
   if (frame != 1) return;
-  int filled = 0;
-  for (std::size_t k = 1; k <= params_.socketFlags.size(); ++k)
-    if (const auto* s = dynamic_cast<const Socket*>(child("s" + std::to_string(k))); s && s->filled()) ++filled;
+  const int filled = filledSockets(*this, static_cast<int>(params_.socketFlags.size()));
   kind_art::caption(canvas, {0, h / 2 - 14, w, 28}, "Closed", 16, kind_art::kAccent);
   // Below it, how far its sockets are filled, when it counts them.
   if (const std::string count = stageCaption(params_.stageCaptions, filled, ""); !count.empty())

@@ -1,7 +1,5 @@
 #include "engine/kinds/puzzle_clip.h"
 
-#include "engine/stage_caption.h"
-
 #include <algorithm>
 
 #include "engine/kinds/kind_art.h"
@@ -416,9 +414,7 @@ void PuzzleClip::drawCommon(rt::Canvas& canvas) const {
   if (stage.kind == FirstStage::None) return;
   if (stage.kind == FirstStage::Sockets) {
     // The sockets draw themselves; the face says what they are waiting for.
-    int filled = 0;
-    for (std::size_t k = 1; k <= stage.socketFlags.size(); ++k)
-      if (const auto* s = dynamic_cast<const Socket*>(child("s" + std::to_string(k))); s && s->filled()) ++filled;
+    const int filled = filledSockets(*this, static_cast<int>(stage.socketFlags.size()));
     const std::string said = stageCaption(stage.stageCaptions, filled, stage.caption.empty() ? "Fill the sockets" : stage.caption);
     kind_art::caption(canvas, {0, 8, w, 28}, said, 18, kind_art::kLightInk, true);
     return;

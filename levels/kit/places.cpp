@@ -1,7 +1,6 @@
 #include "levels/kit/places.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/art.h"
 #include "engine/caption_button.h"
@@ -58,9 +57,7 @@ Subtitle stillUnfilled(std::vector<std::string> flags, std::string one, std::str
     int left = 0;
     for (const std::string& flag : flags) left += level.flag(flag) ? 0 : 1;
     if (left == 0) return none;
-    std::string count = engine::countWord(left);
-    count[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(count[0])));
-    return count + " " + (left == 1 ? one : many);
+    return engine::countWord(left, true) + " " + (left == 1 ? one : many);
   };
 }
 
