@@ -109,6 +109,8 @@ const Said kSaid[] = {
      {"Two of four sockets filled", "Two empty sockets"}, "Four buttons belong here"},
     {"SlideBoardOneButtonIn", level8Module, "zoom23", {"obj_hit17"}, {"One of two sockets filled"},
      "Two buttons belong here"},
+    {"ConveyorBeltOneObjectIn", level14Module, "zoom3", {"obj_hit22"}, {"One of two sockets filled"}, "Fill the sockets"},
+    {"PegBoardOneButtonIn", level14Module, "zoom23", {"obj_hit18"}, {"One of two sockets filled"}, "Fill the sockets"},
     {"StarBoardCountsDown", level8Module, "zoom15", {"obj_hit3"}, {"Four empty star-shaped holes"},
      "Five star-shaped holes"},
     {"BirdStandCountsDown", level9Module, "zoom17", {"obj_hit11"}, {"Three places for Birds"}},
