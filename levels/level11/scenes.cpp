@@ -81,7 +81,7 @@ Room study() {
 Room workshop() {
   // The socket board: four Objects open the hatch to the attic.
   const rt::Rect board{380, 236, 320, 110};
-  engine::SocketTargetParams hatch = sockets(4, 6, 13, board.w, {"Hatch", {"Object", "Objects", "Open hatch"}}, 15,
+  engine::SocketTargetParams hatch = sockets(4, 6, 13, board.w, {"Hatch", {"socket", "sockets", "Open hatch"}}, 15,
                                              {sceneButton(6, {60, 50, 200, 50}, "To the attic")}, codes::kSocketFrames);
   hatch.stageCaptions.front() = "Hatch: four Objects";
   return {.title = "The workshop", .colour = 0xB7C9A8, .subtitle = "Room 5",

@@ -100,7 +100,7 @@ const Said kSaid[] = {
     {"ExitOneDiamondIn", level9Module, "main4", {"obj_hit15"},
      {"Exit: one of two Diamond slots filled", "One Diamond still to go in"}, "The exit takes two Diamonds"},
     {"HatchThreeObjectsIn", level11Module, "main5", {"obj_hit6", "obj_hit7", "obj_hit8"},
-     {"Hatch: three of four Objects filled"}, "Hatch: four Objects"},
+     {"Hatch: three of four sockets filled"}, "Hatch: four Objects"},
     {"HatchEveryObjectIn", level11Module, "main5", {"obj_hit6", "obj_hit7", "obj_hit8", "obj_hit9"}, {"Open hatch"},
      "Open hatch: four Objects"},
     {"PistolSocketsFull", level14Module, "zoom22", {"obj_hit11", "obj_hit12", "obj_hit13", "obj_hit14", "obj_hit15"},
