@@ -69,9 +69,10 @@ void DropTarget::draw(rt::Canvas& canvas) const {
   // the tags of what was put on it would lie under it and tell of the state before.
   const bool showsContents = done && !params_.contents.empty();
   if (!showsContents) {
-    // Once done it says what it is now, not how it opens.
-    const std::string caption =
-        !done ? params_.caption : params_.doneCaption.empty() ? withoutHint(params_.caption) : params_.doneCaption;
+    // Once it opens it says what it is, not how it opens; once done, what it is now.
+    const std::string caption = !done ? (currentFrame() > 1 ? withoutHint(params_.caption) : params_.caption)
+                                : params_.doneCaption.empty() ? withoutHint(params_.caption)
+                                                              : params_.doneCaption;
     const rt::Rect title{box.x + 2, box.y + 2, box.w - 4, 36};  // room for a second line
     const double size = art::captionSize(caption, title, 14);
     canvas.text(caption, art::captionBox(title, size), size, art::kButtonText, rt::Align::Centre, true);

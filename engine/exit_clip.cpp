@@ -2,6 +2,7 @@
 
 #include "engine/art.h"
 #include "engine/data.h"
+#include "engine/drop_target.h"
 #include "engine/level_access.h"
 
 namespace engine {
@@ -50,7 +51,9 @@ void ExitClip::draw(rt::Canvas& canvas) const {
   bool open = f == totalFrames();
   canvas.fillRoundRect(box, 8, open ? rt::Colour::hex(0xFFF3B0) : rt::Colour::hex(0x4B3621));
   canvas.strokeRoundRect(box, 8, art::kInk, 2);
-  const std::string said = art::inState(open ? "Open" : f > 1 ? "Opening:" : "Locked", params_.caption);
+  // Once it opens, the hint of how it opens goes from its name.
+  const std::string name = f > 1 ? withoutHint(params_.caption) : params_.caption;
+  const std::string said = art::inState(open ? "Open" : f > 1 ? "Opening:" : "Locked", name);
   canvas.text(said, box, 15, open ? art::kInk : art::kButtonText, rt::Align::Centre, true);
 }
 

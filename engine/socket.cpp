@@ -36,4 +36,11 @@ void Socket::draw(rt::Canvas& canvas) const {
   }
 }
 
+int filledSockets(const rt::Clip& holder, int count) {
+  int filled = 0;
+  for (int k = 1; k <= count; ++k)
+    if (const auto* s = dynamic_cast<const Socket*>(holder.child("s" + std::to_string(k))); s && s->filled()) ++filled;
+  return filled;
+}
+
 }  // namespace engine

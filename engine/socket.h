@@ -17,4 +17,7 @@ class Socket : public rt::Clip {
   std::string caption_;
 };
 
+// How many of the sockets s1..s`count` of `holder` are filled.
+int filledSockets(const rt::Clip& holder, int count);
+
 }  // namespace engine

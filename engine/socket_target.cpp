@@ -5,6 +5,7 @@
 #include "engine/level_access.h"
 #include "engine/pickup.h"
 #include "engine/socket.h"
+#include "engine/stage_caption.h"
 
 namespace engine {
 
@@ -63,9 +64,22 @@ void SocketTarget::draw(rt::Canvas& canvas) const {
   bool open = currentFrame() == totalFrames();
   canvas.fillRoundRect(box, 6, open ? rt::Colour::hex(0x2F4F2F) : rt::Colour::hex(0x55606E));
   canvas.strokeRoundRect(box, 6, art::kInk, 2);
-  canvas.text(open ? art::inState("Open", params_.caption) : params_.caption, {box.x, box.y + 2, box.w, 22}, 14,
-              art::kButtonText,
-              rt::Align::Centre, true);
+  // Two lines above the sockets, which stand from 40 down as a rule.
+  const std::string said = caption();
+  const rt::Rect title{box.x + 2, box.y + 1, box.w - 4, 36};
+  const double size = art::captionSize(said, title, 14);
+  canvas.text(said, art::captionBox(title, size), size, art::kButtonText, rt::Align::Centre, true);
+}
+
+int SocketTarget::filledSockets() const {
+  if (currentFrame() == totalFrames()) return params_.sockets;
+  return engine::filledSockets(*this, params_.sockets);
+}
+
+std::string SocketTarget::caption() const {
+  const std::vector<std::string> stages =
+      params_.stageCaptions.empty() ? fillStages(params_.caption, params_.sockets) : params_.stageCaptions;
+  return stageCaption(stages, filledSockets(), params_.caption);
 }
 
 rt::Placement socketTarget(const std::string& name, rt::Rect box, SocketTargetParams params) {

@@ -23,6 +23,9 @@ struct SocketTargetParams {
   bool endsPlay = false;
   // Socket k's flag when the flags do not run in a row (entry k-1); empty: obj_hit(firstFlag+k-1).
   std::vector<std::string> flags;
+  // What it says as it fills, by the number of sockets filled (see stageCaption); empty:
+  // fillStages(caption, sockets).
+  std::vector<std::string> stageCaptions;
 };
 
 class SocketTarget : public rt::Clip {
@@ -30,6 +33,9 @@ class SocketTarget : public rt::Clip {
   explicit SocketTarget(SocketTargetParams params);
   const SocketTargetParams& params() const { return params_; }
   std::string socketFlag(int k) const;  // 1-based
+  int filledSockets() const;
+  // What it says of itself now: its caption, how many sockets are filled, or that all are.
+  std::string caption() const;
   void draw(rt::Canvas& canvas) const override;
 
  private:

@@ -7,6 +7,7 @@
 #include "engine/kinds/name_number.h"
 #include "engine/level_access.h"
 #include "engine/socket.h"
+#include "engine/stage_caption.h"
 #include "runtime/canvas.h"
 #include "runtime/log.h"
 
@@ -144,7 +145,12 @@ void FlagGate::draw(rt::Canvas& canvas) const {
   const rt::Rect leaf{8, 8, (w - 16) * (1 - open), h - 16};
   canvas.fillRoundRect(leaf, 6, rt::Colour::hex(kind_art::kKeyEdge));
   kind_art::caption(canvas, {0, 8, w, 28}, params_.caption, 18);
-  if (frame == 1) kind_art::caption(canvas, {0, h / 2 - 14, w, 28}, "Closed", 16, kind_art::kAccent);
+  if (frame != 1) return;
+  const int filled = filledSockets(*this, static_cast<int>(params_.socketFlags.size()));
+  kind_art::caption(canvas, {0, h / 2 - 14, w, 28}, "Closed", 16, kind_art::kAccent);
+  // Below it, how far its sockets are filled, when it counts them.
+  if (const std::string count = stageCaption(params_.stageCaptions, filled, ""); !count.empty())
+    kind_art::caption(canvas, {8, h / 2 + 16, w - 16, 40}, count, 14, kind_art::kAccent);
 }
 
 rt::Placement flagGate(rt::Rect box, FlagGateParams params, std::string name) {

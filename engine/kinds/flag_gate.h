@@ -48,8 +48,11 @@ struct FlagGateParams {
   std::vector<rt::Rect> socketBoxes;
   std::string socketCaption;
   int socketFrames = 2;
+  // What the closed gate says under "Closed" by the number of its sockets filled (see
+  // stageCaption); empty: nothing.
+  std::vector<std::string> stageCaptions;
   std::string caption = "Door";           // what it is
-  std::string openCaption;                // what the open state says (empty: "<caption> (open)")
+  std::string openCaption;                // what the open state says (empty: "Open <caption>")
   double width = 200, height = 200;
 };
 

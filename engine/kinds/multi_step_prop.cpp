@@ -6,6 +6,7 @@
 #include "engine/kinds/kind_art.h"
 #include "engine/kinds/name_number.h"
 #include "engine/level_access.h"
+#include "engine/stage_caption.h"
 #include "runtime/canvas.h"
 #include "runtime/log.h"
 
@@ -187,8 +188,7 @@ void MultiStepProp::draw(rt::Canvas& canvas) const {
   const int reached = stageShown();
   const bool open = currentFrame() == totalFrames();
   kind_art::panel(canvas, r, open ? kind_art::kSolved : kind_art::kPanel);
-  const std::string title = params_.caption.empty() ? "Mechanism" : params_.caption;
-  kind_art::caption(canvas, {0, 6, w, 24}, open ? art::inState("Open", title) : title, 18, kind_art::kLightInk, true);
+  kind_art::caption(canvas, {0, 6, w, 24}, title(), 18, kind_art::kLightInk, true);
 
   // One pip a stage: filled once open, the next one growing while its opening plays.
   const int k = stageCount();
@@ -207,6 +207,16 @@ void MultiStepProp::draw(rt::Canvas& canvas) const {
   }
   if (const std::string words = ask(); !words.empty() && !askOnTarget())
     kind_art::caption(canvas, askBand(w, h), words, 16, kind_art::kAccent, true);
+}
+
+std::string MultiStepProp::title() const {
+  const std::string name = params_.caption.empty() ? "Mechanism" : params_.caption;
+  const auto& own = params_.stageCaptions;
+  const int reached = stageShown();
+  const bool open = currentFrame() == totalFrames();
+  if (open && (static_cast<int>(own.size()) <= stageCount() || own[static_cast<std::size_t>(stageCount())].empty()))
+    return art::inState("Open", name);
+  return stageCaption(own, reached, name);
 }
 
 std::string MultiStepProp::ask() const {

@@ -64,6 +64,9 @@ struct MultiStepParams {
     std::string flag;  // "obj_taken41"
   } gives;
   std::string caption;                  // what it is ("Gate")
+  // What it says of itself by the stage it stands at (see stageCaption): entry k once stage k is
+  // open ("Unlocked gate"). Without an entry for the last stage the open prop says "Open gate".
+  std::vector<std::string> stageCaptions;
   double width = 300, height = 220;
 };
 
@@ -79,6 +82,8 @@ class MultiStepProp : public rt::Clip {
   // What the next stage asks for while the clip rests in front of it ("Open it", "Use: Wheel");
   // empty otherwise.
   std::string ask() const;
+  // What it says of itself at the stage it stands at.
+  std::string title() const;
   // Whether the ask is written on the tap target, which stands where the words would go.
   bool askOnTarget() const;
   rt::Clip* tapChild() const { return child("mc"); }

@@ -5,6 +5,7 @@
 #include "engine/kinds/kind_art.h"
 #include "engine/kinds/name_number.h"
 #include "engine/socket.h"
+#include "engine/stage_caption.h"
 #include "runtime/canvas.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
@@ -413,8 +414,9 @@ void PuzzleClip::drawCommon(rt::Canvas& canvas) const {
   if (stage.kind == FirstStage::None) return;
   if (stage.kind == FirstStage::Sockets) {
     // The sockets draw themselves; the face says what they are waiting for.
-    kind_art::caption(canvas, {0, 8, w, 28}, stage.caption.empty() ? "Fill the sockets" : stage.caption, 18,
-                      kind_art::kLightInk, true);
+    const int filled = filledSockets(*this, static_cast<int>(stage.socketFlags.size()));
+    const std::string said = stageCaption(stage.stageCaptions, filled, stage.caption.empty() ? "Fill the sockets" : stage.caption);
+    kind_art::caption(canvas, {0, 8, w, 28}, said, 18, kind_art::kLightInk, true);
     return;
   }
   if (stage.kind == FirstStage::Gate) {

@@ -74,6 +74,9 @@ struct FirstStage {
   std::vector<rt::Rect> socketBoxes;
   std::string socketCaption;
   int socketFrames = 2;
+  // Sockets: what the stage says by the number of sockets filled (see stageCaption); empty:
+  // `caption` however many are in.
+  std::vector<std::string> stageCaptions;
 };
 
 // A cover in front of the puzzle page: the lid `mc` rests on `frame` with the hand cursor and

@@ -12,6 +12,7 @@
 #include "engine/kinds/hotspot_highlight.h"
 #include "engine/kinds/hotspot_reveal_button.h"
 #include "engine/pickup.h"
+#include "engine/stage_caption.h"
 #include "levels/kit/level.h"
 #include "runtime/canvas.h"
 
@@ -45,13 +46,18 @@ Subtitle until(std::string text, engine::Flags once, std::string then) {
 }
 
 Subtitle stillUnfilled(int k, int first, std::string one, std::string many, std::string none) {
-  return [k, first, one = std::move(one), many = std::move(many), none = std::move(none)](
+  std::vector<std::string> flags;
+  for (int n = first; n < first + k; ++n) flags.push_back("obj_hit" + std::to_string(n));
+  return stillUnfilled(std::move(flags), std::move(one), std::move(many), std::move(none));
+}
+
+Subtitle stillUnfilled(std::vector<std::string> flags, std::string one, std::string many, std::string none) {
+  return [flags = std::move(flags), one = std::move(one), many = std::move(many), none = std::move(none)](
              const engine::LevelAccess& level) -> std::string {
-    static const char* const kCounts[] = {"", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
     int left = 0;
-    for (int n = first; n < first + k; ++n) left += level.flag("obj_hit" + std::to_string(n)) ? 0 : 1;
+    for (const std::string& flag : flags) left += level.flag(flag) ? 0 : 1;
     if (left == 0) return none;
-    return (left < 9 ? std::string(kCounts[left]) : std::to_string(left)) + " " + (left == 1 ? one : many);
+    return engine::countWord(left, true) + " " + (left == 1 ? one : many);
   };
 }
 
@@ -65,6 +71,10 @@ Subtitle stages(std::string text, std::vector<std::pair<std::string, std::string
       if (level.flag(it->first)) return it->second;
     return text;
   };
+}
+
+Said::Said(const std::string& text) {
+  if (!text.empty()) line = [text](const engine::LevelAccess&) { return text; };
 }
 
 rt::Placement backdrop(const std::string& title, unsigned colour, const std::string& subtitle) {
@@ -126,14 +136,29 @@ rt::Placement card(const std::string& name, rt::Rect box, const std::string& hea
           box, 1, 1, {}};
 }
 
+namespace {
+void drawSign(const rt::Clip& c, rt::Canvas& canvas, const std::string& text, double size) {
+  const rt::Rect r = c.localBox();
+  canvas.fillRoundRect(r, 4, rt::Colour::hex(0xFFFFFF, 190));
+  const double fitted = engine::art::captionSize(text, r, size);
+  canvas.text(text, engine::art::captionBox(r, fitted), fitted, engine::art::kInk, rt::Align::Centre);
+}
+}  // namespace
+
 rt::Placement sign(const std::string& name, rt::Rect box, const std::string& text, double size) {
   return {name,
           [text, size] {
-            return picture([text, size](const rt::Clip& c, rt::Canvas& canvas) {
-              const rt::Rect r = c.localBox();
-              canvas.fillRoundRect(r, 4, rt::Colour::hex(0xFFFFFF, 190));
-              const double fitted = engine::art::captionSize(text, r, size);
-              canvas.text(text, engine::art::captionBox(r, fitted), fitted, engine::art::kInk, rt::Align::Centre);
+            return picture([text, size](const rt::Clip& c, rt::Canvas& canvas) { drawSign(c, canvas, text, size); });
+          },
+          box, 1, 1, {}};
+}
+
+rt::Placement sign(const std::string& name, rt::Rect box, Subtitle said, double size) {
+  return {name,
+          [said, size] {
+            return picture([said, size](const rt::Clip& c, rt::Canvas& canvas) {
+              const engine::LevelAccess* level = engine::findLevel(c);
+              drawSign(c, canvas, said && level ? said(*level) : std::string(), size);
             });
           },
           box, 1, 1, {}};

@@ -30,11 +30,22 @@ Subtitle until(std::string text, engine::Flags once, std::string then);
 // How many of the places carrying obj_hit(first)..obj_hit(first+k-1) are still unfilled, in
 // words ("Three" + `many`, "One" + `one`), then `none` once all are filled.
 Subtitle stillUnfilled(int k, int first, std::string one, std::string many, std::string none);
+// The same for places carrying `flags`, which need not run in a row.
+Subtitle stillUnfilled(std::vector<std::string> flags, std::string one, std::string many, std::string none);
 // The same for sockets: "Five empty sockets", ..., "One empty socket", "Every socket is filled".
 Subtitle emptySockets(int k, int first);
 // `text` until a step's flag is set, then the text of the last step whose flag is set (a gate
 // unlocked, then given its wheel, then open).
 Subtitle stages(std::string text, std::vector<std::pair<std::string, std::string>> steps);
+
+// A line a room's table gives: fixed ("Room 4") or following the flags (until(...)).
+struct Said {
+  Said() = default;
+  Said(const char* text) : Said(std::string(text)) {}
+  Said(const std::string& text);
+  Said(Subtitle follows) : line(std::move(follows)) {}
+  Subtitle line;
+};
 
 // The backdrop of a scene or view: a wall of `colour` with the place's title along its top and
 // an optional line beside it saying what the place is about.
@@ -45,8 +56,10 @@ rt::Placement backdrop(const std::string& title, unsigned colour, Subtitle subti
 rt::Placement card(const std::string& name, rt::Rect box, const std::string& heading,
                    std::vector<std::string> lines, double size = 34);
 
-// A small framed caption that names something on the wall (no input).
+// A small framed caption that names something on the wall (no input); one given as a Subtitle
+// says what the level shows now.
 rt::Placement sign(const std::string& name, rt::Rect box, const std::string& text, double size = 16);
+rt::Placement sign(const std::string& name, rt::Rect box, Subtitle text, double size = 16);
 
 // A grid picture: `rows` strings of cells split by '|' (an empty cell is drawn as a hole).
 rt::Placement gridCard(const std::string& name, rt::Rect box, const std::string& heading,

@@ -47,7 +47,7 @@ std::vector<rt::Rect> socketRow(int k, double w, double y) {
   return boxes;
 }
 
-engine::SocketTargetParams sockets(int k, int first, int frames, double w, const std::string& caption, int item,
+engine::SocketTargetParams sockets(int k, int first, int frames, double w, const Stand& caption, int item,
                                    std::vector<rt::Placement> contents, int socketFrames) {
   engine::SocketTargetParams p;
   p.socketFrames = socketFrames;
@@ -56,12 +56,13 @@ engine::SocketTargetParams sockets(int k, int first, int frames, double w, const
   p.frames = frames;
   p.socketBoxes = socketRow(k, w, 40);
   p.contents = std::move(contents);
-  p.caption = caption;
+  p.caption = caption.name;
+  p.stageCaptions = engine::fillStages(caption.name, k, caption.words);
   p.socketCaption = itemName(item);
   return p;
 }
 
-rt::Placement socketStand(const std::string& name, int k, int first, int frames, const std::string& caption, int item,
+rt::Placement socketStand(const std::string& name, int k, int first, int frames, const Stand& caption, int item,
                           std::vector<rt::Placement> contents, rt::Rect box, int socketFrames) {
   return engine::socketTarget(name, box, sockets(k, first, frames, box.w, caption, item, std::move(contents), socketFrames));
 }

@@ -3,6 +3,7 @@
 // rows, a board's parameters, hide rules, view records and the way a code is written on a card.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/kinds/dial_lock.h"
@@ -10,6 +11,7 @@
 #include "engine/kinds/tile_board.h"
 #include "engine/level_tables.h"
 #include "engine/socket_target.h"
+#include "engine/stage_caption.h"
 #include "runtime/clip.h"
 
 namespace levels::kit {
@@ -52,16 +54,26 @@ engine::HideRule hideView(int view, engine::Condition when);
 // whose back button returns to `owner`, marked seen by `Clue`N`_saw` when `seen`, with its hint rule.
 std::function<void(int, const char*, bool, engine::HintRule)> viewRecords(engine::LevelSpec& s);
 
+// What a socket target is called and the words it counts its sockets in as they fill ("Gun case",
+// slots, "Gun case: every slot filled"); a name alone counts sockets.
+struct Stand {
+  Stand(const char* name) : name(name) {}
+  Stand(std::string name) : name(std::move(name)) {}
+  Stand(std::string name, engine::FillWords words) : name(std::move(name)), words(std::move(words)) {}
+  std::string name;
+  engine::FillWords words;
+};
+
 // A socket target's parameters: K sockets carrying obj_hit(first)..obj_hit(first+K-1), in a row below
 // its caption, each captioned with the name of the item it takes (inside a level's declaration);
 // each socket has `socketFrames` frames (frame 1 empty, the last filled).
-engine::SocketTargetParams sockets(int k, int first, int frames, double w, const std::string& caption, int item,
+engine::SocketTargetParams sockets(int k, int first, int frames, double w, const Stand& caption, int item,
                                    std::vector<rt::Placement> contents, int socketFrames = 3);
 
 // Where a socket target stands in its view unless a box is given.
 inline constexpr rt::Rect kSocketStandBox{100, 90, 500, 290};
 // A socket target `name` in `box`, its sockets() row as wide as the box.
-rt::Placement socketStand(const std::string& name, int k, int first, int frames, const std::string& caption, int item,
+rt::Placement socketStand(const std::string& name, int k, int first, int frames, const Stand& caption, int item,
                           std::vector<rt::Placement> contents, rt::Rect box = kSocketStandBox, int socketFrames = 3);
 
 }  // namespace levels::kit

@@ -40,7 +40,7 @@ rt::Placement openingWay(const std::string& name, const std::string& trigger, in
 }
 
 std::vector<rt::Placement> room(const Room& r) {
-  std::vector<rt::Placement> place{backdrop(r.title, r.colour, r.subtitle)};
+  std::vector<rt::Placement> place{backdrop(r.title, r.colour, r.subtitle.line)};
   for (std::size_t k = 0; k < r.views.size(); ++k) {
     const View& view = r.views[k];
     const rt::Rect at = view.at.value_or(slot(static_cast<int>(k / 3), static_cast<int>(k % 3)));

@@ -44,7 +44,7 @@ struct Way {
 struct Room {
   std::string title;  // the backdrop's title, colour and subtitle
   unsigned colour = 0;
-  std::string subtitle;
+  Said subtitle;
   std::vector<View> views;
   std::vector<Piece> props;  // what stands in the room: doors, gates, pick-ups, cards
   std::vector<Way> ways;
@@ -64,7 +64,7 @@ std::vector<rt::Placement> room(const Room& r);
 void addRooms(engine::LevelSpec& s, const std::vector<Room>& rooms);
 
 // A way on that stands open once `trigger` is set (on every entry it goes straight to its last
-// frame `last`), holding `contents` (its scene button); `openCaption` empty: "<caption> (open)".
+// frame `last`), holding `contents` (its scene button); `openCaption` empty: "Open <caption>".
 rt::Placement openingWay(const std::string& name, const std::string& trigger, int last,
                          std::vector<rt::Placement> contents, rt::Rect box, const std::string& caption,
                          const std::string& openCaption = {});

@@ -32,7 +32,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom5"] = {backdrop("Safe", kStudy, "Four dials"), safeLock({130, 90, 440, 260})};
   v["zoom6"] = {backdrop("Small box", kStudy, "Three dials"), smallBoxLock({150, 90, 400, 260})};
   v["zoom7"] = {backdrop("Gun case", kStudy, stillUnfilled(4, 16, "empty slot", "empty slots", "Every slot is filled")),
-                socketStand("zm16", 4, 16, 7, "Gun case", 9,
+                socketStand("zm16", 4, 16, 7, {"Gun case", {"slot", "slots"}}, 9,
                             {pickup(17, {110, 160, 100, 90}), pickup(23, {250, 160, 100, 90})}, {120, 90, 460, 290})};
   v["zoom26"] = {backdrop("Chess table", kStudy), holder(1, 13, "Chess table")};
 
@@ -43,7 +43,7 @@ void addViews(engine::LevelSpec& s) {
                 card("picture", {170, 90, 360, 240}, "The workbench", {spaced(codes::kWorkbench, "  -  ")}, 48)};
   v["zoom18"] = {backdrop("Wall lock", kHall, "Six dials"), hallLock({90, 90, 520, 260})};
   v["zoom20"] = {backdrop("Chess board", kHall, stillUnfilled(5, 6, "empty square", "empty squares", "Every square is filled")),
-                 socketStand("zm6", 5, 6, 2, "Chess board", 10, {pickup(22, {200, 160, 100, 90})})};
+                 socketStand("zm6", 5, 6, 2, {"Chess board", {"square", "squares"}}, 10, {pickup(22, {200, 160, 100, 90})})};
   v["zoom22"] = {backdrop("Sketch", kHall),
                  gridCard("sketch", {200, 70, 300, 250}, "Number tiles",
                           {{"1", "2", "3"}, {"4", "9", "5"}, {"6", "7", "8"}}, 60)};
@@ -53,7 +53,8 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- the workshop
   v["zoom10"] = {backdrop("Workbench", kWorkshop, "Three dials"), workbenchLock({150, 90, 400, 280}),
-                 sign("benchsign", {150, 375, 400, 28}, "The lock wakes when the hall's pedestal is filled")};
+                 sign("benchsign", {150, 375, 400, 28},
+                      until("The lock wakes when the hall's pedestal is filled", {"obj_hit2"}, "The hall's pedestal is filled: the lock is awake"))};
   v["zoom11"] = {backdrop("Press", kWorkshop, until("Something belongs in it", {"obj_hit3"}, "In its place")),
                  engine::dropTarget("zm3", {200, 100, 300, 260},
                                     {"obj_hit3", 13, {pickup(5, {100, 120, 100, 90})}, "Press"})};
@@ -74,7 +75,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom19"] = {backdrop("Drawer", kExitHall),
                  itemContainer("open7", 7, 16, "Drawer")};
   v["zoom21"] = {backdrop("Coin box", kExitHall, stillUnfilled(5, 11, "empty coin slot", "empty coin slots", "Every coin slot is filled")),
-                 socketStand("zm11", 5, 11, 8, "Coin box", 11, {pickup(7, {190, 160, 120, 90})})};
+                 socketStand("zm11", 5, 11, 8, {"Coin box", {"coin slot", "coin slots"}}, 11, {pickup(7, {190, 160, 120, 90})})};
   v["zoom24"] = {backdrop("Card reader", kExitHall), keypad({180, 88, 340, 340})};
 }
 

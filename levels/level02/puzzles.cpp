@@ -159,6 +159,7 @@ rt::Placement cornerSlider(rt::Rect box, bool skipCopy) {
   stage.kind = engine::FirstStage::Sockets;
   stage.caption = "Four buttons belong here";
   stage.socketFlags = {"obj_hit20", "obj_hit21", "obj_hit22", "obj_hit23"};
+  stage.stageCaptions = engine::fillStages("", 4);
   stage.socketCaption = "Button";
   for (int k = 0; k < 4; ++k) stage.socketBoxes.push_back({box.w / 2 - 150 + k * 80, box.h / 2 - 30, 60, 60});
   stage.socketFrames = 2;

@@ -4,6 +4,7 @@
 
 #include "engine/kinds/kind_art.h"
 #include "engine/kinds/name_number.h"
+#include "engine/stage_caption.h"
 #include "runtime/canvas.h"
 #include "runtime/runtime.h"
 
@@ -150,7 +151,11 @@ void StagedSequenceLock::draw(rt::Canvas& canvas) const {
   drawCommon(canvas);
   const int k = stage();
   if (k == 0) return;
-  art::caption(canvas, {0, 6, w, 26}, "Press the letters in order", 18);
+  // It says which word is on show once the first is spelled.
+  const std::string said = k == 1 ? "Press the letters in order"
+                                  : "Word " + engine::countWord(k) + " of " + engine::countWord(stageCount()) +
+                                        ": press its letters";
+  art::caption(canvas, {0, 6, w, 26}, said, 18);
   // One lamp a stage: lit once solved, outlined while it is the one on show.
   const double lamp = 18, gap = 10;
   const double x0 = (w - (stageCount() * lamp + (stageCount() - 1) * gap)) / 2;

@@ -35,6 +35,8 @@ engine::MultiStepParams gate() {
   engine::MultiStepParams p;
   p.name = "zm5";
   p.caption = "Iron gate";
+  p.stageCaptions = {"Iron gate", "Unlocked iron gate", "Iron gate with its wheel", "Iron gate: turned once",
+                     "Iron gate: turned twice"};
   p.stages = {PropStage::drop(13, "obj_hit5", 23, "Key"), PropStage::drop(2, "obj_hit25", 29, "Wheel"),
               PropStage::tap("open6", 35, "Turn the handle"), PropStage::tap("open7", 42, "Turn it again"),
               PropStage::tap("open8", 48, "Once more")};
@@ -49,6 +51,7 @@ engine::MultiStepParams basin() {
   engine::MultiStepParams p;
   p.name = "zm3";
   p.caption = "Basin";
+  p.stageCaptions = {"Dirty basin", "Wet basin, still dirty", "Clean basin"};
   p.stages = {PropStage::drop(12, "obj_hit3", 14, "Liquid"), PropStage::drop(11, "obj_hit4", 30, "Cloth")};
   // Washed and wiped, its bottom shows the strongbox's numbers.
   p.contents = {card("basincode", {20, 60, kBasinBox.w - 40, 150}, "For the strongbox",
@@ -114,7 +117,9 @@ void addViews(engine::LevelSpec& s) {
                  gridCard("slidergoal", {510, 90, 190, 170}, "Home",
                           {{"1", "2", "3", "4"}, {"5", "6", "7", "8"}, {"9", "10", "11", "12"}}, 44),
                  sign("slidersign", {510, 266, 190, 44}, "the two pockets stay empty", 14)};
-  v["zoom13"] = {backdrop("Basin", kLibrary, "Dirty; something to pour, something to wipe"),
+  v["zoom13"] = {backdrop("Basin", kLibrary,
+                          stages("Dirty; something to pour, something to wipe",
+                                 {{"obj_hit3", "Wet, still dirty: something to wipe"}, {"obj_hit4", "Washed and wiped clean"}})),
                  engine::multiStepProp(kBasinBox, basin())};
   v["zoom18"] = {backdrop("Button panel", kLibrary, "Five buttons"), pressPanel({100, 100, 500, 220})};
   v["zoom26"] = {backdrop("Arrows", kLibrary, "For the two-way box in the vault"),
@@ -130,15 +135,16 @@ void addViews(engine::LevelSpec& s) {
   v["zoom15"] = {backdrop("Drawing", kKitchen, "For the desk in the study"),
                  card("deskdrawing", {150, 90, 400, 220}, "The desk", {spaced(codes::kDesk)}, 48)};
   v["zoom19"] = {backdrop("Chess board", kKitchen, stillUnfilled(5, 11, "empty square", "empty squares", "Every square is filled")),
-                 socketStand("zm11", 5, 11, 8, "Chess board", 16,
+                 socketStand("zm11", 5, 11, 8, {"Chess board", {"square", "squares"}}, 16,
                              {pickup(6, {120, 160, 110, 90}), pickup(10, {270, 160, 110, 90})})};
   v["zoom33"] = {backdrop("Sink", kKitchen), holder(3, 5, "Sink")};
   v["zoom34"] = {backdrop("Towel hook", kKitchen), holder(4, 11, "Towel hook")};
 
   // ---- the vault
   v["zoom14"] = {backdrop("Strongbox", kVault, "Six dials"), strongbox({90, 90, 520, 240}),
-                 sign("strongsign", {90, 345, 520, 30}, "It stays shut while the library's basin is dirty")};
-  v["zoom21"] = {backdrop("Button frame", kVault, "Four sockets"), cornerSlider({140, 72, 360, 358}),
+                 sign("strongsign", {90, 345, 520, 30},
+                      until("It stays shut while the library's basin is dirty", {"obj_hit4"}, "The library's basin is clean"))};
+  v["zoom21"] = {backdrop("Button frame", kVault, emptySockets(4, 20)), cornerSlider({140, 72, 360, 358}),
                  gridCard("cornergoal", {515, 90, 185, 140}, "The corners",
                           {{"1", " ", " ", " ", "3"}, {"2", " ", " ", " ", "4"}}, 34)};
   v["zoom23"] = {backdrop("Vault lock", kVault, "Five dials"), vaultLock({130, 90, 440, 260})};
@@ -146,7 +152,7 @@ void addViews(engine::LevelSpec& s) {
                  card("bookmark", {200, 90, 300, 220}, "The book lock", {spaced(codes::kBookLock)}, 48)};
   v["zoom27"] = {backdrop("Two-way box", kVault, "Two buttons"), leftRightBox({200, 90, 300, 240})};
   v["zoom28"] = {backdrop("Shackles", kVault, stillUnfilled(4, 16, "empty cuff", "empty cuffs", "Every cuff is filled")),
-                 socketStand("zm16", 4, 16, 2, "Shackles", 17, {pickup(14, {175, 160, 110, 90})}, {120, 90, 460, 290})};
+                 socketStand("zm16", 4, 16, 2, {"Shackles", {"cuff", "cuffs"}}, 17, {pickup(14, {175, 160, 110, 90})}, {120, 90, 460, 290})};
 }
 
 void addInnerViews(engine::LevelSpec& s) {

@@ -87,6 +87,8 @@ engine::MultiStepParams mechanism() {
   engine::MultiStepParams p;
   p.name = "zm2";
   p.caption = "Mechanism";
+  p.stageCaptions = {"Mechanism", "Mechanism with its wheel", "Wheel turned once", "Wheel turned twice",
+                     "Mechanism, turned home"};
   p.stages = {engine::PropStage::drop(12, "obj_hit2", 7, "Wheel"), engine::PropStage::tap("open4", 12, "Turn"),
               engine::PropStage::tap("open5", 17, "Turn again"), engine::PropStage::tap("open6", 27, "Once more")};
   p.contents = {sceneButton(5, {70, 70, 160, 56}, "To the gatehouse")};

@@ -40,6 +40,7 @@ engine::MultiStepParams book() {
   engine::MultiStepParams p;
   p.name = "zm12";
   p.caption = "Book";
+  p.stageCaptions = {"Book", "Open book", "Stamped book", "Book: its last page"};
   p.stages = {engine::PropStage::tap("open1", 2, "Open it"), engine::PropStage::drop(14, "obj_hit12", 20, "Stamp it"),
               engine::PropStage::tap("open10", 21, "Turn the page")};
   // Its last page, once stamped and turned, gives the book lock's numbers.
@@ -55,11 +56,11 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- the workshop
   v["zoom1"] = {backdrop("Hook", kWorkshop), holder(1, 4, "Hook")};
-  v["zoom2"] = {backdrop("Toolbox", kWorkshop, "Tied up with a cord"),
+  v["zoom2"] = {backdrop("Toolbox", kWorkshop, until("Tied up with a cord", {"obj_hit3"}, "The cord is cut")),
                 target("zm3", "obj_hit3", 26, "Toolbox (tied with a cord)",
                        {pickup(1, {50, 120, 110, 90}), pickup(2, {180, 120, 110, 90})})};
   v["zoom3"] = {
-      backdrop("Bolted panel", kWorkshop, "Four bolts hold it"),
+      backdrop("Bolted panel", kWorkshop, until("Four bolts hold it", {"obj_hit4"}, "Unbolted and off")),
       jumpBack("zm4", "obj_hit4", 46, "Panel (bolted)", "main1", {sceneButton(2, {90, 110, 160, 60}, "To the hall")})};
   v["zoom5"] = {backdrop("Feeder board", kWorkshop, "Pieces come in at the top left, one at a time"),
                 feederBoard({150, 88, 400, 340})};
@@ -74,7 +75,7 @@ void addViews(engine::LevelSpec& s) {
                 goalCard("feedergoal", {190, 88, 320, 340}, "Where the pieces go", codes::feederGrid(),
                          codes::feederGoal(), codes::kFeederFaces, 60)};
   v["zoom8"] = {backdrop("Grate", kHall, until("Locked; the study lies beyond it", {"obj_hit10"}, "Open on the study")),
-                jumpBack("zm10", "obj_hit10", 19, "Grate", "main2", {}, {200, 90, 300, 280})};
+                jumpBack("zm10", "obj_hit10", 19, "Grate", "main2", {}, {200, 90, 300, 280}, "Open grate")};
   v["zoom10"] = {backdrop("Note by the door", kHall, "For the hall lock"),
                  card("hallnote", {150, 90, 400, 220}, "The hall lock", {spaced(codes::kHallLock)}, 48)};
   v["zoom11"] = {backdrop("Hall lock", kHall, "Five dials"), hallLock({130, 90, 440, 260})};
@@ -104,7 +105,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom13"] = {backdrop("Hub sketch", kEngine, "For the hub board in the study"),
                  goalCard("hubgoal", {200, 88, 300, 340}, "Home (mind 4, 5 and 6)", codes::kHubGrid, codes::kHubGoal, {}, 56)};
   v["zoom20"] = {backdrop("Pistol rack", kEngine, stillUnfilled(4, 6, "empty place", "empty places", "Every place is filled")),
-                 socketStand("zm6", 4, 6, 9, "Pistol rack", 15, {pickup(12, {195, 160, 110, 90})})};
+                 socketStand("zm6", 4, 6, 9, {"Pistol rack", {"place", "places"}}, 15, {pickup(12, {195, 160, 110, 90})})};
   v["zoom25"] = {backdrop("Engine notes", kEngine, "Behind the locker door"),
                  card("enginenotes", {130, 90, 440, 240}, "The mechanism",
                       {"Put the Wheel on,", "then turn it", "three times."}, 34)};
@@ -114,12 +115,12 @@ void addViews(engine::LevelSpec& s) {
   v["zoom23"] = {backdrop("Left door", kGatehouse), exitDoor("zm15", "obj_hit15", 75)};
   v["zoom24"] = {backdrop("Right door", kGatehouse), exitDoor("zm16", "obj_hit16", 74),
                  // A lamp over the door that lights once it was opened; it ends nothing.
-                 target("droptarget1", "obj_hit16", 39, "Lamp", {}, {540, 100, 120, 60})};
+                 target("droptarget1", "obj_hit16", 39, "Lamp", {}, {540, 100, 120, 60}, "Lit lamp")};
 }
 
 void addInnerViews(engine::LevelSpec& s) {
   auto& v = s.places;
-  v["iner1"] = {backdrop("Close-up: the stamp pad", kCloseUp, "A seal pressed in gives another"),
+  v["iner1"] = {backdrop("Close-up: the stamp pad", kCloseUp, until("A seal pressed in gives another", {"obj_hit11"}, "It gave a second seal")),
                 target("zm11", "obj_hit11", 11, "Stamp pad", {pickup(14, {95, 90, 110, 90})}, {200, 100, 300, 260})};
   v["iner2"] = {backdrop("Close-up: the book", kCloseUp), engine::multiStepProp(kBookBox, book())};
   v["iner3"] = {backdrop("Close-up: a torn clue", kCloseUp, until("Half of it is missing", {"obj_hit13"}, "Joined whole")),

@@ -6,6 +6,7 @@
 #include "engine/game_clip.h"
 #include "engine/inventory.h"
 #include "engine/pickup.h"
+#include "engine/stage_caption.h"
 #include "runtime/canvas.h"
 #include "runtime/runtime.h"
 
@@ -131,7 +132,15 @@ void OrderedSlotStand::finish() {
 
 void OrderedSlotStand::draw(rt::Canvas& canvas) const {
   engine::kind_art::panel(canvas, {0, 0, w, h});
-  engine::kind_art::caption(canvas, {0, 8, w, 30}, open() ? "The stand is open" : "Doll stand", 20);
+  // Closed, it counts the dolls standing in it; full and still shut, it says so.
+  int standing = 0;
+  for (int k = 1; k <= params_.slots(); ++k)
+    if (const rt::Clip* s = slot(k); s && s->currentFrame() >= 1 && s->currentFrame() < params_.empty()) ++standing;
+  const std::string said =
+      open() ? "The stand is open"
+             : engine::stageCaption(engine::fillStages("Doll stand", params_.slots(), {"slot", "slots", "Doll stand: every slot filled, still shut"}),
+                                    standing, "Doll stand");
+  engine::kind_art::caption(canvas, {0, 8, w, 30}, said, 20);
   if (open()) canvas.strokeRoundRect({4, 4, w - 8, h - 8}, 10, rt::Colour::hex(engine::kind_art::kSolved), 4);
 }
 

@@ -30,6 +30,8 @@ engine::MultiStepParams wheel() {
   engine::MultiStepParams p;
   p.name = "zm17";
   p.caption = "Axle";
+  p.stageCaptions = {"Axle", "Wheel on the axle", "Wheel turned once", "Wheel turned twice", "Wheel turned three times",
+                     "Wheel turned four times", "Wheel turned five times"};
   p.stages = {PropStage::dropJump(12, "obj_hit17", 2, "Wheel"), PropStage::tap("open11", 7, "Turn the wheel"),
               PropStage::tap("open12", 14, "Turn it again"),   PropStage::tap("open13", 22, "Again"),
               PropStage::tap("open14", 30, "Once more"),      PropStage::tap("open15", 40, "Last turn")};
@@ -55,8 +57,16 @@ void addViews(engine::LevelSpec& s) {
   engine::ContainerParams box{"open4", 9, {}, {engine::pickup(3, {100, 100, 100, 90}, "Tool")}, "Small box"};
   box.emptyWhen = "obj_taken3";
   v["zoom3"] = {backdrop("Small box", kStudy), engine::container({200, 100, 300, 260}, box)};
+  // Either latch may open first.
+  const Subtitle latches = [](const engine::LevelAccess& level) -> std::string {
+    const bool left = level.flag("obj_hit2"), keyhole = level.flag("obj_hit3");
+    if (left && keyhole) return "Both open";
+    if (left) return "The left latch is open; a keyhole";
+    if (keyhole) return "A left latch; the keyhole is open";
+    return "A left latch and a keyhole";
+  };
   v["zoom4"] = {
-      backdrop("Two latches", kStudy, until("A left latch and a keyhole", {"obj_hit2", "obj_hit3"}, "Both open")),
+      backdrop("Two latches", kStudy, latches),
       target("zm2", "obj_hit2", 50, "Left latch", {engine::pickup(5, {85, 110, 110, 90}, "Ball")}, {60, 100, 280, 270}),
       target("zm3", "obj_hit3", 32, "Keyhole", {engine::pickup(4, {85, 110, 110, 90}, "Book")}, {365, 100, 280, 270})};
   v["zoom5"] = {backdrop("Picture", kStudy, "For the lid of the Ball"),
@@ -85,14 +95,14 @@ void addViews(engine::LevelSpec& s) {
                                    {"open5", 6, {}, {engine::pickup(11, {80, 120, 100, 90}, "Bottle")}, "Cupboard door"})};
   v["zoom11"] = {backdrop("Gauges", kOffice, "Six gauges, six buttons"), gaugeLock({90, 90, 520, 280})};
   v["zoom13"] = {backdrop("Safe", kOffice, "Five dials"), safeLock({130, 100, 440, 250})};
-  v["zoom14"] = {backdrop("Glass case", kOffice, "Something lies behind the glass"),
+  v["zoom14"] = {backdrop("Glass case", kOffice, until("Something lies behind the glass", {"obj_hit15"}, "The glass is broken")),
                  target("zm15", "obj_hit15", 24, "Glass case", {engine::pickup(23, {95, 110, 110, 90}, "Button")},
                         {200, 90, 300, 280})};
   v["zoom15"] = {
       backdrop("Button panel", kOffice, emptySockets(5, 6)),
       socketStand("zm6", 5, 6, 8, "Button panel", 19, {engine::pickup(10, {190, 160, 120, 90}, "Access Card")})};
-  v["zoom16"] = {backdrop("Card reader", kOffice, "It waits for a card"),
-                 target("zm16", "obj_hit16", 6, "Card reader", {}, {230, 100, 240, 260})};
+  v["zoom16"] = {backdrop("Card reader", kOffice, until("It waits for a card", {"obj_hit16"}, "It took the card")),
+                 target("zm16", "obj_hit16", 6, "Card reader", {}, {230, 100, 240, 260}, "Card reader: accepted")};
   v["zoom19"] = {backdrop("Wall note", kOffice, "For the colour buttons in the playroom"),
                  card("colours1", {110, 100, 480, 200}, "First five presses",
                       {codes::faces(codes::kButtonFaces, codes::kButtons, 0, 3), codes::faces(codes::kButtonFaces, codes::kButtons, 3, 5)}, 32)};
@@ -113,8 +123,18 @@ void addViews(engine::LevelSpec& s) {
   v["zoom22"] = {backdrop("Tally", kPlayroom, "Chalked by the chest"),
                  card("chestcode", {150, 100, 400, 200}, "The chest", {spaced(codes::kChest)}, 46)};
   v["zoom23"] = {backdrop("Chest", kPlayroom, "Five dials"), chestLock({130, 100, 440, 250})};
-  v["zoom25"] = {backdrop("Doll stand", kPlayroom, "Four slots; tap a doll to take it back"), dollStand({90, 90, 520, 310})};
-  v["zoom26"] = {backdrop("Axle", kPlayroom, "An axle without its wheel"), engine::multiStepProp(kWheelBox, wheel())};
+  // The stand opens once the dolls stand in the photo's order and the photo has been seen; until
+  // then a doll can be taken back.
+  const Subtitle stand = [](const engine::LevelAccess& level) -> std::string {
+    bool open = level.flag("Clue24_saw");
+    for (int k = 1; k <= static_cast<int>(codes::kDollOrder.size()) && open; ++k)
+      open = level.state("hitauto" + std::to_string(k)).asNumber() == codes::kDollOrder[static_cast<std::size_t>(k - 1)];
+    return open ? "Open: the dolls stand in order" : "Four slots; tap a doll to take it back";
+  };
+  v["zoom25"] = {backdrop("Doll stand", kPlayroom, stand), dollStand({90, 90, 520, 310})};
+  v["zoom26"] = {backdrop("Axle", kPlayroom,
+                          stages("An axle without its wheel",
+                                 {{"obj_hit17", "The wheel is on: turn it"}, {"open15", "Turned home: the way out is open"}})), engine::multiStepProp(kWheelBox, wheel())};
 }
 
 void addInnerViews(engine::LevelSpec& s) {
@@ -130,7 +150,7 @@ void addInnerViews(engine::LevelSpec& s) {
                      34)};
   v["iner4"] = {backdrop("Close-up: a note", kCloseUp),
                 card("cabinetnote", {150, 100, 400, 220}, "For the cabinet", {spaced(codes::kCabinet)}, 46)};
-  v["iner5"] = {backdrop("Close-up: the Bottle", kCloseUp, "Its cap is stuck fast"),
+  v["iner5"] = {backdrop("Close-up: the Bottle", kCloseUp, until("Its cap is stuck fast", {"obj_hit5"}, "The cap is off")),
                 target("zm5", "obj_hit5", 23, "Stuck cap", {engine::pickup(14, {95, 110, 110, 90}, "Clue")},
                        {200, 90, 300, 280})};
   v["iner6"] = {backdrop("Close-up: a note", kCloseUp),

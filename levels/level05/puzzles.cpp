@@ -92,8 +92,9 @@ rt::Placement socketPanel(rt::Rect box) {
   d.puzzle.solved.first = 3;
   auto& stage = d.puzzle.firstStage;
   stage.kind = engine::FirstStage::Sockets;
-  stage.caption = "Each socket takes an Object";  // true however many are in
+  stage.caption = "Each socket takes an Object";
   stage.socketFlags = {"obj_hit19", "obj_hit20", "obj_hit21"};
+  stage.stageCaptions = engine::fillStages("", 3);
   stage.socketCaption = "Object";
   for (int k = 0; k < 3; ++k) stage.socketBoxes.push_back({box.w / 2 - 130 + k * 95, box.h / 2 - 35, 70, 70});
   stage.socketFrames = 4;

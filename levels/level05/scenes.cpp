@@ -68,7 +68,7 @@ Room study() {
 
 Room tower() {
   // Two coin slots, and the little door they open.
-  engine::SocketTargetParams slots = sockets(2, 9, 5, 220, "Coin slots", 19, {});
+  engine::SocketTargetParams slots = sockets(2, 9, 5, 220, {"Coin slots", {"slot", "slots", "Both coin slots filled"}}, 19, {});
   rt::Placement coinSlots = engine::socketTarget("zm9", {250, 300, 220, 110}, slots);
   coinSlots.setup = [](rt::Clip& c) {
     rt::Clip* self = &c;

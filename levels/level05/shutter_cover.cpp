@@ -60,7 +60,7 @@ void ShutterCover::draw(rt::Canvas& canvas) const {
   const rt::Rect slat{box.x, box.y, box.w, box.h * (1 - open * 0.8)};
   canvas.fillRoundRect(slat, 6, rt::Colour::hex(0x9AA3AE));
   canvas.strokeRoundRect(box, 6, engine::art::kInk, 2);
-  const char* text = f >= kLast ? "Shutter (folded away)" : f >= kOpen ? "Shutter (up)" : "Shutter";
+  const char* text = f >= kLast ? "Shutter, folded away" : f >= kOpen ? "Raised shutter" : "Shutter";
   canvas.text(text, {box.x, box.y + 4, box.w, 22}, 14, engine::art::kInk, rt::Align::Centre, true);
 }
 

@@ -62,7 +62,9 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- the hall
   v["zoom4"] = {backdrop("Chest", kHall, "Five dials"), chestLock({130, 90, 440, 260}),
-                sign("chestsign", {130, 356, 440, 30}, "It stays shut until the entrance's button panel is whole")};
+                sign("chestsign", {130, 356, 440, 30},
+                     until("It stays shut until the entrance's button panel is whole", {"obj_hit4"},
+                           "The entrance's button panel is whole"))};
   v["zoom5"] = {backdrop("Sack", kHall, until("Sewn shut", {"obj_hit5"}, "Cut open")),
                 target("zm5", "obj_hit5", 13, "Sack", {pickup(15, {100, 110, 100, 90})}, {200, 90, 300, 280})};
   v["zoom6"] = {backdrop("Jigsaw", kHall, "Eleven pieces, eleven outlines"), jigsaw({40, 76, 620, 350})};
@@ -75,14 +77,15 @@ void addViews(engine::LevelSpec& s) {
   v["zoom18"] = {backdrop("Lamp", kHall, "A switch for the lamp over the lock"), lampSwitch({120, 90, 200, 240}),
                  card("lampcode", {340, 90, 260, 200}, "For the lamp lock", {spaced(codes::kLampLock)}, 30)};
   v["zoom19"] = {backdrop("Lamp lock", kHall, "Five dials"), lampLock({130, 90, 440, 260}),
-                 sign("lampsign", {130, 356, 440, 30}, "Dark until the lamp is switched on")};
+                 sign("lampsign", {130, 356, 440, 30}, until("Dark until the lamp is switched on", {"puzzlesolved12"}, "Lit by the lamp"))};
   v["zoom32"] = {backdrop("Side table", kHall), holder(1, 7, "Side table")};
 
   // ---- the study
   v["zoom7"] = {backdrop("Weather grid", kStudy, "Twenty tiles"), weatherGrid({110, 76, 480, 320}),
                 sign("gridsign", {110, 398, 480, 28}, "It answers only whoever carries the weather note")};
   v["zoom9"] = {backdrop("Cabinet", kStudy, "Five dials"), cabinetLock({130, 90, 440, 260}),
-                sign("cabinetsign", {130, 356, 440, 30}, "Locked until the hall's socket has its button")};
+                sign("cabinetsign", {130, 356, 440, 30},
+                     until("Locked until the hall's socket has its button", {"obj_hit6"}, "The hall's socket has its button"))};
   v["zoom10"] = {backdrop("News lock", kStudy, "Five dials"), newsLock({130, 90, 440, 260}),
                  sign("newssign", {130, 356, 440, 30}, "It opens only while you carry the newspaper")};
   v["zoom15"] = {backdrop("Shelf", kStudy, "For the picture tray in the entrance"),
@@ -98,7 +101,7 @@ void addViews(engine::LevelSpec& s) {
                  sliderGoal("slidergoal", {440, 210, 250, 170}, 40),
                  sign("slidersign", {20, 390, 400, 30}, "It opens only with its catch open")};
   v["zoom20"] = {backdrop("Handcuff rack", kStudy, stillUnfilled(5, 11, "empty hook", "empty hooks", "Every hook is filled")),
-                 socketStand("zm11", 5, 11, 8, "Handcuff rack", 18, {pickup(10, {200, 160, 110, 90})})};
+                 socketStand("zm11", 5, 11, 8, {"Handcuff rack", {"hook", "hooks"}}, 18, {pickup(10, {200, 160, 110, 90})})};
   v["zoom21"] = {
       backdrop("Ladder", kStudy, until("Tied up with ropes", {"obj_hit7"}, "Untied")),
       target("zm7", "obj_hit7", 80, "Ladder",
@@ -111,7 +114,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom22"] = {backdrop("Tower switch", kTower, "For the number buttons"), towerSwitch({120, 90, 200, 240}),
                  card("ordercard", {340, 90, 260, 200}, "Then press", {"1 up to 11", "in order"}, 30)};
   v["zoom23"] = {backdrop("Number buttons", kTower, "Seventeen buttons"), orderLock({110, 80, 480, 300}),
-                 sign("ordersign", {110, 390, 480, 30}, "Dead until the tower switch is on")};
+                 sign("ordersign", {110, 390, 480, 30}, until("Dead until the tower switch is on", {"puzzlesolved14"}, "The tower switch is on"))};
   v["zoom24"] = {backdrop("Drawer", kTower),
                  itemContainer("open5", 8, 24, "Drawer")};
   v["zoom25"] = {backdrop("Flap", kTower), engine::container({220, 100, 260, 240}, {"open2", 6, {}, {}, "Flap"})};

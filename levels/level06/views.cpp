@@ -70,6 +70,7 @@ engine::MultiStepParams chest() {
   engine::MultiStepParams p;
   p.name = "zm5";
   p.caption = "Chest";
+  p.stageCaptions = {"Chest", "Object in the lid", "Lid turned once", "Lid turned twice"};
   p.stages = {PropStage::dropJump(4, "obj_hit5", 2, "Object"), PropStage::tap("open22", 7, "Turn the lid"),
               PropStage::tap("open23", 13, "Turn it again"), PropStage::tap("open24", 19, "Once more")};
   p.tapBox = {kChestBox.w / 2 - 45, kChestBox.h / 2 - 40, 90, 90};
@@ -82,6 +83,7 @@ engine::MultiStepParams hatch() {
   engine::MultiStepParams p;
   p.name = "zm2";
   p.caption = "Trapdoor";
+  p.stageCaptions = {"Trapdoor", "Trapdoor, prised up"};
   p.stages = {PropStage::drop(13, "obj_hit2", 21, "Crowbar"), PropStage::drop(12, "obj_hit3", 24, "Rope")};
   p.contents = {sceneButton(4, {10, 80, kHatchBox.w - 20, 50}, "To the lab")};
   p.width = kHatchBox.w;
@@ -106,11 +108,12 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- the cellar
   v["zoom1"] = {backdrop("Drawer", kCellar), itemContainer("open6", 2, 3, "Drawer")};
-  v["zoom2"] = {backdrop("Plaster wall", kCellar, "Something is written under the plaster"),
+  v["zoom2"] = {backdrop("Plaster wall", kCellar, until("Something is written under the plaster", {"obj_hit4"}, "The plaster is off")),
                 target("zm4", "obj_hit4", 17, "Plaster",
                        {card("pressclue", {20, 40, 300, 200}, "The press panel", {spaced(codes::kPresses), "presses"}, 38)})};
   v["zoom3"] = {backdrop("Press panel", kCellar, "Five buttons"), pressPanel({100, 100, 500, 220})};
-  v["zoom4"] = {backdrop("Chest", kCellar, until("A lid with a slot", {"open24"}, "The lid is open")), engine::multiStepProp(kChestBox, chestWithContents())};
+  v["zoom4"] = {backdrop("Chest", kCellar,
+                          stages("A lid with a slot", {{"obj_hit5", "The Object sits in the slot: turn the lid"}, {"open24", "The lid is open"}})), engine::multiStepProp(kChestBox, chestWithContents())};
   v["zoom5"] = {backdrop("Metal box", kCellar, until("Something metal rattles inside", {"obj_hit7"}, "Open")),
                 target("zm7", "obj_hit7", 12, "Metal box", {pickup(6, {120, 110, 100, 90})})};
   v["zoom6"] = {backdrop("Key box", kCellar, until("Locked", {"obj_hit8"}, "Open")),
@@ -189,7 +192,7 @@ void addInnerViews(engine::LevelSpec& s) {
     v["iner4"] = {backdrop("Close-up: a torn note", kCloseUp, until("The other half fits here", {"obj_hit11"}, "Joined whole")), engine::dropTarget("zm11", {150, 100, 400, 220}, join)};
   }
   v["iner5"] = {backdrop("Close-up: a note", kCloseUp), codeCard("note18", "For the card reader in the lab", codes::kCardReader)};
-  v["iner6"] = {backdrop("Close-up: the bag", kCloseUp, "Something is inside"),
+  v["iner6"] = {backdrop("Close-up: the bag", kCloseUp, until("Something is inside", {"obj_taken22"}, "Empty")),
                 pickup(22, {300, 200, 120, 90})};
   v["iner7"] = {backdrop("Close-up: the laptop", kCloseUp),
                 card("laptopscreen", {150, 100, 400, 200}, "On the screen", {"Battery low.", "Nothing more to see."}, 28)};

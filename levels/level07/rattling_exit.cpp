@@ -77,6 +77,8 @@ void RattlingExit::draw(rt::Canvas& canvas) const {
   else if (f == kRest) state = "Exit, pried loose", note = "a blade would cut the last strap";
   else if (f >= kRod) state = "The rod pries it...";
   else if (f > 1) state = "It rattles";
+  else if (const engine::LevelAccess* level = engine::findLevel(*this); level && level->flag("obj_hit7"))
+    state = "Exit, locked", note = "the wire is cut; an iron rod could pry it";
   else state = "Exit, locked", note = "wire bars it; an iron rod could pry it";
   const rt::Colour ink = open ? engine::art::kInk : engine::art::kButtonText;
   canvas.text(state, {box.x, box.y + 10, box.w, 28}, 18, ink, rt::Align::Centre, true);

@@ -19,7 +19,7 @@ constexpr rt::Rect kDoor{540, 80, 160, 140};
 Room cellar() {
   return {.title = "The cellar", .colour = 0xBFB39A, .subtitle = "Room 1",
           .views = {{22, "Old crate"}, {13, "Tile grid"}, {1, "Shelf"}, {3, "Covered lock"}, {23, "Hook"},
-                    {10, "Button plate"}, {5, "Number board"}, {2, "Dusty frame"}, {8, "Two buttons"}, {24, "Floor"}},
+                    {10, "Button plate"}, {5, "Number board"}, {2, "Frame"}, {8, "Two buttons"}, {24, "Floor"}},
           .props = {highlight("zomhit1", around(kDoor)),
                     target("zm1", "obj_hit1", 12, "Workroom door", {sceneButton(2, {6, 50, 148, 60}, "To the workroom")},
                            kDoor)},

@@ -51,6 +51,7 @@ engine::MultiStepParams tapeProp() {
   p.stages = {engine::PropStage::drop(14, "obj_hit9", 33, "Brush"),
               engine::PropStage::drop(3, "obj_hit10", 39, "Tape roll")};
   p.caption = "Dusty print";
+  p.stageCaptions = {"Dusty print", "Brushed print", "Lifted print"};
   return p;
 }
 

@@ -55,7 +55,7 @@ void addViews(engine::LevelSpec& s) {
   // ---- the cellar
   v["zoom1"] = {backdrop("Shelf", kCellar), lying(2, 6, {60, 120, 220, 200}, "Shelf"),
                 card("covercode", {300, 110, 340, 180}, "For the covered lock", {spaced(codes::kCoverLock)}, 32)};
-  v["zoom2"] = {backdrop("Dusty frame", kCellar, "Wipe it clean"),
+  v["zoom2"] = {backdrop("Frame", kCellar, until("Dusty: wipe it clean", {"obj_hit4"}, "Wiped clean")),
                 target("zm4", "obj_hit4", 21, "Dusty frame",
                        {sign("framesign", {20, 120, 260, 60}, "The covered lock is free now")}, {200, 90, 300, 280})};
   v["zoom3"] = {backdrop("Covered lock", kCellar, "Five dials behind a cover"), coverLock({130, 84, 440, 280}),
@@ -64,7 +64,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom8"] = {backdrop("Two buttons", kCellar, "Left and right"), twoButtons({150, 90, 400, 240}),
                 sign("twosign", {130, 346, 440, 30}, "It answers only whoever carries its note")};
   v["zoom10"] = {backdrop("Button plate", kCellar, stillUnfilled(4, 11, "empty hole", "empty holes", "Every hole is filled")),
-                 socketStand("zm11", 4, 11, 6, "Button plate", 16, {pickup(3, {200, 170, 110, 90})})};
+                 socketStand("zm11", 4, 11, 6, {"Button plate", {"hole", "holes"}}, 16, {pickup(3, {200, 170, 110, 90})})};
   v["zoom13"] = {backdrop("Tile grid", kCellar, "Sixteen tiles behind a cover"), tapGrid({150, 90, 400, 304}),
                  sign("gridsign", {110, 398, 480, 28}, "It answers only whoever carries its note")};
   v["zoom22"] = {backdrop("Old crate", kCellar), lying(3, 1, {200, 120, 300, 220}, "Old crate")};
@@ -89,7 +89,8 @@ void addViews(engine::LevelSpec& s) {
   seal.caption = "Torn seal";
   seal.jumpFrame = 10;
   seal.jumpLabel = "main2";
-  v["zoom11"] = {backdrop("Torn seal", kWorkroom, "The vault door's seal is torn"),
+  seal.doneCaption = "Seal taped over";
+  v["zoom11"] = {backdrop("Vault door seal", kWorkroom, until("The vault door's seal is torn", {"obj_hit6"}, "Taped over: the vault door is open")),
                  engine::dropTarget("zm6", {200, 90, 300, 280}, seal)};
   v["zoom15"] = {backdrop("Safe", kWorkroom, "Six dials"), safeLock({110, 90, 480, 250}),
                  sign("safesign", {110, 356, 480, 30}, "Its numbers are scratched into the vault wall")};
@@ -110,8 +111,8 @@ void addViews(engine::LevelSpec& s) {
   v["zoom16"] = {backdrop("Painted bars", kVault),
                  card("colourorder", {90, 80, 520, 320}, "Press in this order", pressOrder(), 30)};
   v["zoom19"] = {backdrop("Button plate", kVault, stillUnfilled(4, 15, "empty hole", "empty holes", "Every hole is filled")),
-                 socketStand("zm15", 4, 15, 7, "Button plate", 17, {pickup(10, {200, 170, 110, 90})})};
-  v["zoom20"] = {backdrop("Wire lock", kVault, "Wire binds the exit"),
+                 socketStand("zm15", 4, 15, 7, {"Button plate", {"hole", "holes"}}, 17, {pickup(10, {200, 170, 110, 90})})};
+  v["zoom20"] = {backdrop("Wire lock", kVault, until("Wire binds the exit", {"obj_hit7"}, "The wire is cut")),
                  target("zm7", "obj_hit7", 15, "Wire lock", {sign("wiresign", {20, 120, 260, 60}, "The wire is cut")},
                         {200, 90, 300, 280})};
   v["zoom26"] = {backdrop("Corner", kVault), lying(6, 11, {200, 120, 300, 220}, "Corner")};

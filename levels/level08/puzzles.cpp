@@ -144,6 +144,7 @@ rt::Placement slideBoard(rt::Rect box, bool skipCopy) {
   stage.kind = engine::FirstStage::Sockets;
   stage.caption = "Two buttons belong here";
   stage.socketFlags = {"obj_hit17", "obj_hit18"};
+  stage.stageCaptions = engine::fillStages("", 2);
   stage.socketCaption = "Button";
   stage.socketBoxes = {{box.w / 2 - 110, box.h / 2 - 40, 80, 80}, {box.w / 2 + 30, box.h / 2 - 40, 80, 80}};
   stage.socketFrames = 3;

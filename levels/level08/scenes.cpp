@@ -30,7 +30,7 @@ Room parlour() {
           .views = {{3, "Shelf note"}, {5, "Cupboard"}, {9, "Lamp lock"}, {1, "Poster"}, {2, "Sketch"}, {4, "Button panel"},
                     {16, "Slip"}},
           .props = {highlight("zomhit1", around(stand)),
-                    socketStand("zm1", 2, 1, 7, "Statue stand", 10,
+                    socketStand("zm1", 2, 1, 7, {"Statue stand", {"place", "places", "Both statues stand"}}, 10,
                                 {sceneButton(2, {10, 150, stand.w - 20, 60}, "To the hall")}, stand)},
           // The highlights of a door, a stand or a pick-up flash only while there is still
           // something to do there.

@@ -71,7 +71,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom8"] = {backdrop("Light panel", kHall, "Four dials"), lightPanel({150, 90, 400, 260})};
   v["zoom13"] = {backdrop("Animal panel", kHall, "Nine buttons"), orderLock({150, 70, 400, 340})};
   v["zoom19"] = {backdrop("Button board", kHall, stillUnfilled(5, 8, "empty hole", "empty holes", "Every hole is filled")),
-                 socketStand("zm8", 5, 8, 2, "Button board", 12, {pickup(2, {195, 160, 110, 90})})};
+                 socketStand("zm8", 5, 8, 2, {"Button board", {"hole", "holes"}}, 12, {pickup(2, {195, 160, 110, 90})})};
 
   // ---- the study
   v["zoom10"] = {backdrop("Drawing", kStudy, "For the cabinet"), codeCard("cabinetcode", "The cabinet", codes::kCabinet)};
@@ -81,8 +81,8 @@ void addViews(engine::LevelSpec& s) {
                       {animals(0, 3), animals(3, 6), animals(6, 9)}, 36)};
   v["zoom14"] = {backdrop("Picture board", kStudy, "Swap any two pieces: 1 to 16, row by row"),
                  pictureBoard({180, 76, 340, 350})};
-  v["zoom15"] = {backdrop("Star board", kStudy, "Five star-shaped holes"),
-                 socketStand("zm3", 5, 3, 2, "Star board", 11, {pickup(19, {195, 160, 110, 90})})};
+  v["zoom15"] = {backdrop("Star board", kStudy, stillUnfilled(5, 3, "empty star-shaped hole", "empty star-shaped holes", "Every star is in place")),
+                 socketStand("zm3", 5, 3, 2, {"Star board", {"hole", "holes"}}, 11, {pickup(19, {195, 160, 110, 90})})};
   v["zoom18"] = {backdrop("Box lock", kStudy, "It answers only whoever carries the floor's note"), boxLock(kLock)};
 
   // ---- the workshop

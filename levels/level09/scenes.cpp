@@ -36,7 +36,7 @@ engine::FlagGateParams passage(std::vector<std::string> trigger, const std::stri
 Room room1() {
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(9);
   walkthrough.width = 170;
-  return {.title = "Room 1", .colour = 0xC9B79C, .subtitle = "The door needs a Key",
+  return {.title = "Room 1", .colour = 0xC9B79C, .subtitle = until("The door needs a Key", {"obj_hit3"}, "The door is open"),
           .views = {{1, "Board sketch"}, {2, "Slide board"}, {3, "Cage"}, {4, "Box"}, {5, "Gauges"}, {7, "Four buttons"},
                     {13, "Tile sketch"}, {26, "Shelf"}},
           // The door: the second Key opens it on room 2.
@@ -47,7 +47,7 @@ Room room1() {
 }
 
 Room room2() {
-  return {.title = "Room 2", .colour = 0xA9C4D9, .subtitle = "The passage opens once the power is on",
+  return {.title = "Room 2", .colour = 0xA9C4D9, .subtitle = until("The passage opens once the power is on", {"open1"}, "The power is on: the passage is open"),
           .views = {{6, "Note on the wall"}, {9, "Track board"}, {10, "Device"}, {11, "Power switch"}, {12, "Token track"},
                     {14, "Tile grid"}, {27, "Corner"}, {31, "Window sill"}},
           .props = {engine::flagGate(kWayOn, passage({"open1"}, "open21", 19, 3, "Passage"))},
@@ -61,7 +61,9 @@ Room room3() {
   gate.socketFlags = {"obj_hit11", "obj_hit12", "obj_hit13", "obj_hit14"};
   for (int k = 0; k < 4; ++k) gate.socketBoxes.push_back({8.0 + k * 38, 40, 32, 32});
   gate.socketCaption = "Bird";
-  return {.title = "Room 3", .colour = 0xD9C89A, .subtitle = "Four Birds on the stand open the passage",
+  gate.stageCaptions = engine::fillStages("", 4, {"Bird place", "Bird places"});
+  return {.title = "Room 3", .colour = 0xD9C89A, .subtitle = until("Four Birds on the stand open the passage", {"obj_hit11", "obj_hit12", "obj_hit13", "obj_hit14"},
+                             "The Birds are on the stand: the passage is open"),
           .views = {{15, "Jigsaw"}, {16, "Number square"}, {17, "Bird stand"}, {20, "Eight places"}, {22, "Note: five dials"},
                     {28, "Rug"}, {32, "Basket"}},
           .props = {engine::flagGate(kWayOn, gate)},
@@ -71,9 +73,9 @@ Room room3() {
 
 Room room4() {
   // The exit: a Diamond in each socket plays the escape, whose last frame ends play.
-  auto exit = sockets(2, 15, 49, kWayOn.w, "Exit", 14, {});
+  auto exit = sockets(2, 15, 49, kWayOn.w, {"Exit", {"Diamond slot", "Diamond slots", "Open exit"}}, 14, {});
   exit.endsPlay = true;
-  return {.title = "Room 4", .colour = 0xB7C9A8, .subtitle = "The exit takes two Diamonds",
+  return {.title = "Room 4", .colour = 0xB7C9A8, .subtitle = stillUnfilled(2, 15, "Diamond still to go in", "Diamonds for the exit", "Both Diamonds are in"),
           .views = {{18, "Dial sketch"}, {19, "Two dials"}, {21, "Box"}, {23, "Five dials"}, {24, "Button box"},
                     {29, "Drawer"}, {30, "Floor"}},
           .props = {highlight("zomhit15", around(kWayOn)), engine::socketTarget("zm15", kWayOn, exit)},

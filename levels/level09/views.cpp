@@ -56,6 +56,7 @@ engine::MultiStepParams twoStageDevice() {
   p.name = "zm4";
   p.stages = {PropStage::drop(6, "obj_hit4", 35, "Tool"), PropStage::drop(4, "obj_hit5", 41, "Battery")};
   p.caption = "Device";
+  p.stageCaptions = {"Device", "Device, opened", "Device with its Battery"};
   return p;
 }
 
@@ -84,7 +85,9 @@ void addViews(engine::LevelSpec& s) {
                 card("pressnote", {150, 80, 400, 300}, "Each button in one go", pressLines(), 30)};
   v["zoom9"] = {backdrop("Track board", kRoom2, "Red and Blue change rings"), trackBoard({40, 92, 520, 300}),
                 sign("tracksign", {570, 120, 130, 90}, "Red to the left ring, Blue to the right", 14)};
-  v["zoom10"] = {backdrop("Device", kRoom2, "It needs a Tool, then a Battery"),
+  v["zoom10"] = {backdrop("Device", kRoom2,
+                          stages("It needs a Tool, then a Battery",
+                                 {{"obj_hit4", "Opened with the Tool: now a Battery"}, {"obj_hit5", "It has its Battery"}})),
                  engine::multiStepProp(kPropBox, twoStageDevice())};
   engine::SceneSwitchParams power;
   power.flag = "open1";
@@ -101,8 +104,8 @@ void addViews(engine::LevelSpec& s) {
   // ---- room 3
   v["zoom15"] = {backdrop("Jigsaw", kRoom3, "Each piece onto its letter"), jigsaw({70, 92, 560, 300})};
   v["zoom16"] = {backdrop("Number square", kRoom3), latinSquare({150, 88, 400, 304})};
-  v["zoom17"] = {backdrop("Bird stand", kRoom3, "Four Birds"),
-                 socketStand("zm11", 4, 11, 2, "Bird stand", 13, {}, {150, 100, 400, 200})};
+  v["zoom17"] = {backdrop("Bird stand", kRoom3, stillUnfilled(4, 11, "place for a Bird", "places for Birds", "Every Bird is in place")),
+                 socketStand("zm11", 4, 11, 2, {"Bird stand", {"place", "places"}}, 13, {}, {150, 100, 400, 200})};
   v["zoom20"] = {backdrop("Eight places", kRoom3, "It works only for the one who carries its Clue"),
                  eightBoard({170, 92, 360, 300})};
   v["zoom22"] = {backdrop("Note: five dials", kRoom3, "For the five dials in room 4"),
@@ -120,7 +123,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom21"] = {backdrop("Box", kRoom4),
                  itemContainer("open4", 5, 16, "Box", {200, 90, 300, 280}, kPickupBox)};
   v["zoom23"] = {backdrop("Five dials", kRoom4), fiveDialLock({110, 90, 480, 260})};
-  v["zoom24"] = {backdrop("Button box", kRoom4, "Five Buttons"),
+  v["zoom24"] = {backdrop("Button box", kRoom4, stillUnfilled(5, 6, "place for a Button", "places for Buttons", "Every Button is in place")),
                  socketStand("zm6", 5, 6, 2, "Button box", 12, {pickup(22, {200, 150, 100, 90})})};
   v["zoom29"] = {backdrop("Drawer", kRoom4), holder(2, 10, "Drawer")};
   v["zoom30"] = lying("Floor", kRoom4, 11);
@@ -131,10 +134,10 @@ void addInnerViews(engine::LevelSpec& s) {
   v["iner1"] = {backdrop("Close-up: a Clue", kCloseUp, "For the gauges in room 1"),
                 card("gaugecode", {100, 100, 500, 220}, "The notch of each gauge", {gaugeLine()}, 34)};
   // The note: a piece dropped anywhere on it takes its own place; once whole it shows the dial.
-  auto note = sockets(3, 17, 2, 420, "Torn note", 8,
+  auto note = sockets(3, 17, 2, 420, {"Torn note", {"piece", "pieces", "The note, whole again"}}, 8,
                       {card("notecode", {60, 110, 300, 110}, "The second dial",
                             {std::to_string(codes::kNoteDials[1])}, 40)});
-  v["iner2"] = {backdrop("Close-up: the torn note", kCloseUp, "Drop the pieces on it"),
+  v["iner2"] = {backdrop("Close-up: the torn note", kCloseUp, stillUnfilled(3, 17, "piece missing: drop it on", "pieces missing: drop them on", "Whole again")),
                 engine::socketTarget(kNote, {140, 90, 420, 260}, note)};
   v["iner3"] = {backdrop("Close-up: a Clue", kCloseUp, "For the eight places in room 3"),
                 gridCard("eightgoal", {170, 80, 360, 310}, "Where the numbers go",

@@ -66,7 +66,7 @@ void addViews(engine::LevelSpec& s) {
                 jumpBack("zm3", "obj_hit3", 8, "Card reader (an Access card)", "main2", {}, kTargetBox,
                          "Card reader: accepted")};
   v["zoom14"] = {backdrop("Button holder", kStore, stillUnfilled(5, 14, "empty place", "empty places", "Every place is filled")),
-                 socketStand("zm14", 5, 14, 8, "Button holder", 13, {pickup(9, {195, 160, 110, 90})})};
+                 socketStand("zm14", 5, 14, 8, {"Button holder", {"place", "places"}}, 13, {pickup(9, {195, 160, 110, 90})})};
   v["zoom19"] = {backdrop("Tree board", kStore, "Slide the numbers along the lines"), treeBoard({130, 88, 440, 336})};
   v["zoom21"] = {backdrop("Cabinet note", kStore, "For the cabinet in the hall"),
                  card("cabinetnote", {130, 90, 440, 220}, "The cabinet",
@@ -76,7 +76,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom9"] = {backdrop("Eight dials", kWorkshop), eightDialLock({60, 90, 580, 260}),
                 sign("eightsign", {60, 360, 580, 30}, "It opens only for the one who carries its Clue")};
   v["zoom11"] = {
-      backdrop("Locked box", kWorkshop, until("A key fits", {"obj_hit4"}, "Open")),
+      backdrop("Box with a lock", kWorkshop, until("A key fits", {"obj_hit4"}, "Open")),
       target("zm4", "obj_hit4", 27, "Locked box (a Key opens it)", {pickup(6, {100, 110, 100, 90})}, kTargetBox)};
   v["zoom12"] = {backdrop("Four dials", kWorkshop), fourDialLock(kLockBox)};
   v["zoom13"] = {backdrop("Swap board", kWorkshop, "Red and Blue change blocks"), swapBoard({150, 88, 400, 340}),

@@ -70,7 +70,7 @@ Room library() {
 
 Room study() {
   return {.title = "The study", .colour = 0xC7B7D6, .subtitle = "Room 4",
-          .views = {{6, "Note on the wall"}, {7, "Note on the desk"}, {10, "Dusty plate"}, {13, "Slide board"},
+          .views = {{6, "Note on the wall"}, {7, "Note on the desk"}, {10, "Plate"}, {13, "Slide board"},
                     {14, "Press note"}, {16, "Small safe"}, {24, "Machine"}},
           // A desk drawer, empty.
           .props = {engine::container({540, 80, 160, 150}, {"open2", 2, {}, {}, "Desk drawer"})},
@@ -81,11 +81,13 @@ Room study() {
 Room workshop() {
   // The socket board: four Objects open the hatch to the attic.
   const rt::Rect board{380, 236, 320, 110};
+  engine::SocketTargetParams hatch = sockets(4, 6, 13, board.w, {"Hatch", {"socket", "sockets", "Open hatch"}}, 15,
+                                             {sceneButton(6, {60, 50, 200, 50}, "To the attic")}, codes::kSocketFrames);
+  hatch.stageCaptions.front() = "Hatch: four Objects";
   return {.title = "The workshop", .colour = 0xB7C9A8, .subtitle = "Room 5",
           .views = {{15, "Press panel"}, {17, "Tool case"}, {23, "Drawer", slot(1, 0)}, {27, "Tile grid", slot(1, 1)}},
           .props = {highlight("zomhit6", around(board)),
-                    socketStand("zm6", 4, 6, 13, "Hatch: four Objects", 15,
-                                {sceneButton(6, {60, 50, 200, 50}, "To the attic")}, board, codes::kSocketFrames)},
+                    engine::socketTarget("zm6", board, hatch)},
           .ways = {{4, "To the study", rt::Rect{380, 150, 150, 46}}, {1, "To the hall", rt::Rect{540, 150, 160, 46}}},
           .reveal = "open40",
           // The board's highlight flashes only while none of its sockets is filled.

@@ -1,5 +1,6 @@
 // Level 11's close views: what each holds and the clue cards that answer its puzzles; the two
 // multi-step props; the close-ups of the carried clues, the Book and the chains.
+#include "engine/art.h"
 #include "engine/container.h"
 #include "engine/socket_target.h"
 #include "levels/kit/kit.h"
@@ -25,7 +26,7 @@ rt::Placement drawer(const std::string& flag, int frames, std::vector<rt::Placem
 
 // A door whose opening sends the player back to the hall, where its passage now stands open.
 rt::Placement door(const std::string& name, const std::string& flag, const std::string& caption) {
-  return jumpBack(name, flag, 21, caption, "main1");
+  return jumpBack(name, flag, 21, caption, "main1", {}, kPropBox, engine::art::inState("Open", caption));
 }
 
 // A code on a note: the dials in order, "dial 1: 7" and so on (a 1 means "leave it").
@@ -45,6 +46,7 @@ engine::MultiStepParams chainBox() {
   engine::MultiStepParams p;
   p.name = "zm2";
   p.caption = "Chain box";
+  p.stageCaptions = {"Chain box", "Chain box, cover open", "Chain box, chain in"};
   p.stages = {PropStage::tap("open4", 13, "Open the cover"), PropStage::drop(14, "obj_hit2", 30, "Cycle chain")};
   p.width = kPropBox.w;
   p.height = kPropBox.h;
@@ -55,6 +57,7 @@ engine::MultiStepParams bicycle() {
   engine::MultiStepParams p;
   p.name = "zm17";
   p.caption = "Bicycle";
+  p.stageCaptions = {"Bicycle", "Bicycle, chain loosened", "Bicycle, chain knocked free"};
   p.stages = {PropStage::drop(4, "obj_hit17", 8, "Tool"), PropStage::drop(5, "obj_hit18", 29, "Hammer")};
   p.width = kPropBox.w;
   p.height = kPropBox.h;
@@ -71,7 +74,8 @@ void addViews(engine::LevelSpec& s) {
   {
     engine::MultiStepParams box = chainBox();
     box.contents = {pickup(3, {120, 120, 100, 90})};
-    v["zoom4"] = {backdrop("Chain box", kHall, "A cover, and a gap for a chain"), engine::multiStepProp(kPropBox, box)};
+    v["zoom4"] = {backdrop("Chain box", kHall,
+                           stages("A cover, and a gap for a chain", {{"open4", "The cover is open: a gap for a chain"}, {"obj_hit2", "The chain is in"}})), engine::multiStepProp(kPropBox, box)};
   }
   v["zoom8"] = {backdrop("Right door", kHall, until("Locked: it takes another Key", {"obj_hit3"}, "Open")), door("zm3", "obj_hit3", "Right door")};
 
@@ -86,7 +90,7 @@ void addViews(engine::LevelSpec& s) {
 
   // ---- the library
   v["zoom9"] = {backdrop("Five dials", kLibrary, "The study's two notes tell the numbers"), clothLock({110, 90, 480, 260})};
-  v["zoom11"] = {backdrop("Shelf lock", kLibrary, "The numbers are on the study's dusty plate"), shelfLock({110, 90, 480, 260})};
+  v["zoom11"] = {backdrop("Shelf lock", kLibrary, "The numbers are on the plate in the study"), shelfLock({110, 90, 480, 260})};
   v["zoom12"] = {backdrop("Board sketch", kLibrary, "For the slide board in the study"),
                  gridCard("boardsketch", {190, 76, 320, 330}, "Gather each letter in its block", codes::boardPicture(), 44)};
   v["zoom25"] = {backdrop("Button board", kLibrary, emptySockets(3, 11)),
@@ -99,7 +103,7 @@ void addViews(engine::LevelSpec& s) {
                 card("note6", {150, 100, 400, 200}, "Five dials, first part", {spaced({cloth[0], cloth[1], cloth[2]}) + "  .  ."}, 40)};
   v["zoom7"] = {backdrop("Note on the desk", kStudy),
                 card("note7", {150, 100, 400, 200}, "Five dials, last part", {".  .  .  " + spaced({cloth[3], cloth[4]})}, 40)};
-  v["zoom10"] = {backdrop("Dusty plate", kStudy, "Too dusty to read: a Cloth would wipe it"),
+  v["zoom10"] = {backdrop("Plate", kStudy, until("Too dusty to read: a Cloth would wipe it", {"obj_hit4"}, "Wiped clean")),
                  target("zm4", "obj_hit4", 19, "Dusty plate",
                         {card("platecode", {20, 40, 300, 200}, "For the shelf lock", {spaced(codes::kShelfLock)}, 38)})};
   v["zoom13"] = {backdrop("Slide board", kStudy, "Move a piece into a free place next to it"), slideBoard({176, 72, 348, 348})};
@@ -132,10 +136,13 @@ void addInnerViews(engine::LevelSpec& s) {
   {
     engine::MultiStepParams bike = bicycle();
     bike.contents = {pickup(13, {120, 120, 100, 90})};
-    v["iner4"] = {backdrop("Close-up: a Cycle chain", kCloseUp, "A chain on a toy bicycle: loosen it, then knock it free"),
+    v["iner4"] = {backdrop("Close-up: a Cycle chain", kCloseUp,
+                           stages("A chain on a toy bicycle: loosen it, then knock it free",
+                                  {{"obj_hit17", "The chain is loose: now knock it free"}, {"obj_hit18", "The chain is knocked free"}})),
                   engine::multiStepProp(kPropBox, bike)};
   }
-  v["iner5"] = {backdrop("Close-up: a Cycle chain", kCloseUp, "A steel link is stuck inside: a Magnet would pull it"),
+  v["iner5"] = {backdrop("Close-up: a Cycle chain", kCloseUp,
+                         until("A steel link is stuck inside: a Magnet would pull it", {"obj_hit19"}, "The Magnet pulled the link out")),
                 target("zm19", "obj_hit19", 2, "Stuck link", {pickup(14, {120, 110, 100, 90})})};
 }
 

@@ -81,9 +81,9 @@ Room room1() {
 }
 
 Room room2() {
-  // The chain winds up as the box rises; "(up)" keeps its caption on one line of its narrow column.
+  // The chain winds up as the box rises; a short caption keeps to one line of its narrow column.
   engine::FlagGateParams chain = follower("Chain", 30, kChain);
-  chain.openCaption = "Chain (up)";
+  chain.openCaption = "Wound chain";
   chain.cues = {engine::FrameCue::playSibling(3, "box", 2)};  // the chain's first pull starts the box too
   // The box rises with the chain; open at the top (frame 30), it shows the way to the ring grid
   // until the grid's chess coin has been taken, and then rests emptied on frame 31.
@@ -93,7 +93,7 @@ Room room2() {
   box.contents = {engine::captionButton("zoom7", {10, kBox.h / 2 - 22, kBox.w - 20, 44}, "Inside the box")};
   box.hotspot = "zoom7";
   box.hotspotFlag = "obj_taken10";
-  box.openCaption = "Box (up)";
+  box.openCaption = "Raised box";
   engine::FlagGateParams door;
   door.form = engine::FlagGateParams::Jump;
   door.trigger = {"puzzlesolved11"};
@@ -131,6 +131,8 @@ engine::MultiStepParams winch() {
   engine::MultiStepParams p;
   p.name = "zm2";
   p.caption = "Winch";
+  p.stageCaptions = {"Winch", "Winch with its wheel", "Winch: one turn", "Winch: two turns", "Winch: three turns",
+                     "Winch: four turns", "Winch: five turns", "Winch, wound up"};
   p.stages = {PropStage::dropJump(7, "obj_hit2", 2, "Wheel")};
   const int stops[] = {6, 10, 14, 18, 22, 27};
   for (int k = 0; k < 6; ++k) p.stages.push_back(PropStage::tap("open" + std::to_string(6 + k), stops[k], "Turn"));

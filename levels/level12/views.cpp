@@ -36,11 +36,11 @@ void addViews(engine::LevelSpec& s) {
   v["zoom1"] = {backdrop("Desk drawers", kStudy, "Two drawers"),
                 drawer("open4", {120, 110, 220, 240}, {pickup(1, {60, 90, 100, 80})}, "Top drawer"),
                 drawer("open1", {380, 110, 220, 240}, {}, "Lower drawer", 6)};
-  v["zoom2"] = {backdrop("Plaster wall", kStudy, "Something is written under the plaster"),
+  v["zoom2"] = {backdrop("Plaster wall", kStudy, until("Something is written under the plaster", {"obj_hit3"}, "The plaster is off")),
                 target("zm3", "obj_hit3", 22, "Plaster",
                        {codeCard("wallcode", "The cover's five dials", codes::kWallDials, {20, 40, 300, 200})})};
   v["zoom3"] = {backdrop("Under the cover", kStudy, "Five dials"), wallDials(kPuzzle)};
-  v["zoom6"] = {backdrop("Locked box", kStudy, until("It needs a Tool", {"obj_hit4"}, "Open")),
+  v["zoom6"] = {backdrop("Box with a lock", kStudy, until("It needs a Tool", {"obj_hit4"}, "Open")),
                 target("zm4", "obj_hit4", 18, "Locked box", {pickup(9, {120, 110, 100, 90})})};
   v["zoom9"] = {backdrop("Five dials", kStudy), fiveDials(kPuzzle)};
   v["zoom11"] = {backdrop("Switch panel", kStudy, "Nine switches; it works once the vault's cover is open"),
@@ -57,9 +57,9 @@ void addViews(engine::LevelSpec& s) {
   v["zoom7"] = {backdrop("Inside the box", kWorkshop, "A board of rings"), ringGrid({130, 60, 440, 370})};
   v["zoom12"] = {backdrop("Five dials", kWorkshop), clueDials(kPuzzle)};
   v["zoom14"] = {backdrop("Wheel stand", kWorkshop, stillUnfilled(4, 15, "empty axle", "empty axles", "Every axle is filled")),
-                 socketStand("zm15", 4, 15, 8, "Wheel stand", 11, {pickup(13, {190, 160, 120, 90})})};
+                 socketStand("zm15", 4, 15, 8, {"Wheel stand", {"axle", "axles"}}, 11, {pickup(13, {190, 160, 120, 90})})};
   v["zoom15"] = {backdrop("Coin stand", kWorkshop, stillUnfilled(5, 6, "empty coin slot", "empty coin slots", "Every coin slot is filled")),
-                 socketStand("zm6", 5, 6, 7, "Coin stand", 9, {pickup(14, {190, 160, 120, 90})})};
+                 socketStand("zm6", 5, 6, 7, {"Coin stand", {"coin slot", "coin slots"}}, 9, {pickup(14, {190, 160, 120, 90})})};
   v["zoom16"] = {backdrop("Card", kWorkshop), codeCard("chestcard", "For the chest in room 3", codes::kChestDials)};
   v["zoom23"] = {backdrop("Tool box", kWorkshop, until("It needs a Tool", {"obj_hit19"}, "Open")),
                  target("zm19", "obj_hit19", 15, "Tool box", {pickup(5, {120, 110, 100, 90})})};
@@ -78,7 +78,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom21"] = {backdrop("Four dials", kVault, "It opens only for the joined clue"), fourDials(kPuzzle)};
   {
     // The exit's last frame ends play and the level-complete panel shows.
-    engine::SocketTargetParams exit = sockets(4, 11, 45, 500, "Exit door", 10, {});
+    engine::SocketTargetParams exit = sockets(4, 11, 45, 500, {"Exit door", {"Diamond slot", "Diamond slots", "Open exit door"}}, 10, {});
     exit.endsPlay = true;
     v["zoom22"] = {backdrop("Exit door", kVault, stillUnfilled(4, 11, "empty Diamond slot", "empty Diamond slots", "Every Diamond slot is filled")),
                    engine::socketTarget("zm11", {100, 90, 500, 290}, exit)};

@@ -66,7 +66,7 @@ rt::Placement displayCopy(const std::string& name, const std::string& solved, in
                           const std::string& caption, rt::Rect box) {
   std::vector<rt::Placement> reward;
   if (object > 0) reward = {pickup(object, {box.w / 2 - 45, 22, 90, box.h - 26})};
-  return openingWay(name, solved, last, std::move(reward), box, caption, caption + " (solved)");
+  return openingWay(name, solved, last, std::move(reward), box, caption, caption + ", solved");
 }
 
 // The swap board's picture: closed, it shows the board's cells `a1`..`a9` (in `mc`) as the board
@@ -193,7 +193,7 @@ Room room6() {
 
 Room room7() {
   return {.title = "The cellar", .colour = 0xBFCFC0, .subtitle = "Room 7",
-          .views = {{19, "Stain"}, {24, "Slide board"}, {28, "Sixteen dials"}, {32, "Cupboard dials"}, {35, "Three dials"},
+          .views = {{19, "Wall board"}, {24, "Slide board"}, {28, "Sixteen dials"}, {32, "Cupboard dials"}, {35, "Three dials"},
                     {36, "Handcuff stand"}},
           .props = {loose(34, {20, 240, 120, 50}), loose(39, {160, 240, 120, 50}),
                     displayCopy("copy15", "puzzlesolved15", 2, 33, "Board picture", {300, 232, 200, 124})},
@@ -207,6 +207,7 @@ Room room8() {
   door.target.flag = "obj_hit2";
   door.target.frames = 59;
   door.target.caption = "Barred door";
+  door.target.doneCaption = "Door, unbarred";
   door.rattleEnd = 31;
   engine::ExitParams exit;
   exit.trigger = "obj_hit24";

@@ -31,7 +31,7 @@ rt::Placement drawer(const std::string& flag, int frames, int object, const std:
   return itemContainer(flag, frames, object, caption, {200, 110, 300, 240}, {100, 90, 100, 80});
 }
 
-rt::Placement stand(const std::string& name, int k, int first, int item, int reward, const std::string& caption) {
+rt::Placement stand(const std::string& name, int k, int first, int item, int reward, const Stand& caption) {
   return socketStand(name, k, first, 2, caption, item, {pickup(reward, {190, 160, 120, 90})});
 }
 
@@ -67,6 +67,7 @@ engine::MultiStepParams stainedBoard() {
   engine::MultiStepParams p;
   p.name = "zm5";
   p.caption = "Stained board";
+  p.stageCaptions = {"Stained board", "Board, stain eaten away", "Board, wiped clean"};
   p.stages = {engine::PropStage::drop(25, "obj_hit5", 13, "Acid"), engine::PropStage::drop(15, "obj_hit21", 30, "Cloth")};
   // Wiped clean, the board shows the order of room 5's four buttons.
   p.contents = {card("orderclue", {10, 30, 380, 160}, "Press the four buttons", {spaced(codes::kPressOrder, " ")}, 26)};
@@ -87,7 +88,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom4"] = {backdrop("Maze", kHall), heldArrowMaze({100, 40, 0, 0})};
   v["zoom5"] = {backdrop("Left keypad", kHall, "Five digits open the left door"), leftKeypad({200, 64, 300, 366})};
   v["zoom6"] = {backdrop("Right keypad", kHall, "Five digits open the right door"), rightKeypad({200, 64, 300, 366})};
-  v["zoom11"] = {backdrop("Locked box", kHall, until("It wants a heavy blow", {"obj_hit4"}, "Broken open")),
+  v["zoom11"] = {backdrop("Box with a lock", kHall, until("It wants a heavy blow", {"obj_hit4"}, "Broken open")),
                  target("zm4", "obj_hit4", 22, "Locked box", {pickup(9, {120, 110, 100, 90})})};
 
   // ---- room 3
@@ -96,9 +97,9 @@ void addViews(engine::LevelSpec& s) {
                  codeCard("fivecard", "Five dials", codes::kFiveDials)};
   v["zoom27"] = {backdrop("Grid", kStudy), countGrid({100, 40, 0, 0})};
   {
-    engine::SocketTargetParams cups = sockets(5, 18, 2, 500, "Cup holder", 29, {pickup(11, {190, 160, 120, 90})});
+    engine::SocketTargetParams cups = sockets(5, 18, 2, 500, {"Cup holder", {"place", "places"}}, 29, {pickup(11, {190, 160, 120, 90})});
     for (int f : cupFlags()) cups.flags.push_back("obj_hit" + std::to_string(f));
-    v["zoom33"] = {backdrop("Cup holder", kStudy, "Five cups"), engine::socketTarget("zm18", {100, 90, 500, 290}, cups)};
+    v["zoom33"] = {backdrop("Cup holder", kStudy, stillUnfilled(cups.flags, "cup still to go", "cups to go", "Every cup is in place")), engine::socketTarget("zm18", {100, 90, 500, 290}, cups)};
   }
 
   // ---- room 4
@@ -116,7 +117,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom8"] = {backdrop("Lamps", kGallery), lampTriplePanel({100, 40, 0, 0})};
   v["zoom14"] = {backdrop("Five dials", kGallery), fiveDials(kPuzzle)};
   v["zoom20"] = {backdrop("Four buttons", kGallery, "Press them in the right order"), pressOrder(kPuzzle)};
-  v["zoom21"] = {backdrop("Object stand", kGallery, "Five Objects"), stand("zm13", 5, 13, 27, 16, "Object stand")};
+  v["zoom21"] = {backdrop("Object stand", kGallery, stillUnfilled(5, 13, "Object still to go", "Objects to go", "Every Object is in place")), stand("zm13", 5, 13, 27, 16, {"Object stand", {"place", "places"}})};
   v["zoom30"] = {backdrop("Note", kGallery, "For the four dials in this room"),
                  codeCard("fourcard", "Four dials", codes::kFourDials)};
   v["zoom31"] = {backdrop("Four dials", kGallery), fourDials(kPuzzle)};
@@ -132,15 +133,17 @@ void addViews(engine::LevelSpec& s) {
   v["zoom29"] = {backdrop("Shelf", kLibrary), holder(1, 37, "Shelf")};
 
   // ---- room 7
-  v["zoom19"] = {backdrop("Stain", kCellar, "Something is written under it"), engine::multiStepProp({150, 110, 400, 200}, stainedBoard())};
+  v["zoom19"] = {backdrop("Wall board", kCellar,
+                          stages("Something is written under it",
+                                 {{"obj_hit5", "The Acid ate the stain: wipe it"}, {"obj_hit21", "Wiped: the writing shows"}})), engine::multiStepProp({150, 110, 400, 200}, stainedBoard())};
   v["zoom24"] = {backdrop("Slide board", kCellar, "Tap a piece beside the hole"), slideBoard(kBoard)};
   v["zoom28"] = {backdrop("Sixteen dials", kCellar, "The laid-together Clues open them"), sixteenDials({60, 90, 580, 280})};
   v["zoom32"] = {backdrop("Cupboard dials", kCellar), cupboardDials(kPuzzle)};
   v["zoom35"] = {backdrop("Three dials", kCellar), bulletDials(kPuzzle)};
-  v["zoom36"] = {backdrop("Handcuff stand", kCellar, "Four Handcuffs"), stand("zm6", 4, 6, 28, 20, "Handcuff stand")};
+  v["zoom36"] = {backdrop("Handcuff stand", kCellar, stillUnfilled(4, 6, "Handcuff still to go", "Handcuffs to go", "Every Handcuff is in place")), stand("zm6", 4, 6, 28, 20, {"Handcuff stand", {"place", "places"}})};
 
   // ---- room 8
-  v["zoom38"] = {backdrop("Long box", kWayOut, "A long stick would lever it open"),
+  v["zoom38"] = {backdrop("Long box", kWayOut, until("A long stick would lever it open", {"obj_hit23"}, "Levered open")),
                  target("zm23", "obj_hit23", 34, "Long box", {pickup(22, {120, 110, 100, 90})})};
   {
     // The Handle turns the lock; on frame 13 the game goes back to room 8, where the exit plays.
@@ -150,7 +153,8 @@ void addViews(engine::LevelSpec& s) {
     lock.caption = "Exit lock";
     lock.jumpFrame = 13;
     lock.jumpLabel = "main8";
-    v["zoom39"] = {backdrop("Exit lock", kWayOut, "It wants a Handle"), engine::dropTarget("zm24", kTarget, lock)};
+    lock.doneCaption = "Exit lock, turned";
+    v["zoom39"] = {backdrop("Exit lock", kWayOut, until("It wants a Handle", {"obj_hit24"}, "The Handle has turned it")), engine::dropTarget("zm24", kTarget, lock)};
   }
 }
 
@@ -158,14 +162,14 @@ void addInnerViews(engine::LevelSpec& s) {
   auto& v = s.places;
   {
     // The fourth clue piece: the other three fit into it; joined, they show the six dials' code.
-    engine::SocketTargetParams join = sockets(3, 10, 2, 400, "Clue piece", 2, {codeCard("piececode", "Six dials", codes::kPieceDials, {10, 110, 380, 120})});
+    engine::SocketTargetParams join = sockets(3, 10, 2, 400, {"Clue piece", {"place", "places", "The clue, whole"}}, 2, {codeCard("piececode", "Six dials", codes::kPieceDials, {10, 110, 380, 120})});
     v["iner1"] = {backdrop("Close-up: a clue piece", kCloseUp,
                            stillUnfilled(3, 10, "piece is missing", "pieces are missing", "The clue is whole")),
                   engine::socketTarget("zm10", {150, 100, 400, 240}, join)};
   }
-  v["iner2"] = {backdrop("Close-up: an Object", kCloseUp, "Another Object fits in it"),
+  v["iner2"] = {backdrop("Close-up: an Object", kCloseUp, until("Another Object fits in it", {"obj_hit25"}, "The other Object is in it")),
                 codeCard("twelvecode", "The cabinet's twelve dials", codes::kTwelveDials, {40, 90, 620, 110}, " "),
-                target("zm25", "obj_hit25", 3, "Object", {pickup(24, {120, 110, 100, 90})})};
+                target("zm25", "obj_hit25", 3, "Object", {pickup(24, {100, 50, 100, 90})})};
   v["iner2"].back().box = {200, 210, 300, 170};
   v["iner3"] = {backdrop("Close-up: the maze's Clue", kCloseUp),
                 card("hallcodes", {110, 100, 480, 230}, "The hall's keypads",
@@ -188,7 +192,7 @@ void addInnerViews(engine::LevelSpec& s) {
                 codeCard("cupboardcode", "Cupboard dials in room 7", codes::kCupboardDials)};
   v["iner9"] = {backdrop("Close-up: a Clue", kCloseUp),
                 codeCard("gatecode", "The iron gate's keypad", codes::kGateCode, {150, 110, 400, 200}, "")};
-  v["iner10"] = {backdrop("Close-up: the Pistol", kCloseUp, "It is not loaded"),
+  v["iner10"] = {backdrop("Close-up: the Pistol", kCloseUp, until("It is not loaded", {"obj_hit26"}, "Loaded")),
                  target("zm26", "obj_hit26", 13, "Pistol", {pickup(26, {120, 110, 100, 90})})};
   v["iner11"] = {backdrop("Close-up: the Handcuff clue", kCloseUp),
                  codeCard("handcuffcode", "Two dials in room 1", codes::kHandcuffDials)};

@@ -1,5 +1,6 @@
 #include "levels/level14/puzzles.h"
 
+#include "engine/stage_caption.h"
 #include "levels/level14/codes.h"
 
 namespace levels::level14 {
@@ -11,6 +12,7 @@ ConveyorBeltParams conveyorBelt(bool skipCopy) {
   z.page = 2;
   z.firstStage.kind = engine::FirstStage::Sockets;
   z.firstStage.socketFlags = {"obj_hit22", "obj_hit23"};
+  z.firstStage.stageCaptions = engine::fillStages("", 2);
   z.firstStage.socketCaption = "Object";
   z.solved.last = 3;
   z.rewards = {{23, "Pistol"}};
@@ -44,6 +46,7 @@ engine::PegSolitaireParams pegSolitaire() {
   z.page = 2;
   z.firstStage.kind = engine::FirstStage::Sockets;
   z.firstStage.socketFlags = {"obj_hit18", "obj_hit19"};
+  z.firstStage.stageCaptions = engine::fillStages("", 2);
   z.firstStage.socketCaption = "Button";
   z.solved.last = 3;
   z.rewards = {{30, "Stone"}};

@@ -53,7 +53,7 @@ Room darkRoom() {
   auto walkthrough = engine::WalkthroughButtonParams::forLevel(14);
   walkthrough.width = 170;
   return {.title = "The first room", .colour = 0xB9A98C, .subtitle = "Room 1",
-          .views = {{2, "Box"}, {3, "Conveyor belt"}, {4, "Fixture"}, {5, "Cloth holder"}, {6, "Smudged plate"},
+          .views = {{2, "Box"}, {3, "Conveyor belt"}, {4, "Fixture"}, {5, "Cloth holder"}, {6, "Plate"},
                     {7, "Five dials"}, {8, "Two sockets"}},
           .props = {loose(17, {200, 300, 110, 56}), loose(18, {340, 300, 110, 56})},
           .ways = {{2, "To the hall", kWayBack}},
@@ -69,6 +69,7 @@ Room hall() {
   lock.flag = "obj_hit1";
   lock.frames = 27;
   lock.caption = "Keyhole";
+  lock.doneCaption = "Key turned in the lock";
   // 1000 ms after the drop the lock is gone (the Key's drop rule); later visits hide it by its flag.
   const rt::Rect keyhole{540, 80, 160, 180};
   // Until the Key has opened its lock only the lock flashes; then the hall's views and the Button.

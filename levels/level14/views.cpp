@@ -50,7 +50,7 @@ rt::Placement cover(int n, int frames) {
 // A socket target; a filled socket shows its frame 2, where the drop puts it, and shows it again on
 // every later visit (the stone sockets play a longer turn of their own).
 rt::Placement sockets(const std::string& name, int k, int first, int frames, int item, std::vector<rt::Placement> contents,
-                      const std::string& caption, int socketFrames = 2) {
+                      const Stand& caption, int socketFrames = 2) {
   return engine::socketTarget(name, kSocketStandBox,
                               kit::sockets(k, first, frames, kSocketStandBox.w, caption, item, std::move(contents), socketFrames));
 }
@@ -96,6 +96,7 @@ engine::MultiStepParams fixture() {
   engine::MultiStepParams p;
   p.name = "zm4";
   p.caption = "Fixture";
+  p.stageCaptions = {"Fixture", "Open fixture", "Fixture with the Cloth"};
   p.stages = {PropStage::tap("open8", 6, "Open it"), PropStage::drop(3, "obj_hit4", 21, "Cloth")};
   p.width = kPropBox.w;
   p.height = kPropBox.h;
@@ -106,6 +107,7 @@ engine::MultiStepParams ledge() {
   engine::MultiStepParams p;
   p.name = "zm3";
   p.caption = "Ledge";
+  p.stageCaptions = {"Ledge", "Ledge, prised loose"};
   p.stages = {PropStage::drop(12, "obj_hit3", 12, "Crowbar"), PropStage::drop(13, "obj_hit26", 14, "Rope")};
   p.contents = {sceneButton(6, {10, 80, 140, 50}, "To the last room")};
   p.width = 160;
@@ -117,6 +119,7 @@ engine::MultiStepParams exitDoor() {
   engine::MultiStepParams p;
   p.name = "zm24";
   p.caption = "Exit door";
+  p.stageCaptions = {"Exit door", "Wood under the exit door"};
   p.stages = {PropStage::drop(22, "obj_hit24", 28, "Wood"), PropStage::drop(15, "obj_hit25", 65, "Rope")};
   p.width = kPropBox.w;
   p.height = kPropBox.h;
@@ -161,7 +164,8 @@ void addViews(engine::LevelSpec& s) {
                   p.height = 300;
                   return p;
                 }())};
-  v["zoom4"] = {backdrop("Fixture", kRoom1, "Something fits inside once it is open"),
+  v["zoom4"] = {backdrop("Fixture", kRoom1,
+                          stages("Something fits inside once it is open", {{"open8", "Open: something fits inside"}, {"obj_hit4", "The Cloth is inside"}})),
                 engine::multiStepProp(kPropBox, fixtureWithContents())};
   v["zoom5"] = {backdrop("Cloth holder", kRoom1), holder(1, 3, "Cloth holder")};
   {
@@ -170,7 +174,7 @@ void addViews(engine::LevelSpec& s) {
     plate.frames = 20;
     plate.caption = "Smudged plate";
     plate.contents = {codeCard("platecode", "For the five dials here", codes::kZoom7Dials, {10, 40, 320, 200})};
-    v["zoom6"] = {backdrop("Smudged plate", kRoom1, "Too dirty to read"), engine::dropTarget("zm5", kPropBox, plate)};
+    v["zoom6"] = {backdrop("Plate", kRoom1, until("Too dirty to read", {"obj_hit5"}, "Wiped clean")), engine::dropTarget("zm5", kPropBox, plate)};
   }
   v["zoom7"] = {backdrop("Five dials", kRoom1, "They turn only once the plate is clean"),
                 dialLock(puzzle("puzzlesolved2", {"obj_hit5"}, {}, {reward(24)}, 2), codes::kZoom7Dials)};
@@ -188,7 +192,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom11"] = {backdrop("Six dials", kHall),
                  dialLock(puzzle("puzzlesolved4", {"obj_taken7"}, {7}, {reward(5)}, 2), codes::kZoom11Dials)};
   v["zoom12"] = {backdrop("Keypad", kHall), digitKeypad({200, 76, 300, 350})};
-  v["zoom15"] = {backdrop("Other five dials", kHall, "Locked until the counters are set"),
+  v["zoom15"] = {backdrop("Other five dials", kHall, until("Locked until the counters are set", {"puzzlesolved8"}, "The counters are set")),
                  [] {
                    // The win sends the game clip to the hall, whose open passage lifts the lock.
                    PuzzleParams p = puzzle("puzzlesolved9", {"puzzlesolved8"}, {}, {}, 2);
@@ -232,7 +236,7 @@ void addViews(engine::LevelSpec& s) {
   v["zoom24"] = {backdrop("Chest", kLast), engine::container(kPropBox, {"open11", 13, {}, {pickup(14, {120, 110, 100, 90})}, "Chest"})};
   v["zoom26"] = {backdrop("Stone sockets", kLast),
                  sockets("zm20", 2, 20, 8, 20, {pickup(15, {190, 160, 120, 90})}, "Stone sockets", 3)};
-  v["zoom27"] = {backdrop("Exit door", kLast, "Wood first, then a Rope"), engine::multiStepProp(kPropBox, exitWithContents())};
+  v["zoom27"] = {backdrop("Exit door", kLast, stages("Wood first, then a Rope", {{"obj_hit24", "The Wood is in: now a Rope"}, {"obj_hit25", "Open"}})), engine::multiStepProp(kPropBox, exitWithContents())};
 }
 
 void addInnerViews(engine::LevelSpec& s) {
@@ -250,7 +254,7 @@ void addInnerViews(engine::LevelSpec& s) {
     join.frames = 2;
     join.caption = "Half a Clue";
     join.contents = {codeCard("note8", "For the four dials in the store room", codes::kZoom16Dials, {10, 10, 380, 200})};
-    v["iner4"] = {backdrop("Close-up: a torn Clue", kCloseUp, "The other half fits here"),
+    v["iner4"] = {backdrop("Close-up: a torn Clue", kCloseUp, until("The other half fits here", {"obj_hit27"}, "Joined whole")),
                   engine::dropTarget("zm27", {150, 100, 400, 220}, join)};
   }
   v["iner5"] = {backdrop("Close-up: a Clue", kCloseUp), codeCard("note10", "For the four dials in the library", codes::kZoom21Dials)};

@@ -191,6 +191,7 @@ rt::Placement layers(rt::Rect box) {
   engine::MultiStepParams p;
   p.name = "layerview";
   p.caption = "Layers";
+  p.stageCaptions = {"Three layers", "Two layers left", "One layer left", "Layers lifted"};
   p.firstRest = 2;
   p.stages = {engine::PropStage::tap("open22", 3, "Lift the first"), engine::PropStage::tap("open23", 4, "Lift the second"),
               engine::PropStage::tap("open21", 8, "Lift the last: the Blade")};
@@ -218,11 +219,14 @@ void addViews(engine::LevelSpec& s) {
                 socketStand("zm17", 2, 17, 2, "Handcuff sockets", 26, {pickup(24, {190, 160, 120, 90})})};
   v["zoom5"] = {backdrop("Tile grid", kCell, "Thirty-six tiles; the Clue of this room marks the right ones"),
                 tapGrid({170, 88, 360, 340})};
-  v["zoom6"] = {backdrop("Cracked wall", kCell, "Three layers beside it; something sharp could cut through"), [] {
+  v["zoom6"] = {backdrop("Cracked wall", kCell,
+                          stages("Three layers beside it; something sharp could cut through",
+                                 {{"open21", "The layers are lifted; something sharp could cut through"}, {"obj_hit3", "Cut open"}})), [] {
                   engine::DropTargetParams wall;
                   wall.flag = "obj_hit3";
                   wall.frames = 92;
                   wall.caption = "Cracked wall";
+                  wall.doneCaption = "Wall, cut open";
                   // The opening sends the game clip back to the cell just before its end.
                   wall.jumpFrame = 91;
                   wall.jumpLabel = "main1";
@@ -238,7 +242,7 @@ void addViews(engine::LevelSpec& s) {
                 dialLock(puzzle("puzzlesolved4", {}, {}, {reward(26)}, 2), codes::kZoom8Dials, {20, 90, 500, 260}),
                 // A cover over the dials' frame: a tap lifts it for this visit; it stands open once they are solved.
                 puzzleCover("cover9", {540, 300, 150, 80}, {"puzzlesolved4", 12, 13, {}, "Cover"})};
-  v["zoom9"] = {backdrop("Rope", kCorridor, "A rope holds something up"),
+  v["zoom9"] = {backdrop("Rope", kCorridor, until("A rope holds something up", {"obj_hit4"}, "Cut: what it held has dropped")),
                 target("zm4", "obj_hit4", 16, "Rope", {pickup(7, {110, 150, 120, 70})})};
   v["zoom16"] = {backdrop("Chalk marks", kCorridor),
                  card("chalk", {130, 100, 440, 200}, "For the sixteen buttons",
@@ -253,7 +257,7 @@ void addViews(engine::LevelSpec& s) {
                 cover(3)};
   v["zoom10"] = {backdrop("Pinned note", kWorkshop),
                  codeCard("note10", "For the five dials in the vault", codes::kZoom26Dials)};
-  v["zoom11"] = {backdrop("Brick wall", kWorkshop, "Loose bricks: a hammer would break through"),
+  v["zoom11"] = {backdrop("Brick wall", kWorkshop, until("Loose bricks: a hammer would break through", {"obj_hit26"}, "Broken through")),
                  target("zm26", "obj_hit26", 25, "Brick wall", {sceneButton(5, {60, 150, 220, 50}, "To the pump room")})};
   v["zoom21"] = {backdrop("Gauge", kWorkshop, "The note for it hangs in the yard"), gauge(kLock)};
 
@@ -293,14 +297,15 @@ void addViews(engine::LevelSpec& s) {
   v["zoom32"] = {backdrop("Painted sign", kYard), codeCard("note32", "For the two dials in the vault", codes::kZoom34Dials)};
 
   // ---- the vault
-  v["zoom18"] = {backdrop("Rope", kVault, "Another rope to cut"),
+  v["zoom18"] = {backdrop("Rope", kVault, until("Another rope to cut", {"obj_hit5"}, "Cut: what it held has dropped")),
                  target("zm5", "obj_hit5", 14, "Rope", {pickup(23, {110, 150, 120, 70})})};
-  v["zoom19"] = {backdrop("Four sockets", kVault, "Four Objects open the box"),
+  v["zoom19"] = {backdrop("Four sockets", kVault,
+                          until("Four Objects open the box", {"obj_hit22", "obj_hit23", "obj_hit24", "obj_hit25"}, "The Objects opened the box")),
                  socketStand("zm22", 4, 22, 8, "Object box", 20,
                              {pickup(15, {60, 160, 150, 80}), pickup(16, {290, 160, 150, 80})})};
   v["zoom26"] = {backdrop("Five dials", kVault, "The numbers are pinned up in the workshop"),
                  dialLock(puzzle("puzzlesolved11", {}, {}, {reward(31)}, 2), codes::kZoom26Dials, kLock)};
-  v["zoom27"] = {backdrop("Bolt", kVault, "A tool would turn it"),
+  v["zoom27"] = {backdrop("Bolt", kVault, until("A tool would turn it", {"obj_hit29"}, "Turned")),
                  target("zm29", "obj_hit29", 71, "Bolt", {pickup(32, {110, 150, 120, 70})})};
   v["zoom34"] = {backdrop("Two dials", kVault, "The numbers are painted on a sign in the yard"),
                  dialLock(puzzle("puzzlesolved14", {"Clue12_saw"}, {}, {reward(37)}, 2), codes::kZoom34Dials, kLock)};
@@ -311,7 +316,7 @@ void addViews(engine::LevelSpec& s) {
                           }}), keypad({200, 88, 300, 340})};
 
   // ---- the last room
-  v["zoom36"] = {backdrop("Bolt", kLast, "A tool would turn it"),
+  v["zoom36"] = {backdrop("Bolt", kLast, until("A tool would turn it", {"obj_hit30"}, "Turned")),
                  target("zm30", "obj_hit30", 25, "Bolt", {pickup(38, {110, 150, 120, 70})})};
   v["zoom37"] = {backdrop("Chest", kLast),
                  renamed(engine::container(kProp, {"open12", 13, {}, {pickup(39, {115, 110, 110, 70})}, "Chest"}), "container12")};
@@ -326,14 +331,14 @@ void addInnerViews(engine::LevelSpec& s) {
                 renamed(engine::container(kProp, {"open1", 6, {}, {pickup(19, {115, 110, 110, 70})}, "Pot lid"}), "potlid1")};
   v["iner2"] = {backdrop("Close-up: the small Pot", kCloseUp),
                 renamed(engine::container(kProp, {"open2", 13, {}, {pickup(28, {115, 110, 110, 70})}, "Pot lid"}), "potlid2")};
-  v["iner3"] = {backdrop("Close-up: the Handcuff", kCloseUp, "A cutter would split it in two"),
+  v["iner3"] = {backdrop("Close-up: the Handcuff", kCloseUp, until("A cutter would split it in two", {"obj_hit31"}, "Split in two")),
                 target("zm31", "obj_hit31", 18, "Handcuff",
                        {pickup(35, {40, 150, 120, 70}), pickup(36, {180, 150, 120, 70})})};
   v["iner4"] = {backdrop("Close-up: the Map", kCloseUp),
                 card("map", {110, 90, 480, 300}, "Eight rooms",
                      {"Cell - corridor - workshop", "workshop - study - yard", "workshop - pump room", "yard - vault - last room"}, 24)};
   v["iner5"] = {backdrop("Close-up: a Clue", kCloseUp), codeCard("note11", "For the five dials in the study", codes::kZoom14Dials)};
-  v["iner6"] = {backdrop("Close-up: a torn Clue", kCloseUp, "The other half fits here"),
+  v["iner6"] = {backdrop("Close-up: a torn Clue", kCloseUp, until("The other half fits here", {"obj_hit32"}, "Joined whole")),
                 target("zm32", "obj_hit32", 2, "Half a Clue",
                        {card("note8", {10, 30, 320, 220}, "For the two buttons", runs(codes::kTwoButtons), 26)},
                        {180, 90, 340, 290})};

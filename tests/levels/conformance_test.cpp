@@ -2,7 +2,8 @@
 // items, routed buttons, view records, hint pages, drop targets) to its walkthrough (reaching
 // "end" with every opened scene reachable after every step, leave-and-continue after every step,
 // left at its complete panel and continued it ends again, "play" over a save, routed clips that
-// can be tapped) and its paid help in a fake shell (skips and hints paid once).
+// can be tapped), what its socket boards and staged props say at each stage, and its paid help in
+// a fake shell (skips and hints paid once).
 //
 // Adding a level: write its road (tests/levels/levelNN/levelNN_route.h: the module with the ways
 // between its scenes, the steps from "play" to the level-complete panel, the flags set at the end
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 #include "app/boot_registry.h"
 #include "conformance.h"
@@ -17,9 +20,11 @@
 #include "engine/caption_button.h"
 #include "engine/data.h"
 #include "engine/hints.h"
+#include "engine/kinds/multi_step_prop.h"
 #include "engine/kinds/sequence_lock.h"
 #include "engine/level_root.h"
 #include "engine/score.h"
+#include "engine/socket_target.h"
 #include "level01/level01_route.h"
 #include "level02/level02_route.h"
 #include "level03/level03_route.h"
@@ -37,6 +42,7 @@
 #include "level14/level14_route.h"
 #include "level15/level15_route.h"
 #include "level_play.h"
+#include "runtime/headless/layout_check.h"
 #include "runtime/headless/offscreen_canvas.h"
 #include "runtime/text_field.h"
 
@@ -238,6 +244,48 @@ TEST_P(Conformance, EveryTextFitsStandsAloneAndStandsOut) {
   playRoad(*s, road(), 0, road().size() - 1);
   ASSERT_FALSE(HasFatalFailure());
   for (const std::string& fault : s->layoutFaults(rowName(GetParam()) + " played")) ADD_FAILURE() << fault;
+}
+
+// What a thing that fills or opens in stages says of itself now (a socket board, a staged prop);
+// nullopt for any other clip.
+std::optional<std::string> stageSaid(const rt::Clip* clip) {
+  if (const auto* board = dynamic_cast<const engine::SocketTarget*>(clip)) return board->caption();
+  if (const auto* prop = dynamic_cast<const engine::MultiStepProp*>(clip)) return prop->title();
+  return std::nullopt;
+}
+
+// Every socket board and staged prop, put on each stage between empty and done by the flags of
+// its stages so far, says something other than it said empty, and its place is laid out cleanly.
+TEST_P(Conformance, EveryStagedThingSaysEachStageItStandsAt) {
+  const engine::LevelSpec& spec = specOf(GetParam());
+  for (const PlacedClip& placed : placedClips(spec)) {
+    std::vector<std::string> stageFlags;
+    if (const auto* board = dynamic_cast<const engine::SocketTarget*>(placed.clip.get()))
+      for (int k = 1; k <= board->params().sockets; ++k) stageFlags.push_back(board->socketFlag(k));
+    else if (const auto* prop = dynamic_cast<const engine::MultiStepProp*>(placed.clip.get()))
+      for (const engine::PropStage& stage : prop->params().stages) stageFlags.push_back(stage.flag);
+    std::string empty;
+    for (std::size_t stage = 0; stage < stageFlags.size(); ++stage) {
+      LevelSession at(GetParam().module());
+      at.seed("saved", rt::Value("saved"));
+      at.load();
+      at.continueGame();
+      for (std::size_t k = 0; k < stage; ++k) at.data().setFlag(stageFlags[k]);
+      // The place is entered afresh, so what stands there sets itself up from the flags.
+      if (at.label() == placed.place) at.game().gotoAndStop(spec.places.begin()->first == placed.place
+                                                                 ? std::next(spec.places.begin())->first
+                                                                 : spec.places.begin()->first);
+      at.game().gotoAndStop(placed.place);
+      at.wait(3000);
+      const std::string where = rowName(GetParam()) + " " + placed.place + " " + placed.path + " with " +
+                                std::to_string(stage) + " of " + std::to_string(stageFlags.size()) + " stages";
+      const std::optional<std::string> said = stageSaid(at.find(placed.path));
+      ASSERT_TRUE(said) << where << ": not shown";
+      if (stage == 0) empty = *said;
+      else EXPECT_NE(*said, empty) << where << " still says \"" << empty << "\"";
+      for (const std::string& fault : rt::checkLayout(at.runtime().stage(), where)) ADD_FAILURE() << fault;
+    }
+  }
 }
 
 struct Cut {

@@ -259,7 +259,8 @@ std::vector<std::string> LevelSession::layoutFaults(const std::string& level) {
       out.push_back(std::move(fault));
     // A name carries no state tag: what a thing shows says its state.
     for (const std::string& text : rt::textsShown(runtime_->stage()))
-      for (const char* tag : {"(open", "(done)", "(locked)", "(lifted)", "(shut)"})
+      for (const char* tag : {"(open", "(done)", "(locked)", "(lifted)", "(shut)", "(solved)", "(up)", "(folded",
+                               "(closed)", "(broken", "(filled", "(empty)", "(lit)"})
         if (text.find(tag) != std::string::npos)
           out.push_back(level + " " + place + ": \"" + text + "\" carries a state tag on its name");
   };
