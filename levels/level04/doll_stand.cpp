@@ -124,6 +124,13 @@ void OrderedSlotStand::check() {
 
 void OrderedSlotStand::finish() {
   stop();
+  // Open, the stand keeps its dolls, as one found open on entry does: a tap can no longer take a
+  // doll back and shut it again behind the player.
+  for (int k = 1; k <= params_.slots(); ++k)
+    if (rt::Clip* s = slot(k)) {
+      s->off(rt::PointerType::Click, "clickFun");
+      s->buttonMode = false;
+    }
   engine::GameClip* level = gameOf(*this);
   if (!level) return;
   level->enabletrue();

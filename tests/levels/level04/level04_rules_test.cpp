@@ -165,6 +165,10 @@ TEST_F(Level4Rules, TheStandOpensAHundredMillisecondsAfterTheLastDollOnceThePhot
   s->wait(20);
   EXPECT_EQ(frameOf("zm11"), 2);
   EXPECT_TRUE(s->tappable("object12"));
+  s->tap("zm11.s1");
+  s->wait(600);
+  EXPECT_EQ(frameOf("zm11.s1"), codes::kDollOrder[0]) << "the open stand keeps its dolls";
+  EXPECT_EQ(s->units(14 + codes::kDollOrder[0]), 0);
   s->take(12);
   s->tap("backbtn");
   EXPECT_FALSE(s->shown("zoom25")) << "the way into the stand goes with the Wheel";
