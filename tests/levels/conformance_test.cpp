@@ -110,16 +110,16 @@ TEST(ConformanceRows, EveryRegisteredLevelHasItsRow) {
 TEST_P(Conformance, TheTablesAgreeWithTheDataAndThePlaces) { expectNone(tableFaults(specOf(GetParam()))); }
 
 // Items that share a name ("Object", "Clue") still look different in the inventory: each item's
-// picture, drawn as a slot draws it, differs from every other item's of the level.
+// picture, drawn at a slot's size on the stage, differs from every other item's of the level.
 TEST_P(Conformance, NoTwoItemsDrawAlike) {
   const engine::LevelSpec& spec = specOf(GetParam());
   std::vector<std::vector<rt::Colour>> pictures;
   for (int item = 1; item <= spec.itemCount(); ++item) {
-    rt::OffscreenCanvas canvas(72, 72);
+    rt::OffscreenCanvas canvas;  // the stage's own size, so the picture is drawn pixel for pixel
     canvas.clear(rt::Colour::hex(0x4A4A4A));
-    const std::string look =
-        item < static_cast<int>(spec.itemLooks.size()) ? spec.itemLooks[static_cast<std::size_t>(item)] : "";
-    engine::art::item(canvas, {0, 0, 72, 72}, spec.str_name[static_cast<std::size_t>(item)], 0, look);
+    const auto look = spec.itemLooks.find(item);
+    engine::art::item(canvas, {0, 0, 72, 72}, spec.str_name[static_cast<std::size_t>(item)], 0,
+                      look == spec.itemLooks.end() ? engine::ItemLook{} : look->second);
     pictures.push_back(canvas.pixels(0, 0, 72, 72));
   }
   auto same = [](const std::vector<rt::Colour>& a, const std::vector<rt::Colour>& b) {
