@@ -54,7 +54,7 @@ void writeOn(rt::Canvas& c, const rt::Rect& r, const std::string& text) {
   if (text.empty()) return;
   // The face's lines stand about 1.5 sizes apart: a code of two lines needs that room.
   const double lines = 1 + static_cast<double>(std::count(text.begin(), text.end(), '\n'));
-  const double size = std::clamp(r.h / (lines * 1.5), kSmallestText, 12.0);
+  const double size = std::clamp(r.h / (lines * 1.5), kSmallestText, 16.0);
   c.text(text, r, fitSize(text, r, size), kInk, rt::Align::Centre, true);
 }
 
@@ -259,34 +259,46 @@ void lookPicture(rt::Canvas& c, const rt::Rect& r, const ItemLook& look) {
 
 }  // namespace
 
-void item(rt::Canvas& c, const rt::Rect& box, const std::string& name, double keepClear, const ItemLook& look) {
-  const bool pictured = look.shape != Shape::Tag || !look.text.empty();
-  rt::Rect inner{box.x + 4, box.y + 4, box.w - 8, box.h - 8};
-  c.fillRoundRect(inner, 8, look.shape == Shape::Tag && look.colour ? rt::Colour::hex(look.colour) : kItem);
-  c.strokeRoundRect(inner, 8, kInk, 1.5);
-  rt::Rect words{inner.x + 2, inner.y + 2, inner.w - 4, inner.h - 4 - keepClear};
-  if (pictured) {  // the picture above, the name below it: on one line, or two when it needs them
-    const double oneLine = std::max(14.0, words.h * 0.3);
-    const bool twoLines = !fitsReadably(name, {0, 0, words.w, oneLine});
-    const double nameH = twoLines ? 2 * kSmallestText * 1.5 : oneLine;
-    lookPicture(c, {words.x, words.y, words.w, words.h - nameH - 1}, look);
-    words = {words.x, words.y + words.h - nameH, words.w, nameH};
-    if (!twoLines || fitsReadably(name, words)) {
-      c.text(name, words, twoLines ? kSmallestText : fitSize(name, words, std::min(12.0, nameH * 0.8)), kInk,
-             rt::Align::Centre, true);
-    } else {  // a word bold cannot fit: the plain face, which runs narrower, over the tag's width
-      c.text(name, {box.x + 1, words.y, box.w - 2, words.h}, kSmallestText, kInk, rt::Align::Centre, false);
+namespace {
+
+// A name in `r`, bold where it fits readably, else in the plain face, which runs narrower, over
+// `plain`. Its size is fitted to a box a little narrower than `r`: the glyphs run wider than the
+// estimate at times, and a name keeps a margin inside its tag.
+void writeName(rt::Canvas& c, const rt::Rect& r, const rt::Rect& plain, const std::string& name, double largest) {
+  const double spare = std::max(4.0, r.w * 0.16);
+  const rt::Rect narrower{r.x + spare / 2, r.y, r.w - spare, r.h};
+  for (const rt::Rect& fit : {narrower, r}) {  // the narrower box first, the whole line at a pinch
+    const double size = fitSize(name, fit, std::max(kSmallestText, largest), 1);
+    if (size >= kSmallestText) {
+      c.text(name, r, size, kInk, rt::Align::Centre, true);
+      return;
     }
+  }
+  c.text(name, plain, kSmallestText, kInk, rt::Align::Centre, false);
+}
+
+}  // namespace
+
+void item(rt::Canvas& c, const rt::Rect& box, const std::string& name, double keepClear, const ItemLook& look) {
+  rt::Rect inner{box.x + 4, box.y + 4, box.w - 8, box.h - 8};
+  rt::Rect words{inner.x + 2, inner.y + 2, inner.w - 4, inner.h - 4 - keepClear};
+  // A tag smaller than a slot's (a thing lying in a place, one put on a stand) has no room for a
+  // picture over its name: it shows the look's colour alone.
+  const bool pictured = (look.shape != Shape::Tag || !look.text.empty()) && inner.h >= 60 && inner.w >= 56;
+  const bool tinted = look.colour && (look.shape == Shape::Tag || !pictured);
+  c.fillRoundRect(inner, 8, tinted ? rt::Colour::hex(look.colour) : kItem);
+  c.strokeRoundRect(inner, 8, kInk, 1.5);
+  const rt::Rect plain{box.x + 1, words.y, box.w - 2, words.h};  // the tag's whole width
+  if (!pictured) {
+    writeName(c, words, plain, name, std::clamp(inner.h * 0.28, kSmallestText, 14.0));
     return;
   }
-  const double size = fitSize(name, words, std::clamp(inner.h * 0.28, kSmallestText, 16.0), 1);
-  if (size >= kSmallestText) {
-    c.text(name, words, size, kInk, rt::Align::Centre, true);
-    return;
-  }
-  // A long word that bold cannot fit at a readable size: the plain face, which runs narrower,
-  // over the tag's whole width.
-  c.text(name, {box.x + 1, words.y, box.w - 2, words.h}, kSmallestText, kInk, rt::Align::Centre, false);
+  // The picture above, the name below it: on one line, or two when it needs them.
+  const double oneLine = std::max(14.0, words.h * 0.3);
+  const double nameH = fitsReadably(name, {0, 0, words.w - 4, oneLine}) ? oneLine : 2 * kSmallestText * 1.5;
+  lookPicture(c, {words.x, words.y, words.w, words.h - nameH - 1}, look);
+  const rt::Rect line{words.x, words.y + words.h - nameH, words.w, nameH};
+  writeName(c, line, {plain.x, line.y, plain.w, line.h}, name, std::min(12.0, nameH * 0.8));
 }
 
 namespace {

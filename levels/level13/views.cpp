@@ -165,7 +165,7 @@ void addInnerViews(engine::LevelSpec& s) {
   }
   v["iner2"] = {backdrop("Close-up: an Object", kCloseUp, "Another Object fits in it"),
                 codeCard("twelvecode", "The cabinet's twelve dials", codes::kTwelveDials, {40, 90, 620, 110}, " "),
-                target("zm25", "obj_hit25", 3, "Object", {pickup(24, {120, 110, 100, 90})})};
+                target("zm25", "obj_hit25", 3, "Object", {pickup(24, {100, 50, 100, 90})})};
   v["iner2"].back().box = {200, 210, 300, 170};
   v["iner3"] = {backdrop("Close-up: the maze's Clue", kCloseUp),
                 card("hallcodes", {110, 100, 480, 230}, "The hall's keypads",

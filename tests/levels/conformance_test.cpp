@@ -229,8 +229,9 @@ TEST_P(Conformance, EveryRoutedClipOnEveryPlaceCanBeTapped) {
 // ---- text that fits
 
 // Every text of every screen, place, hint page and panel fits its box, breaks between words,
-// overlaps no other and stands out from what is behind it: at the start and with every gate
-// open and every item put in place (done states drawn).
+// overlaps no other and stands out from what is behind it: at the start, with every gate open
+// and every item put in place (done states drawn), and with every box, lock and drop done but
+// nothing taken (what they hold drawn in them).
 TEST_P(Conformance, EveryTextFitsStandsAloneAndStandsOut) {
   s->newGame();
   for (const std::string& fault : s->layoutFaults(rowName(GetParam()) + " at the start")) ADD_FAILURE() << fault;
@@ -238,6 +239,14 @@ TEST_P(Conformance, EveryTextFitsStandsAloneAndStandsOut) {
   playRoad(*s, road(), 0, road().size() - 1);
   ASSERT_FALSE(HasFatalFailure());
   for (const std::string& fault : s->layoutFaults(rowName(GetParam()) + " played")) ADD_FAILURE() << fault;
+  // Every box, lock and drop done and nothing taken: what lies in them shows, and must lie on them.
+  s->unload();
+  s->store().clear();
+  for (const char* kind : {"obj_hit", "open", "puzzlesolved"})
+    for (int n = 1; n <= 60; ++n) s->seed(kind + std::to_string(n), rt::Value(true));
+  s->seed("saved", rt::Value("saved"));
+  s->load();
+  for (const std::string& fault : s->layoutFaults(rowName(GetParam()) + " opened", true)) ADD_FAILURE() << fault;
 }
 
 struct Cut {
