@@ -65,7 +65,8 @@ bool fitsReadably(const std::string& text, const rt::Rect& box) {
 
 // Whether the shape carries its text on its face; the others write it on the tag below them.
 bool writtenOnFace(Shape shape) {
-  return shape == Shape::Tag || shape == Shape::Note || shape == Shape::Box || shape == Shape::Piece || shape == Shape::Button;
+  return shape == Shape::Tag || shape == Shape::Note || shape == Shape::Box || shape == Shape::Piece ||
+         shape == Shape::Button || shape == Shape::Block;
 }
 
 // The figure of a shape, in `r`: a few strokes that say what the thing is, outlined in ink so it
@@ -159,16 +160,6 @@ void figure(rt::Canvas& c, const rt::Rect& r, const ItemLook& look) {
       c.strokeEllipse({cx - s * 0.14, cy - s * 0.14, s * 0.28, s * 0.28}, ink, 1);
       break;
     }
-    case Shape::Chain: {  // three links in a row
-      const rt::Colour metal = or_(look.colour, 0x9A9A9A);
-      const double lw = r.w * 0.42, lh = std::min(r.h, lw * 0.7);
-      for (int k = 0; k < 3; ++k) {
-        const rt::Rect link{r.x + 1 + (r.w - 2 - lw) * k / 2, cy - lh / 2, lw, lh};
-        c.strokeEllipse(link, ink, 5);
-        c.strokeEllipse(link, metal, 2.5);
-      }
-      break;
-    }
     case Shape::Rope: {  // a coil seen from above
       const rt::Colour fibre = or_(look.colour, 0xC89A5A);
       for (int k = 0; k < 3; ++k) {
@@ -240,6 +231,7 @@ void figure(rt::Canvas& c, const rt::Rect& r, const ItemLook& look) {
       c.line({front.x + e, front.y + e}, {front.x + e + d, r.y + e}, ink, 1.5);
       c.line({front.x + d, r.y}, {front.x + e + d, r.y}, ink, 1.5);
       c.line({front.x + e + d, r.y}, {front.x + e + d, r.y + e}, ink, 1.5);
+      writeOn(c, {front.x + 1, front.y + 1, front.w - 2, front.h - 2}, text);
       break;
     }
   }

@@ -17,7 +17,6 @@ struct ItemLook {
     Button,  // a round button, `text` on its face
     Coin,    // a flat disc with a rim
     Wheel,   // a wheel with spokes
-    Chain,   // three links
     Rope,    // a coil
     Doll,
     Pistol,
@@ -25,7 +24,7 @@ struct ItemLook {
     Lens,
     Statue,
     Stone,
-    Block,   // a solid cube
+    Block,   // a solid cube, `text` on its front
   };
   Shape shape = Shape::Tag;
   std::string text;          // lines broken with '\n'

@@ -29,7 +29,7 @@ void addTables(engine::LevelSpec& s) {
                 "Clue", "Stamp seal", "Wheel", "Key", "Stamp seal", "Pistol", "Box", "Tool", ""};
   s.itemLooks = {{6, {Shape::Piece, "Table"}},         {7, {Shape::Piece, "Half", kBlue}},
                  {10, {Shape::Note, written(codes::kCabinetLock), kGreen}},
-                 {11, {Shape::Block, "Plain", kGrey}}, {14, {Shape::Block, "Inked", kRed}}};
+                 {11, {Shape::Stone, "Plain", kGrey}}, {14, {Shape::Stone, "Inked", kRed}}};
   s.checkArr.assign(51, 0);
   s.checkArr[15] = 1;  // the Pistols stack, and their slot shows the count from one
 

@@ -28,9 +28,9 @@ void addTables(engine::LevelSpec& s) {
                  {2, {Shape::Key, "Room 2"}},
                  {3, {Shape::Key, "Room 3", kSilver}},
                  {11, {Shape::Key, "Safe", kOrange}},
-                 {7, {Shape::Chain, "Bike"}},
-                 {13, {Shape::Chain, "Link", kBrown}},
-                 {14, {Shape::Chain, "Free", kBrass}},
+                 {7, {Shape::Tag, "Bike", kGrey}},
+                 {13, {Shape::Tag, "Link", kOrange}},
+                 {14, {Shape::Tag, "Free", kGreen}},
                  {12, {Shape::Button, "", kRed}},
                  {16, {Shape::Button, "", kGreen}}};
   s.checkArr.assign(52, 0);
