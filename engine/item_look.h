@@ -27,7 +27,7 @@ struct ItemLook {
     Block,   // a solid cube, `text` on its front
   };
   Shape shape = Shape::Tag;
-  std::string text;          // lines broken with '\n'
+  std::string text;          // a tag, sheet, box or piece takes lines broken with '\n'; the others one short line
   std::uint32_t colour = 0;  // 0xRRGGBB, light enough for dark ink; 0: the shape's own colour
 
   bool operator==(const ItemLook&) const = default;
