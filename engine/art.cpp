@@ -47,9 +47,10 @@ namespace {
 
 using Shape = ItemLook::Shape;
 
-rt::Colour or_(std::uint32_t colour, unsigned fallback) { return rt::Colour::hex(colour ? colour : fallback); }
+// A look's own colour, or the shape's when it gives none.
+rt::Colour colourOr(std::uint32_t colour, unsigned fallback) { return rt::Colour::hex(colour ? colour : fallback); }
 
-// Text written on a thing, as large as fits up to 12, never below the smallest readable size.
+// Text written on a thing, as large as fits up to 16, never below the smallest readable size.
 void writeOn(rt::Canvas& c, const rt::Rect& r, const std::string& text) {
   if (text.empty()) return;
   // The face's lines stand about 1.5 sizes apart: a code of two lines needs that room.
@@ -81,7 +82,7 @@ void figure(rt::Canvas& c, const rt::Rect& r, const ItemLook& look) {
       break;
     case Shape::Note: {  // a sheet with writing; as wide as the tag, so its words fit
       const rt::Rect sheet{r.x + 1, r.y, r.w - 2, r.h};
-      c.fillRect(sheet, or_(look.colour, 0xFFFFFF));
+      c.fillRect(sheet, colourOr(look.colour, 0xFFFFFF));
       c.strokeRect(sheet, ink, 1);
       writeOn(c, {sheet.x + 1, sheet.y + 1, sheet.w - 2, sheet.h - 2}, text);
       break;
@@ -89,7 +90,7 @@ void figure(rt::Canvas& c, const rt::Rect& r, const ItemLook& look) {
     case Shape::Box: {  // a lid over a body, the writing on its front
       const rt::Rect lid{r.x, r.y, r.w, std::min(4.0, r.h * 0.15)};
       const rt::Rect body{r.x + 2, lid.y + lid.h, r.w - 4, r.h - lid.h};
-      const rt::Colour wood = or_(look.colour, 0xD9B98C);
+      const rt::Colour wood = colourOr(look.colour, 0xD9B98C);
       c.fillRect(body, wood);
       c.strokeRect(body, ink, 1.5);
       c.fillRect(lid, wood);
@@ -99,7 +100,7 @@ void figure(rt::Canvas& c, const rt::Rect& r, const ItemLook& look) {
     }
     case Shape::Piece: {  // a sheet with a knob on its top and a torn right edge
       const rt::Rect sheet{r.x + 2, r.y + s * 0.18, r.w - 10, r.h - s * 0.18};
-      const rt::Colour paper = or_(look.colour, 0xFFFFFF);
+      const rt::Colour paper = colourOr(look.colour, 0xFFFFFF);
       c.fillRect(sheet, paper);
       c.strokeRect(sheet, ink, 1.5);
       const double k = s * 0.3;
@@ -116,7 +117,7 @@ void figure(rt::Canvas& c, const rt::Rect& r, const ItemLook& look) {
       break;
     }
     case Shape::Key: {  // a ring, a shaft and two teeth
-      const rt::Colour metal = or_(look.colour, 0xD9B44A);
+      const rt::Colour metal = colourOr(look.colour, 0xD9B44A);
       const double d = std::min(r.h, r.w * 0.4);
       const rt::Rect bow{r.x + 2, cy - d / 2, d, d};
       const rt::Rect shaft{bow.x + d - 2, cy - d * 0.12, r.w - d - 4, d * 0.24};
@@ -134,21 +135,21 @@ void figure(rt::Canvas& c, const rt::Rect& r, const ItemLook& look) {
     }
     case Shape::Button: {
       const rt::Rect face{cx - s / 2, cy - s / 2, s, s};
-      c.fillEllipse(face, or_(look.colour, 0xF08080));
+      c.fillEllipse(face, colourOr(look.colour, 0xF08080));
       c.strokeEllipse(face, ink, 2);
       writeOn(c, {face.x + s * 0.15, face.y + s * 0.15, s * 0.7, s * 0.7}, text);
       break;
     }
     case Shape::Coin: {
       const rt::Rect face{cx - s / 2, cy - s / 2, s, s};
-      c.fillEllipse(face, or_(look.colour, 0xD9B44A));
+      c.fillEllipse(face, colourOr(look.colour, 0xD9B44A));
       c.strokeEllipse(face, ink, 2);
       c.strokeEllipse({face.x + s * 0.2, face.y + s * 0.2, s * 0.6, s * 0.6}, ink, 1);
       break;
     }
     case Shape::Wheel: {
       const rt::Rect rim{cx - s / 2 + 1, cy - s / 2 + 1, s - 2, s - 2};
-      const rt::Colour metal = or_(look.colour, 0x9A9A9A);
+      const rt::Colour metal = colourOr(look.colour, 0x9A9A9A);
       for (int k = 0; k < 3; ++k) {  // three spokes through the hub
         const double a = 3.14159265 * k / 3;
         const double dx = std::cos(a) * s / 2, dy = std::sin(a) * s / 2;
@@ -161,7 +162,7 @@ void figure(rt::Canvas& c, const rt::Rect& r, const ItemLook& look) {
       break;
     }
     case Shape::Rope: {  // a coil seen from above
-      const rt::Colour fibre = or_(look.colour, 0xC89A5A);
+      const rt::Colour fibre = colourOr(look.colour, 0xC89A5A);
       for (int k = 0; k < 3; ++k) {
         const double w = r.w * (0.9 - 0.25 * k), h = r.h * (0.9 - 0.25 * k);
         c.strokeEllipse({cx - w / 2, cy - h / 2, w, h}, ink, 4.5);
@@ -172,14 +173,14 @@ void figure(rt::Canvas& c, const rt::Rect& r, const ItemLook& look) {
     case Shape::Doll: {  // a head over a dress
       const rt::Rect head{cx - s * 0.17, r.y, s * 0.34, s * 0.34};
       const rt::Rect dress{cx - s * 0.3, r.y + s * 0.32, s * 0.6, r.h - s * 0.32};
-      c.fillRoundRect(dress, 4, or_(look.colour, 0xF0A8C0));
+      c.fillRoundRect(dress, 4, colourOr(look.colour, 0xF0A8C0));
       c.strokeRoundRect(dress, 4, ink, 1.5);
       c.fillEllipse(head, rt::Colour::hex(0xF6D7B8));
       c.strokeEllipse(head, ink, 1.5);
       break;
     }
     case Shape::Pistol: {  // a barrel over a grip
-      const rt::Colour metal = or_(look.colour, 0x8A8A8A);
+      const rt::Colour metal = colourOr(look.colour, 0x8A8A8A);
       const rt::Rect barrel{r.x + 2, r.y + r.h * 0.15, r.w - 4, r.h * 0.3};
       const rt::Rect grip{r.x + r.w - r.w * 0.32 - 2, barrel.y + barrel.h - 1, r.w * 0.26, r.h * 0.55};
       c.fillRect(grip, metal);
@@ -190,7 +191,7 @@ void figure(rt::Canvas& c, const rt::Rect& r, const ItemLook& look) {
       break;
     }
     case Shape::Bottle: {
-      const rt::Colour glass = or_(look.colour, 0x3E8B46);
+      const rt::Colour glass = colourOr(look.colour, 0x3E8B46);
       const rt::Rect neck{cx - s * 0.12, r.y, s * 0.24, s * 0.3};
       const rt::Rect body{cx - s * 0.3, r.y + s * 0.25, s * 0.6, r.h - s * 0.25};
       c.fillRoundRect(neck, 2, glass);
@@ -201,13 +202,13 @@ void figure(rt::Canvas& c, const rt::Rect& r, const ItemLook& look) {
     }
     case Shape::Lens: {  // a round glass on a handle
       const rt::Rect glass{cx - s * 0.42, r.y + 1, s * 0.62, s * 0.62};
-      c.fillEllipse(glass, or_(look.colour, 0xCFE8F5));
+      c.fillEllipse(glass, colourOr(look.colour, 0xCFE8F5));
       c.strokeEllipse(glass, ink, 2);
       c.line({glass.x + glass.w * 0.85, glass.y + glass.h * 0.85}, {cx + s * 0.42, r.y + s * 0.95}, ink, 3);
       break;
     }
     case Shape::Statue: {  // a figure on a plinth
-      const rt::Colour stone = or_(look.colour, 0x8A8A8A);
+      const rt::Colour stone = colourOr(look.colour, 0x8A8A8A);
       c.fillEllipse({cx - s * 0.15, r.y, s * 0.3, s * 0.3}, stone);
       c.fillRect({cx - s * 0.18, r.y + s * 0.28, s * 0.36, r.h - s * 0.45}, stone);
       c.fillRect({cx - s * 0.35, r.y + r.h - s * 0.18, s * 0.7, s * 0.18}, rt::Colour::hex(0x5A5A5A));
@@ -215,14 +216,14 @@ void figure(rt::Canvas& c, const rt::Rect& r, const ItemLook& look) {
     }
     case Shape::Stone: {
       const rt::Rect rock{cx - s * 0.4, r.y + s * 0.1, s * 0.8, r.h - s * 0.1};
-      c.fillRoundRect(rock, 6, or_(look.colour, 0x9A9488));
+      c.fillRoundRect(rock, 6, colourOr(look.colour, 0x9A9488));
       c.strokeRoundRect(rock, 6, ink, 1.5);
       break;
     }
     case Shape::Block: {  // a cube: its front and the two faces seen beyond it
       const double e = s * 0.72, d = s * 0.22;
       const rt::Rect front{cx - (e + d) / 2, r.y + d, e, e};
-      const rt::Colour fill = or_(look.colour, 0xC8B4E8);
+      const rt::Colour fill = colourOr(look.colour, 0xC8B4E8);
       c.fillRect({front.x + d, r.y, e, e}, fill);
       c.fillRect(front, fill);
       c.strokeRect(front, ink, 1.5);
@@ -248,10 +249,6 @@ void lookPicture(rt::Canvas& c, const rt::Rect& r, const ItemLook& look) {
   figure(c, {r.x, r.y, r.w, r.h - textH}, look);
   writeOn(c, {r.x, r.y + r.h - textH, r.w, textH}, look.text);
 }
-
-}  // namespace
-
-namespace {
 
 // A name in `r`, bold where it fits readably, else in the plain face, which runs narrower, over
 // `plain`. Its size is fitted to a box a little narrower than `r`: the glyphs run wider than the
