@@ -56,7 +56,10 @@ void writeOn(rt::Canvas& c, const rt::Rect& r, const std::string& text) {
   // The face's lines stand about 1.5 sizes apart: a code of two lines needs that room.
   const double lines = 1 + static_cast<double>(std::count(text.begin(), text.end(), '\n'));
   const double size = std::clamp(r.h / (lines * 1.5), kSmallestText, 16.0);
-  c.text(text, r, fitSize(text, r, size), kInk, rt::Align::Centre, true);
+  // Fitted a little narrower than it is drawn: the glyphs run wider than the estimate at times,
+  // and a code's line must not break.
+  const rt::Rect narrower{r.x + r.w * 0.08, r.y, r.w * 0.84, r.h};
+  c.text(text, r, fitSize(text, narrower, size), kInk, rt::Align::Centre, true);
 }
 
 // Whether bold `text` fits `box` at the smallest readable size.

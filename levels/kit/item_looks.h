@@ -19,7 +19,7 @@ inline constexpr std::uint32_t kRed = 0xF08080, kBlue = 0x9CCBEB, kGreen = 0xA8D
 }  // namespace colour
 
 // A code as a thing carries it: single digits side by side, larger numbers a space apart,
-// `perLine` numbers to a line.
-std::string written(const std::vector<int>& code, std::size_t perLine = 6);
+// `perLine` numbers to a line (0: as many as six characters hold, what a slot's note holds).
+std::string written(const std::vector<int>& code, std::size_t perLine = 0);
 
 }  // namespace levels::kit

@@ -20,7 +20,7 @@ void addTables(engine::LevelSpec& s) {
                  {16, {Shape::Piece, "Half", kGreen}},
                  {17, {Shape::Piece, "Torn", kBlue}},
                  {18, {Shape::Note, written(codes::kCardReader), kPink}},
-                 {19, {Shape::Note, written(codes::kBagLock, 3), kYellow}},
+                 {19, {Shape::Note, written(codes::kBagLock), kYellow}},
                  {21, {Shape::Note, written(codes::kExitKeypad), kTeal}}};
   for (int card = 8; card <= 11; ++card)
     s.itemLooks[card] = {Shape::Note, codes::kOrderFaces[static_cast<std::size_t>(card - 8)],

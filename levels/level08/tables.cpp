@@ -49,7 +49,7 @@ void addTables(engine::LevelSpec& s) {
                 "Key", "Key",  "Horse statue", "Star",   "Button", "Clue",   ""};
   // The four Keys differ only by their metal, as keys on a ring do: one of them opens the door.
   s.itemLooks = {{1, {Shape::Note, written(codes::kLightPanel)}},
-                 {2, {Shape::Note, written(codes::kButtonSafe, 2), kBlue}},
+                 {2, {Shape::Note, written(codes::kButtonSafe), kBlue}},
                  {5, {Shape::Note, written(codes::kBoxLock), kGreen}},
                  {13, {Shape::Note, "Slide", kPink}},
                  {3, {Shape::Button, "1", kOrange}},

@@ -24,7 +24,7 @@ void addTables(engine::LevelSpec& s) {
   // The four Clue pieces show their place in the note, the other Clues their codes.
   s.itemLooks = {{3, {Shape::Note, "", kBlue}},       {7, {Shape::Note, "", kOrange}},
                  {6, {Shape::Button, "", kRed}},      {13, {Shape::Button, "", kGreen}},
-                 {5, {Shape::Note, written(codes::kSixDialLock, 3)}},
+                 {5, {Shape::Note, written(codes::kSixDialLock)}},
                  {8, {Shape::Note, written(codes::kEightDialLock, 4), kPink}},
                  {10, {Shape::Piece, "1", kYellow}},  {11, {Shape::Piece, "2", kGreen}},
                  {9, {Shape::Piece, "3", kBlue}},     {12, {Shape::Piece, "4", kPurple}}};

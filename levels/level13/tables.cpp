@@ -47,7 +47,7 @@ void addTables(engine::LevelSpec& s) {
       {7, {Shape::Block, "", kPurple}},                  // fits into the boxed Object
       {8, {Shape::Key, "", kSilver}},                    // opens the cabinet
       {27, {Shape::Coin, "", kOrange}},                  // the five for the Object stand
-      {9, {Shape::Note, written(codes::kShelfDials, 2)}},
+      {9, {Shape::Note, written(codes::kShelfDials)}},
       {10, {Shape::Note, written(codes::kHallLeftCode) + "\n" + written(codes::kHallRightCode), kBlue}},
       {12, {Shape::Note, "Grid", kGreen}},          // laid over the Clue with holes
       {13, {Shape::Note, "o o o\no o o", kGrey}},  // the Clue with holes
