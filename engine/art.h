@@ -3,6 +3,7 @@
 // every clip of a level can be read from the screen alone.
 #include <string>
 
+#include "engine/item_look.h"
 #include "runtime/canvas.h"
 #include "runtime/clip.h"
 
@@ -41,10 +42,10 @@ void panel(rt::Canvas& c, const rt::Rect& box, const std::string& title);
 void label(rt::Canvas& c, const rt::Rect& box, const std::string& text, double size = 16,
            rt::Colour ink = kInk, bool bold = false);
 // An item as the player sees it: a tag with its name (kept above the bottom `keepClear` pixels,
-// where a slot shows its count).
-// With a look ("lens", "note:Safe"), the tag pictures what the item is above its name.
+// where a slot shows its count). With a look of a shape, the tag pictures what the item is
+// above its name.
 void item(rt::Canvas& c, const rt::Rect& box, const std::string& name, double keepClear = 0,
-          const std::string& look = "");
+          const ItemLook& look = {});
 // The largest size up to `size` at which bold `text` fits `box` as lines are broken: every word
 // within the width and every line within the height. An estimate from the face's glyph widths,
 // on the safe side; never below `smallest`.

@@ -11,6 +11,7 @@
 #include "engine/condition.h"
 #include "engine/data_variant.h"
 #include "engine/frame_layout.h"
+#include "engine/item_look.h"
 #include "runtime/clip.h"
 
 namespace engine {
@@ -159,10 +160,9 @@ struct LevelSpec {
   // Items: names by item id (index 0 and index K+1 empty) and the stack table (1: a count of one
   // is shown too), index 0 unused.
   std::vector<std::string> str_name;
-  // What each item is, drawn on its picture where its name does not say it: a shape ("lens",
-  // "note", "bottle", "statue", "stone") and, after a colon, a word written on it ("note:Safe").
-  // Parallel to str_name; missing or empty: the picture is the name alone.
-  std::vector<std::string> itemLooks;
+  // What each item is, drawn on its picture where its name does not say it, by item id: items
+  // that share a name each have one that sets them apart. Missing: the picture is the name alone.
+  std::map<int, ItemLook> itemLooks;
   std::vector<int> checkArr;
 
   std::vector<PickupRange> pickups;

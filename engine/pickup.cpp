@@ -1,6 +1,7 @@
 #include "engine/pickup.h"
 
 #include "engine/art.h"
+#include "engine/item_art.h"
 #include "engine/level_access.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ Pickup::Pickup(std::string c) : rt::Clip("Pickup"), caption(std::move(c)) {
   });
 }
 
-void Pickup::draw(rt::Canvas& canvas) const { art::item(canvas, localBox(), caption); }
+void Pickup::draw(rt::Canvas& canvas) const { art::item(canvas, localBox(), caption, 0, pickupLook(*this)); }
 
 rt::Placement pickup(int objectNumber, rt::Rect box, const std::string& caption) {
   return {"object" + std::to_string(objectNumber), [caption] { return std::make_shared<Pickup>(caption); }, box, 1, 1, {}};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/art.h"
+#include "engine/item_art.h"
 #include "engine/kinds/kind_art.h"
 #include "engine/kinds/name_number.h"
 #include "engine/socket.h"
@@ -15,7 +17,9 @@ namespace {
 
 rt::Rect rewardBox(const PuzzleClip& clip, const Reward& reward, std::size_t index, std::size_t count) {
   if (!reward.box.empty()) return reward.box;
-  const double bw = 96, bh = 56, gap = 12;
+  // Wide enough for a name of two words, as long as the rewards fit side by side.
+  const double gap = 12, bh = 56;
+  const double bw = std::min(124.0, (clip.w - gap * static_cast<double>(count + 1)) / static_cast<double>(count));
   const double total = static_cast<double>(count) * bw + static_cast<double>(count - 1) * gap;
   const double x0 = (clip.w - total) / 2;
   return {x0 + static_cast<double>(index) * (bw + gap), clip.h / 2 - bh / 2 + 16, bw, bh};
@@ -36,12 +40,8 @@ rt::ClipPtr makeRewardPickup(const Reward& reward) {
   auto pickup = std::make_shared<rt::Clip>("RewardPickup");
   pickup->buttonMode = true;
   const std::string text = reward.caption.empty() ? "object" + std::to_string(reward.object) : reward.caption;
-  pickup->art = [text](const rt::Clip& c, rt::Canvas& canvas) {
-    const rt::Rect r = c.localBox();
-    canvas.fillRoundRect(r, 8, rt::Colour::hex(kind_art::kAccent));
-    canvas.strokeRoundRect(r, 8, rt::Colour::hex(kind_art::kInk), 2);
-    canvas.text(text, r, kind_art::fitSize(r, text.size()) * 0.8, rt::Colour::hex(kind_art::kInk), rt::Align::Centre, true);
-  };
+  // Drawn as the item it gives will be in the inventory, its name at a readable size.
+  pickup->art = [text](const rt::Clip& c, rt::Canvas& canvas) { art::item(canvas, c.localBox(), text, 0, pickupLook(c)); };
   return pickup;
 }
 

@@ -13,7 +13,7 @@
 //     The kit builds the LevelSpec once from it (title "Quindaris: level 3") and makes the module
 //     root for every load. Register it in app/built_pieces.cpp:
 //       registry.registerLevel(levels::level03::level());
-//  2. Tables are data (engine/level_tables.h): item names and stacks, pick-ups, inner views, drop
+//  2. Tables are data (engine/level_tables.h): item names, looks (item_looks.h) and stacks, pick-ups, inner views, drop
 //     rules, checks, hide rules, view records, hint rules and pages. Places are rt::Placement
 //     lists by label, made with the builders here:
 //       - a scene is a Room table (room.h), built in the order of its fields:
@@ -54,6 +54,7 @@
 //     tests/scenarios/levelNN/walkthrough.inc, included by play_through.script and in_shell.script.
 //     The build checks the layers: a level includes only itself, the kit, the engine and the
 //     runtime.
+#include "levels/kit/item_looks.h"
 #include "levels/kit/level.h"
 #include "levels/kit/places.h"
 #include "levels/kit/puzzle_parts.h"
@@ -74,7 +75,11 @@ using engine::ClipAction;
 using engine::CompletionCheck;
 using engine::Condition;
 using engine::DropRule;
+using engine::ItemLook;
 using engine::ItemUse;
 using engine::SocketGroup;
 using kit::dropOn;
+using kit::written;
+using Shape = engine::ItemLook::Shape;
+using namespace kit::colour;
 }  // namespace levels::kit::tables

@@ -1,9 +1,7 @@
 #include "levels/kit/level.h"
 
-#include <map>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "engine/level_root.h"
 #include "runtime/game_name.h"
@@ -11,22 +9,6 @@
 namespace levels::kit {
 namespace {
 const engine::LevelSpec* current = nullptr;
-
-// Items that would look alike (the same name and look, like several "Clue"s) each get a variant
-// of their own, "|1", "|2", ..., which the picture shows as a colour and a mark.
-void markAlikeItems(engine::LevelSpec& s) {
-  const int items = s.itemCount();
-  if (items <= 0) return;
-  s.itemLooks.resize(s.str_name.size());
-  std::map<std::string, std::vector<int>> alike;
-  for (int item = 1; item <= items; ++item)
-    alike[s.str_name[static_cast<std::size_t>(item)] + "\n" + s.itemLooks[static_cast<std::size_t>(item)]].push_back(item);
-  for (const auto& [key, group] : alike) {
-    if (group.size() < 2) continue;
-    for (std::size_t k = 0; k < group.size(); ++k)
-      s.itemLooks[static_cast<std::size_t>(group[k])] += "|" + std::to_string(k + 1);
-  }
-}
 }
 
 Level::Level(Declaration declaration) : declaration_(std::move(declaration)) {}
@@ -43,7 +25,6 @@ std::shared_ptr<const engine::LevelSpec> Level::spec() const {
   s->data = d.data;
   d.sections.tables(*s);
   d.sections.rules(*s);
-  markAlikeItems(*s);
   {
     Declaring places(*s);
     d.sections.scenes(*s);

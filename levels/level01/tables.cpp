@@ -11,7 +11,12 @@ using namespace kit::tables;
 void addTables(engine::LevelSpec& s) {
   s.str_name = {"",     "Dustbin", "Object", "Clue",       "Clue", "Clue", "Clue", "Access Card",
                 "Clue", "Bullet",  "Chess coin", "Coin", "Key",  ""};
-  s.itemLooks = {"", "", "statue", "note:Keypad", "lens", "note:Lamps", "note:Safe", "", "note:Tray"};
+  s.itemLooks = {{2, {Shape::Statue}},
+                 {3, {Shape::Note, "Keypad"}},
+                 {4, {Shape::Lens}},
+                 {5, {Shape::Note, "Lamps", kYellow}},
+                 {6, {Shape::Note, "Safe", kBlue}},
+                 {8, {Shape::Note, "Tray", kGreen}}};
   s.checkArr.assign(51, 0);
   for (int stacked : {9, 10, 11}) s.checkArr[stacked] = 1;
 

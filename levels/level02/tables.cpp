@@ -31,8 +31,14 @@ DropRule buttonSocket(int item, int socket) {
 void addTables(engine::LevelSpec& s) {
   s.str_name = {"",       "Wheel",  "Wheel",  "Clue", "Button", "Button", "Button", "Button", "Clue", "Liquid",
                 "Clie",   "Cloth",  "Liquid", "Key",  "Key",    "Object", "Chess piece", "Handcuff", ""};
-  s.itemLooks = {"", "", "", "note:Sun moon", "", "", "", "", "note:Letters", "bottle", "note:Colours", "", "bottle", "",
-                 "", "stone"};
+  // The Buttons each show the socket of the frame they fit.
+  s.itemLooks = {{1, {Shape::Wheel, "Door"}},          {2, {Shape::Wheel, "Gate", kBrass}},
+                 {3, {Shape::Note, "Sun moon"}},       {4, {Shape::Button, "4", kRed}},
+                 {5, {Shape::Button, "1", kBlue}},     {6, {Shape::Button, "3", kGreen}},
+                 {7, {Shape::Button, "2", kYellow}},   {8, {Shape::Note, "Letters", kBlue}},
+                 {9, {Shape::Bottle, "Shut"}},         {10, {Shape::Note, "Colours", kGreen}},
+                 {12, {Shape::Bottle, "Open", kTeal}}, {13, {Shape::Key, "Gate"}},
+                 {14, {Shape::Key, "Exit", kSilver}},  {15, {Shape::Stone}}};
   s.checkArr.assign(51, 0);
   for (int stacked : {15, 16, 17}) s.checkArr[stacked] = 1;
 

@@ -47,7 +47,7 @@ Room hall() {
                 {19, "Covered panel"}, {21, "Note on the chest"}, {26, "Shelf"}, {27, "Corner"}},
       // A crate nailed shut: the Crowbar opens it on the Box.
       .props = {highlight("zomhit1", {96, 298, 218, 94}),
-                target("zm1", "obj_hit1", 32, "Crate (nailed shut)", {pickup(19, {60, 40, 90, 56})}, {100, 302, 210, 86}),
+                target("zm1", "obj_hit1", 32, "Crate (nailed shut)", {pickup(19, {60, 26, 90, 56})}, {100, 302, 210, 86}),
                 engine::flagGate({540, 80, 150, 220}, passage)},
       .ways = {{1, "To the workshop", way(4)}},
       // The crate's flash stops once its Box was taken (not once it was opened).

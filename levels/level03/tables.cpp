@@ -2,6 +2,7 @@
 // carried things with their two close rules, and the thirteen drop rules. The level has no
 // completion check: every drop acts at once.
 #include "levels/kit/kit.h"
+#include "levels/level03/codes.h"
 #include "levels/level03/sections.h"
 #include "levels/level03/puzzles.h"
 
@@ -26,6 +27,9 @@ DropRule shows(int item, const char* label, const char* flag, const char* target
 void addTables(engine::LevelSpec& s) {
   s.str_name = {"",     "Spanner", "Hammer", "Stamp pad", "Knife", "Object", "Clue",  "Clue", "Book", "Crowbar",
                 "Clue", "Stamp seal", "Wheel", "Key", "Stamp seal", "Pistol", "Box", "Tool", ""};
+  s.itemLooks = {{6, {Shape::Piece, "Table"}},         {7, {Shape::Piece, "Half", kBlue}},
+                 {10, {Shape::Note, written(codes::kCabinetLock), kGreen}},
+                 {11, {Shape::Stone, "Plain", kGrey}}, {14, {Shape::Stone, "Inked", kRed}}};
   s.checkArr.assign(51, 0);
   s.checkArr[15] = 1;  // the Pistols stack, and their slot shows the count from one
 

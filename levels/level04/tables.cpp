@@ -1,7 +1,10 @@
 // Level 4's items and what moves them: the item table, the pick-up map, the close-ups of the clues,
 // the Ball and the Bottle, and the ten drop rules with the check `ss` after the Access Card and
 // the doll stand's own drop.
+#include <array>
+
 #include "levels/kit/kit.h"
+#include "levels/level04/codes.h"
 #include "levels/level04/doll_stand.h"
 #include "levels/level04/sections.h"
 #include "levels/level04/puzzles.h"
@@ -19,6 +22,13 @@ engine::RestoreSpec standRestore() {
 void addTables(engine::LevelSpec& s) {
   s.str_name = {"",     "Hammer", "Clue", "Tool", "Book", "Ball",  "Blade", "Clue", "Crowbar", "Clue", "Access Card",
                 "Bottle", "Wheel", "Key", "Clue", "Doll", "Doll", "Doll", "Doll", "Button", ""};
+  s.itemLooks = {{2, {Shape::Note, "Press"}},
+                 {7, {Shape::Note, written(codes::kCabinet), kBlue}},
+                 {9, {Shape::Note, "Deal", kGreen}},
+                 {14, {Shape::Note, written(codes::kGauges), kPink}}};
+  for (int doll = 15; doll <= 18; ++doll)  // each in its own colour, as the stand asks for them
+    s.itemLooks[doll] = {Shape::Doll, codes::kDollFaces[static_cast<std::size_t>(doll - 15)],
+                         std::array{kRed, kBlue, kGreen, kYellow}[static_cast<std::size_t>(doll - 15)]};
   s.checkArr.assign(51, 0);
   s.checkArr[19] = 1;  // only the Buttons stack
 

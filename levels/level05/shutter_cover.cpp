@@ -61,7 +61,10 @@ void ShutterCover::draw(rt::Canvas& canvas) const {
   canvas.fillRoundRect(slat, 6, rt::Colour::hex(0x9AA3AE));
   canvas.strokeRoundRect(box, 6, engine::art::kInk, 2);
   const char* text = f >= kLast ? "Shutter, folded away" : f >= kOpen ? "Raised shutter" : "Shutter";
-  canvas.text(text, {box.x, box.y + 4, box.w, 22}, 14, engine::art::kInk, rt::Align::Centre, true);
+  // The longer words of the folded shutter break onto a second line, inside its edge.
+  const rt::Rect title{box.x + 4, box.y + 4, box.w - 8, 40};
+  const double size = engine::art::captionSize(text, title, 14);
+  canvas.text(text, engine::art::captionBox(title, size), size, engine::art::kInk, rt::Align::Centre, true);
 }
 
 rt::Placement shutterCover(rt::Rect box) {

@@ -1,6 +1,7 @@
 // Level 5's items and what moves them: the item table, the pick-up map, the close-ups of the six
 // clues, and the thirteen drop rules with their two socket groups and the check `s`.
 #include "levels/kit/kit.h"
+#include "levels/level05/codes.h"
 #include "levels/level05/sections.h"
 
 namespace levels::level05 {
@@ -38,6 +39,13 @@ void addTables(engine::LevelSpec& s) {
   s.str_name = {"",     "Key",   "Button", "Book",   "Clue",  "Key",    "Knife",        "Newspaper",
                 "Clue", "Clue",  "Blade",  "Button", "Clue",  "Cutter piler", "Rope", "Object",
                 "Object", "Object", "Handcuff", "Chess coin", ""};
+  // Keys say the door they open, the Objects the socket they fill.
+  s.itemLooks = {{1, {Shape::Key, "Hall"}},          {5, {Shape::Key, "Study", kSilver}},
+                 {2, {Shape::Button, "", kRed}},      {11, {Shape::Button, "", kBlue}},
+                 {4, {Shape::Note, "Slider"}},        {8, {Shape::Note, "Weather", kBlue}},
+                 {9, {Shape::Note, "Press", kGreen}}, {12, {Shape::Note, written(codes::kCupboardLock), kPink}},
+                 {15, {Shape::Block, "1", kRed}},     {16, {Shape::Block, "2", kGreen}},
+                 {17, {Shape::Block, "3", kBlue}}};
   s.checkArr.assign(51, 0);
   for (int stacked : {18, 19}) s.checkArr[stacked] = 1;
 

@@ -1,6 +1,9 @@
 // Level 6's items and what moves them: the item table, the pick-up map, the close-ups of the
 // clues, the cards, the bag and the laptop, the Bag's close rule and the twelve drop rules.
+#include <array>
+
 #include "levels/kit/kit.h"
+#include "levels/level06/codes.h"
 #include "levels/level06/sections.h"
 
 namespace levels::level06 {
@@ -12,6 +15,16 @@ void addTables(engine::LevelSpec& s) {
                 "Card", "Card",   "Card",   "Card",   "Rope",   "Crowbar",     "Iron spring", "Access card",
                 "Clue", "Clue",   "Clue",   "Clue",   "Bag",    "Clue",        "Labtop",      "Button",
                 ""};
+  // Each Clue shows the code it carries (or the torn half it is), each Card its face.
+  s.itemLooks = {{7, {Shape::Note, written(codes::kFourDials)}},
+                 {16, {Shape::Piece, "Half", kGreen}},
+                 {17, {Shape::Piece, "Torn", kBlue}},
+                 {18, {Shape::Note, written(codes::kCardReader), kPink}},
+                 {19, {Shape::Note, written(codes::kBagLock), kYellow}},
+                 {21, {Shape::Note, written(codes::kExitKeypad), kTeal}}};
+  for (int card = 8; card <= 11; ++card)
+    s.itemLooks[card] = {Shape::Note, codes::kOrderFaces[static_cast<std::size_t>(card - 8)],
+                         std::array{kOrange, kPurple, kYellow, kGrey}[static_cast<std::size_t>(card - 8)]};
   s.checkArr.assign(52, 0);
   s.checkArr[23] = 1;  // the Buttons stack and show their count from 1
 

@@ -3,6 +3,7 @@
 // groups.
 #include "levels/kit/puzzle_parts.h"
 #include "levels/kit/kit.h"
+#include "levels/level07/codes.h"
 #include "levels/level07/sections.h"
 
 namespace levels::level07 {
@@ -13,6 +14,19 @@ void addTables(engine::LevelSpec& s) {
   s.str_name = {"",      "Clue",  "Blade", "Tape roll", "Brush", "Key",   "Cloth", "Clue", "Iron rod",
                 "Fingerprint Powder", "Cutterplier", "Clue", "Clue", "Fingerprint Powder", "Brush",
                 "Tape roll", "Button", "Button", ""};
+  // The things of one name say the step of the fingerprint they stand at.
+  s.itemLooks = {{1, {Shape::Note, "L R"}},
+                 {7, {Shape::Note, written(codes::kDrawerLock), kBlue}},
+                 {11, {Shape::Note, "Tap", kGreen}},
+                 {12, {Shape::Note, "Print", kGrey}},
+                 {3, {Shape::Tag, "Plain", kGrey}},
+                 {15, {Shape::Tag, "Print", kBlue}},
+                 {4, {Shape::Tag, "Clean", kWhite}},
+                 {14, {Shape::Tag, "Dusted", kGrey}},
+                 {9, {Shape::Box, "Tin", kSilver}},
+                 {13, {Shape::Tag, "Powder", kWhite}},
+                 {16, {Shape::Button, "", kRed}},
+                 {17, {Shape::Button, "", kBlue}}};
   s.checkArr.assign(52, 0);
   for (int stacked : {16, 17}) s.checkArr[stacked] = 1;
 

@@ -2,6 +2,7 @@
 // clues, the nine drop rules and the checks `ss` (the exit door's key) and `ss1` (the two buttons
 // in front of the slide board).
 #include "levels/kit/kit.h"
+#include "levels/level08/codes.h"
 #include "levels/level08/sections.h"
 #include "levels/level08/puzzles.h"
 
@@ -46,6 +47,18 @@ DropRule boardButton(int item, int socket) {
 void addTables(engine::LevelSpec& s) {
   s.str_name = {"",    "Clue", "Clue",         "Button", "Button", "Clue",   "Key", "Key",
                 "Key", "Key",  "Horse statue", "Star",   "Button", "Clue",   ""};
+  // The four Keys differ only by their metal, as keys on a ring do: one of them opens the door.
+  s.itemLooks = {{1, {Shape::Note, written(codes::kLightPanel)}},
+                 {2, {Shape::Note, written(codes::kButtonSafe), kBlue}},
+                 {5, {Shape::Note, written(codes::kBoxLock), kGreen}},
+                 {13, {Shape::Note, "Slide", kPink}},
+                 {3, {Shape::Button, "1", kOrange}},
+                 {4, {Shape::Button, "2", kPurple}},
+                 {12, {Shape::Button, "", kGreen}},
+                 {6, {Shape::Key, "", kBrass}},
+                 {7, {Shape::Key, "", kSilver}},
+                 {8, {Shape::Key, "", kOrange}},
+                 {9, {Shape::Key, "", kTeal}}};
   s.checkArr.assign(52, 0);
   for (int stacked : {10, 11, 12, 16, 17, 23}) s.checkArr[stacked] = 1;
 

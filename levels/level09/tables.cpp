@@ -30,9 +30,12 @@ DropRule notePiece(int item, int socket) {
 void addTables(engine::LevelSpec& s) {
   s.str_name = {"",     "Key",  "Key",  "Clue", "Battery", "Cutter plier", "Tool", "Clue",
                 "Clue", "Clue", "Clue", "Clue", "Button",  "Bird",         "Diamond", ""};
-  // The six Clues share a name: each carries a word of its own, so the player can tell them apart.
-  s.itemLooks = {"",           "",           "", "note:Gauges", "", "", "", "note:Board",
-                 "note:Piece", "note:Piece", "note:Torn",  "note:Piece"};
+  // The six Clues share a name: each carries a word of its own, a piece of the torn note the
+  // place it fills on it; the two Keys say what they open.
+  s.itemLooks = {{1, {Shape::Key, "Box"}},           {2, {Shape::Key, "Door", kSilver}},
+                 {3, {Shape::Note, "Gauges"}},       {7, {Shape::Note, "Board", kBlue}},
+                 {8, {Shape::Piece, "3", kPink}},    {9, {Shape::Piece, "2", kGreen}},
+                 {10, {Shape::Note, "Torn", kGrey}}, {11, {Shape::Piece, "1", kYellow}}};
   s.checkArr.assign(51, 0);
   for (int stacked : {12, 13, 14}) s.checkArr[stacked] = 1;
 

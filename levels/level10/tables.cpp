@@ -2,6 +2,7 @@
 // carried clues, and the six drop rules. The level has no completion check: its five-socket
 // holder opens inside its own drop rule.
 #include "levels/kit/kit.h"
+#include "levels/level10/codes.h"
 #include "levels/level10/sections.h"
 #include "levels/level10/puzzles.h"
 
@@ -20,6 +21,13 @@ DropRule plays(int item, const char* label, const char* flag, const char* target
 void addTables(engine::LevelSpec& s) {
   s.str_name = {"",     "Cloth", "Tool", "Access card", "Key",  "Clue",   "Button",  "Access card",
                 "Clue", "Clue",  "Clue", "Clue",        "Clue", "Button", "Crowbar", ""};
+  // The four Clue pieces show their place in the note, the other Clues their codes.
+  s.itemLooks = {{3, {Shape::Note, "", kBlue}},       {7, {Shape::Note, "", kOrange}},
+                 {6, {Shape::Button, "", kRed}},      {13, {Shape::Button, "", kGreen}},
+                 {5, {Shape::Note, written(codes::kSixDialLock)}},
+                 {8, {Shape::Note, written(codes::kEightDialLock, 4), kPink}},
+                 {10, {Shape::Piece, "1", kYellow}},  {11, {Shape::Piece, "2", kGreen}},
+                 {9, {Shape::Piece, "3", kBlue}},     {12, {Shape::Piece, "4", kPurple}}};
   s.checkArr.assign(51, 0);
   s.checkArr[13] = 1;  // the five Buttons stack, and their slot shows the count from one
 

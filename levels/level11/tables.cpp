@@ -1,6 +1,7 @@
 // Level 11's items and what moves them: the item table, the pick-up map, the five close-ups with
 // the chains' close rules, the drop rules with their two socket groups, and the machine's drop.
 #include "levels/kit/kit.h"
+#include "levels/level11/codes.h"
 #include "levels/level11/machine.h"
 #include "levels/level11/sections.h"
 
@@ -21,6 +22,17 @@ void addTables(engine::LevelSpec& s) {
   s.str_name = {"",     "Clue",        "Key",   "Key",    "Tool",        "Hammer",      "Magnet",
                 "Cycle chain", "Cloth", "Book", "Clue", "Key", "Button", "Cycle chain", "Cycle chain",
                 "Object", "Button", ""};
+  // Keys say what they open; the Cycle chains where each was found.
+  s.itemLooks = {{1, {Shape::Note, written(codes::kDoorLock)}},
+                 {10, {Shape::Note, written(codes::kCaseLock), kBlue}},
+                 {2, {Shape::Key, "Room 2"}},
+                 {3, {Shape::Key, "Room 3", kSilver}},
+                 {11, {Shape::Key, "Safe", kOrange}},
+                 {7, {Shape::Tag, "Bike", kGrey}},
+                 {13, {Shape::Tag, "Link", kOrange}},
+                 {14, {Shape::Tag, "Free", kGreen}},
+                 {12, {Shape::Button, "", kRed}},
+                 {16, {Shape::Button, "", kGreen}}};
   s.checkArr.assign(52, 0);
   for (int stacked : {15, 16}) s.checkArr[stacked] = 1;
 

@@ -2,6 +2,8 @@
 // buttons and its reveal button. Room 1's door opens on room 2 with the Key; room 2 holds the
 // winch that lifts the box to the ring grid, and the two-button lock whose win opens the door to
 // room 3. Rooms 2 and 3 have a button back to the room before them.
+#include <algorithm>
+
 #include "engine/caption_button.h"
 #include "engine/container.h"
 #include "engine/kinds/flag_gate.h"
@@ -45,8 +47,10 @@ rt::Placement cover(const std::string& flag, int frames, int view, const std::st
   p.flag = flag;
   p.frames = frames;
   p.caption = caption;
-  p.contents = {hiddenOnce(engine::captionButton("zoom" + std::to_string(view), {10, box.h / 2 - 24, box.w - 20, 48},
-                                                 "Look closer"),
+  // The button stands below the open cover's caption, centred where the cover is tall enough.
+  const double top = std::max(24.0, box.h / 2 - 24);
+  p.contents = {hiddenOnce(engine::captionButton("zoom" + std::to_string(view),
+                                                 {10, top, box.w - 20, std::min(48.0, box.h - top - 4)}, "Look closer"),
                            doneFlag)};
   return engine::container(box, p);
 }

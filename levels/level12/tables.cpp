@@ -1,6 +1,7 @@
 // Level 12's items and what moves them: the item table, the pick-up map, the close-ups of the
 // three clues and the nine drop rules.
 #include "levels/kit/kit.h"
+#include "levels/level12/codes.h"
 #include "levels/level12/sections.h"
 
 namespace levels::level12 {
@@ -11,6 +12,12 @@ void addTables(engine::LevelSpec& s) {
   // Item 12, the Button, is named in the table but no pick-up gives it.
   s.str_name = {"",     "Hammer",      "Key",     "Clue",  "Clue",   "Clue", "Clue",
                 "Wheel", "Tool", "Chessn coin", "Diamond", "Wheel", "Button", ""};
+  s.itemLooks = {{3, {Shape::Piece, "Torn"}},
+                 {4, {Shape::Piece, "Half", kBlue}},
+                 {5, {Shape::Note, written(codes::kClueDials), kGreen}},
+                 {6, {Shape::Note, written(codes::kClockPresses), kPink}},
+                 {7, {Shape::Wheel, "Big"}},
+                 {11, {Shape::Wheel, "Small", kBrass}}};
   s.checkArr.assign(14, 0);
   for (int stacked : {9, 10, 11}) s.checkArr[stacked] = 1;  // their slots show the count from 1
 

@@ -1,6 +1,7 @@
 // Level 13's items and what moves them: the item table, the pick-up map, the twelve close-ups,
 // their close rules, the drop rules and the two completion checks.
 #include "levels/kit/kit.h"
+#include "levels/level13/codes.h"
 #include "levels/level13/sections.h"
 
 namespace levels::level13 {
@@ -35,6 +36,32 @@ void addTables(engine::LevelSpec& s) {
                 "Object", "Clue",      "Clue",       "Pistol",     "Clue",       "Clue",          "Hammer", "Cloth",
                 "Key",    "Clue",      "Acid",       "Clue",       "Clue",       "bullet",        "Handle", "Lathi",
                 "Key",    "Acid",      "Pistol",     "Object",     "Handcuff",   "Cup",           "Clue",   ""};
+  // Items of one name each show what sets them apart: a clue its code (from codes.h, as its lock
+  // takes it), a piece its number, an Object its shape.
+  s.itemLooks = {
+      {1, {Shape::Piece, "4", kYellow}},  // the fourth clue piece, which the other three fit into
+      {2, {Shape::Piece, "1", kBlue}},
+      {3, {Shape::Piece, "2", kGreen}},
+      {4, {Shape::Piece, "3", kPink}},
+      {6, {Shape::Box, written(codes::kTwelveDials)}},  // the cabinet's code; the Key waits inside
+      {7, {Shape::Block, "", kPurple}},                  // fits into the boxed Object
+      {8, {Shape::Key, "", kSilver}},                    // opens the cabinet
+      {27, {Shape::Coin, "", kOrange}},                  // the five for the Object stand
+      {9, {Shape::Note, written(codes::kShelfDials)}},
+      {10, {Shape::Note, written(codes::kHallLeftCode) + "\n" + written(codes::kHallRightCode), kBlue}},
+      {12, {Shape::Note, "Grid", kGreen}},          // laid over the Clue with holes
+      {13, {Shape::Note, "o o o\no o o", kGrey}},  // the Clue with holes
+      {17, {Shape::Note, written(codes::kCupboardDials), kPink}},
+      {19, {Shape::Note, "Swap", kOrange}},
+      {20, {Shape::Note, written(codes::kGateCode), kPurple}},
+      {30, {Shape::Note, written(codes::kCabinetDials), kTeal}},
+      {11, {Shape::Pistol, "Empty"}},
+      {26, {Shape::Pistol, "Loaded", kSilver}},
+      {16, {Shape::Key, "Box", kSilver}},
+      {24, {Shape::Key, "Door", kBrass}},
+      {18, {Shape::Bottle, "Shut", kBrown}},
+      {25, {Shape::Bottle, "Open"}},
+  };
   s.checkArr.assign(51, 0);
   for (int stacked : {27, 28, 29}) s.checkArr[stacked] = 1;  // their slots show the count from 1
 

@@ -1,6 +1,7 @@
 // Level 14's items and what moves them: the item table, the pick-up map, the close-ups of the
 // six carried items, the drop rules and the belt's completion check.
 #include "levels/kit/kit.h"
+#include "levels/level14/codes.h"
 #include "levels/level14/sections.h"
 
 namespace levels::level14 {
@@ -40,6 +41,19 @@ void addTables(engine::LevelSpec& s) {
   s.str_name = {"",       "Object",   "Object", "Cloth",  "Key",    "Clue",  "Lathi",    "Clue",
                 "Clue",   "Clue",     "Clue",   "Book",   "Crowbar", "Rope", "Clue",     "Rope",
                 "Handcuff", "Button", "Pistol", "Button", "Stone",  "Wetcloth", "Wood", ""};
+  // The Objects show the belt socket they fill, the Ropes where they hang.
+  s.itemLooks = {{1, {Shape::Block, "1", kRed}},
+                 {2, {Shape::Block, "2", kBlue}},
+                 {5, {Shape::Note, written(codes::kDigitKeypad)}},
+                 {7, {Shape::Note, written(codes::kZoom11Dials), kBlue}},
+                 {8, {Shape::Piece, "Torn", kGreen}},
+                 {9, {Shape::Piece, "Half", kPink}},
+                 {10, {Shape::Note, written(codes::kZoom21Dials), kYellow}},
+                 {14, {Shape::Note, "1-14", kOrange}},
+                 {13, {Shape::Rope, "Ledge"}},
+                 {15, {Shape::Rope, "Exit", kGrey}},
+                 {17, {Shape::Button, "", kRed}},
+                 {19, {Shape::Button, "", kGreen}}};
   s.checkArr.assign(51, 0);
   for (int item = 16; item <= 20; ++item) s.checkArr[item] = 1;
 

@@ -137,7 +137,7 @@ engine::MultiStepParams fixtureWithContents() {
 // The last stage plays into the way out, which ends the level on its last frame.
 engine::MultiStepParams exitWithContents() {
   engine::MultiStepParams p = exitDoor();
-  p.contents = {engine::exitClip({20, 20, 300, 240},
+  p.contents = {engine::exitClip({20, 40, 300, 188},  // under the door's caption, above what was put on it
                                  {.trigger = "obj_hit25", .played = "obj_hit25", .frames = 2, .locksInput = false, .caption = "Way out"})};
   return p;
 }

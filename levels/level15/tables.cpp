@@ -1,6 +1,7 @@
 // Level 15's items and what moves them: the item table, the pick-up map, the close-ups of the
 // eleven carried notes and pots, their close rules, the drop rules and the check `ss`.
 #include "levels/kit/kit.h"
+#include "levels/level15/codes.h"
 #include "engine/kinds/rattling_door.h"
 #include "levels/level15/sections.h"
 
@@ -49,6 +50,26 @@ void addTables(engine::LevelSpec& s) {
                 "Clue",   "Object", "Clue",   "Clue",   "Key",          "Clue",      "Card",     "Tool",
                 "Key",    "Clue",   "Knife",  "Pot",    "Object",       "Object",    "Object",   "Object",
                 "Button", "Handcuffs", "Handcuff", "Coin", "Clue",      "Blade",     ""};
+  // The Objects show the socket of the box they fill; the Clues their codes or their tasks.
+  s.itemLooks = {{1, {Shape::Tag, "Big", kBrown}},
+                 {19, {Shape::Tag, "Small", kOrange}},
+                 {3, {Shape::Note, "1 2", kYellow}},
+                 {6, {Shape::Piece, "Half", kPink}},
+                 {8, {Shape::Piece, "Torn", kGreen}},
+                 {10, {Shape::Note, "Pump " + std::to_string(codes::kPipePresses), kBlue}},
+                 {11, {Shape::Note, written(codes::kZoom14Dials)}},
+                 {13, {Shape::Note, written(codes::kKeypad), kPurple}},
+                 {17, {Shape::Note, written(codes::kCardDials), kTeal}},
+                 {28, {Shape::Note, written(codes::kZoom31Dials), kGrey}},
+                 {5, {Shape::Tag, "Whole", kSilver}},
+                 {26, {Shape::Tag, "Half", kGrey}},
+                 {9, {Shape::Coin, "", kTeal}},
+                 {20, {Shape::Block, "1", kRed}},
+                 {21, {Shape::Block, "2", kGreen}},
+                 {22, {Shape::Block, "3", kBlue}},
+                 {23, {Shape::Block, "4", kYellow}},
+                 {12, {Shape::Key, "Room 5"}},
+                 {16, {Shape::Key, "Room 7", kSilver}}};
   s.checkArr.assign(51, 0);
   for (int item = 24; item <= 27; ++item) s.checkArr[item] = 1;
 

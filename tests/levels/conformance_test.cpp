@@ -116,16 +116,16 @@ TEST(ConformanceRows, EveryRegisteredLevelHasItsRow) {
 TEST_P(Conformance, TheTablesAgreeWithTheDataAndThePlaces) { expectNone(tableFaults(specOf(GetParam()))); }
 
 // Items that share a name ("Object", "Clue") still look different in the inventory: each item's
-// picture, drawn as a slot draws it, differs from every other item's of the level.
+// picture, drawn at a slot's size on the stage, differs from every other item's of the level.
 TEST_P(Conformance, NoTwoItemsDrawAlike) {
   const engine::LevelSpec& spec = specOf(GetParam());
   std::vector<std::vector<rt::Colour>> pictures;
   for (int item = 1; item <= spec.itemCount(); ++item) {
-    rt::OffscreenCanvas canvas(72, 72);
+    rt::OffscreenCanvas canvas;  // the stage's own size, so the picture is drawn pixel for pixel
     canvas.clear(rt::Colour::hex(0x4A4A4A));
-    const std::string look =
-        item < static_cast<int>(spec.itemLooks.size()) ? spec.itemLooks[static_cast<std::size_t>(item)] : "";
-    engine::art::item(canvas, {0, 0, 72, 72}, spec.str_name[static_cast<std::size_t>(item)], 0, look);
+    const auto look = spec.itemLooks.find(item);
+    engine::art::item(canvas, {0, 0, 72, 72}, spec.str_name[static_cast<std::size_t>(item)], 0,
+                      look == spec.itemLooks.end() ? engine::ItemLook{} : look->second);
     pictures.push_back(canvas.pixels(0, 0, 72, 72));
   }
   auto same = [](const std::vector<rt::Colour>& a, const std::vector<rt::Colour>& b) {
@@ -235,8 +235,9 @@ TEST_P(Conformance, EveryRoutedClipOnEveryPlaceCanBeTapped) {
 // ---- text that fits
 
 // Every text of every screen, place, hint page and panel fits its box, breaks between words,
-// overlaps no other and stands out from what is behind it: at the start and with every gate
-// open and every item put in place (done states drawn).
+// overlaps no other and stands out from what is behind it: at the start, with every gate open
+// and every item put in place (done states drawn), and with every box, lock and drop done but
+// nothing taken (what they hold drawn in them).
 TEST_P(Conformance, EveryTextFitsStandsAloneAndStandsOut) {
   s->newGame();
   for (const std::string& fault : s->layoutFaults(rowName(GetParam()) + " at the start")) ADD_FAILURE() << fault;
@@ -244,6 +245,14 @@ TEST_P(Conformance, EveryTextFitsStandsAloneAndStandsOut) {
   playRoad(*s, road(), 0, road().size() - 1);
   ASSERT_FALSE(HasFatalFailure());
   for (const std::string& fault : s->layoutFaults(rowName(GetParam()) + " played")) ADD_FAILURE() << fault;
+  // Every box, lock and drop done and nothing taken: what lies in them shows, and must lie on them.
+  s->unload();
+  s->store().clear();
+  for (const char* kind : {"obj_hit", "open", "puzzlesolved"})
+    for (int n = 1; n <= 60; ++n) s->seed(kind + std::to_string(n), rt::Value(true));
+  s->seed("saved", rt::Value("saved"));
+  s->load();
+  for (const std::string& fault : s->layoutFaults(rowName(GetParam()) + " opened", true)) ADD_FAILURE() << fault;
 }
 
 // What a thing that fills or opens in stages says of itself now (a socket board, a staged prop);

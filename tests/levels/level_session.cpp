@@ -239,7 +239,7 @@ std::vector<std::string> LevelSession::untappableRoutedClips() const {
   return out;
 }
 
-std::vector<std::string> LevelSession::layoutFaults(const std::string& level) {
+std::vector<std::string> LevelSession::layoutFaults(const std::string& level, bool completeHidden) {
   std::vector<std::string> out;
   const char* keep = std::getenv("ESCAPE_KEEP_PNG_DIR");  // a picture of each screen checked, when asked
   // The level's own clips of a place stay left of the inventory column, below the top bar and
@@ -253,6 +253,8 @@ std::vector<std::string> LevelSession::layoutFaults(const std::string& level) {
                     {"the Back button", engine::hud::kBack}};
   rules.keptOut = [this, &own](const rt::Clip& c) { return c.parent() == &game() && own.count(c.name()) > 0; };
   auto check = [&](const std::string& place) {
+    if (rt::Clip* complete = completeHidden && place != "start screen" ? game().child("great") : nullptr)
+      complete->visible = false;
     std::string png;
     if (keep) png = (std::filesystem::path(keep) / ("layout " + level + " " + place + ".png")).string();
     for (std::string& fault : rt::checkLayout(runtime_->stage(), level + " " + place, png, rules))

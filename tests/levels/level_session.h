@@ -98,7 +98,9 @@ class LevelSession {
   // its places, each hint page over its place and the pause overlay. One line per fault, naming
   // the level, the place and the texts; empty when every text fits, stands out and stands alone.
   // The session is left continued on the level's first place.
-  std::vector<std::string> layoutFaults(const std::string& level);
+  // `completeHidden`: the level-complete panel is kept out of the pictures (for a state put
+  // together from flags, which may hold the ending too).
+  std::vector<std::string> layoutFaults(const std::string& level, bool completeHidden = false);
 
   // ---- what the player does
   void tap(const std::string& path, int times = 1);

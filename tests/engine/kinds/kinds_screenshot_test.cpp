@@ -38,7 +38,7 @@ TEST_F(KindsScreenshotTest, DialLockShowsItsDigitsThenItsOpening) {
   advance(200);
   shoot("dial_lock_solved");
   EXPECT_GT(count(bounds(*lock), kind_art::kSolved), 10000);
-  EXPECT_GT(count(bounds(*lock->child("object11")), kind_art::kAccent), 1000);
+  EXPECT_GT(count(bounds(*lock->child("object11")), art::kItem), 1000);  // the reward, drawn as an item tag
 }
 
 TEST_F(KindsScreenshotTest, TapSwitchShowsItsPosition) {
@@ -112,7 +112,7 @@ TEST_F(KindsScreenshotTest, SwapBoardShowsItsTilesAndItsSelectionGlow) {
   playFrames(8);
   shoot("swap_board_solved");
   EXPECT_GT(count(bounds(*board), kind_art::kSolved), 10000);
-  EXPECT_GT(count(bounds(*board->child("object3")), kind_art::kAccent), 1000);
+  EXPECT_GT(count(bounds(*board->child("object3")), art::kItem), 1000);  // the reward, drawn as an item tag
 }
 
 TEST_F(KindsScreenshotTest, SlideBoardShowsPiecesAndHoles) {

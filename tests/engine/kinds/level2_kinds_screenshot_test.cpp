@@ -24,7 +24,7 @@ TEST_F(Level2KindsScreenshotTest, PressCountPanelShowsItsButtonsThenItsOpening) 
   playFrames(6);
   shoot("press_count_solved");
   EXPECT_GT(count(bounds(*lock), kind_art::kSolved), 10000);
-  EXPECT_GT(count(bounds(*lock->child("object24")), kind_art::kAccent), 1000);
+  EXPECT_GT(count(bounds(*lock->child("object24")), art::kItem), 1000);  // the reward, drawn as an item tag
 }
 
 TEST_F(Level2KindsScreenshotTest, GaugesShowTheirReadings) {

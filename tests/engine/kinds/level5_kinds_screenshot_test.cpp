@@ -42,7 +42,7 @@ TEST_F(Level5KindsScreenshotTest, TheJigsawFillsAnOutlineForEachPlacedPiece) {
   for (int k = 2; k <= 11; ++k) drag(*jigsaw->piece(k), centre(*jigsaw->outline(k)));
   shoot("drag_jigsaw_solved");
   EXPECT_GT(count(bounds(*jigsaw), kind_art::kSolved), 10000);
-  EXPECT_GT(count(bounds(*jigsaw->child("object8")), kind_art::kAccent), 1000);
+  EXPECT_GT(count(bounds(*jigsaw->child("object8")), art::kItem), 1000);  // the reward, drawn as an item tag
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/art.h"
 #include "runtime/canvas.h"
 #include "runtime/headless/offscreen_canvas.h"
 #include "tests/engine/kinds/kinds_fixture.h"
@@ -27,11 +28,12 @@ class KindsScreenshotTest : public KindsTest {
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(canvas.savePng(folder / (name + ".png")));
   }
-  int count(const rt::Rect& r, unsigned rgb, int tolerance = 24) {
+  int count(const rt::Rect& r, unsigned rgb, int tolerance = 24) { return count(r, rt::Colour::hex(rgb), tolerance); }
+  int count(const rt::Rect& r, rt::Colour colour, int tolerance = 24) {
     int n = 0;
     for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
       for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x)
-        n += near(canvas.pixel(x, y), rt::Colour::hex(rgb), tolerance);
+        n += near(canvas.pixel(x, y), colour, tolerance);
     return n;
   }
   int dark(const rt::Rect& r) {

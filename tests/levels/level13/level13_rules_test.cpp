@@ -6,6 +6,7 @@
 #include "../level_rules.h"
 #include "level13_route.h"
 #include "levels/level13/codes.h"
+#include "levels/level13/level13.h"
 
 namespace levels::test {
 namespace {
@@ -277,6 +278,86 @@ TEST_F(Level13Rules, ALevelLeftInACloseUpContinuesInRoom1OrWhereTheLastPlaceWas)
   s->continueGame();
   EXPECT_EQ(s->label(), "main1");
 }
+
+// ---- the codes the items carry on their pictures
+
+// The numbers a picture's text shows, line by line: digits side by side, larger numbers apart.
+std::vector<std::vector<int>> numbersShown(const std::string& text) {
+  std::vector<std::vector<int>> lines(1);
+  std::string number;
+  auto end = [&] {
+    if (!number.empty()) lines.back().push_back(std::stoi(number));
+    number.clear();
+  };
+  const bool spaced = text.find(' ') != std::string::npos;
+  for (char c : text) {
+    if (c == '\n') {
+      end();
+      lines.emplace_back();
+    } else if (c == ' ') {
+      end();
+    } else {
+      number += c;
+      if (!spaced) end();
+    }
+  }
+  end();
+  return lines;
+}
+
+// An item whose picture shows a code, and the lock that code must open.
+struct ShownCode {
+  const char* name;
+  int item;
+  Save save;
+  const char* lock;    // the dial lock or keypad, named by the flag it sets
+  int line = -1;       // the line of the picture the lock takes (-1: all of them, in order)
+  bool keypad = false;
+  int opener = 0;      // an item dropped on the lock first (0: none)
+};
+
+class Level13ShownCodes : public Level13Rules, public ::testing::WithParamInterface<ShownCode> {};
+
+// What the picture shows is what the lock takes: set on the lock, it opens it.
+TEST_P(Level13ShownCodes, TheCodeOnTheItemsPictureOpensItsLock) {
+  const ShownCode& c = GetParam();
+  const engine::LevelSpec& spec = *levels::level13::level().spec();
+  ASSERT_TRUE(spec.itemLooks.count(c.item)) << "item " << c.item << " has a look";
+  const auto lines = numbersShown(spec.itemLooks.at(c.item).text);
+  std::vector<int> code;
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    if (c.line < 0 || static_cast<int>(k) == c.line) code.insert(code.end(), lines[k].begin(), lines[k].end());
+  ASSERT_FALSE(code.empty());
+  continueIn(c.save);
+  std::string lock = c.lock;
+  if (c.opener) {
+    s->drag(c.opener, "zm3");
+    lock = "zm3";  // the cabinet's dials are its door's own
+  }
+  if (c.keypad) {
+    if (s->shown(lock + ".mc")) {  // a cover over the keys
+      s->tap(lock + ".mc");
+      s->wait(600);
+    }
+    for (int d : code) s->tap(lock + ".N" + std::to_string(d));
+    s->tap(lock + ".ENTERR");
+  } else {
+    s->setDials(lock, code);
+  }
+  EXPECT_TRUE(s->flag(c.lock)) << "the code " << ::testing::PrintToString(code) << " leaves " << c.lock << " shut";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level13, Level13ShownCodes,
+    ::testing::Values(
+        ShownCode{"TheBoxedObjectShowsTheCabinetsTwelveDials", 6, {"zoom3", {}, {{6, 1}, {8, 1}}}, "puzzlesolved3", -1, false, 8},
+        ShownCode{"TheBrokenBoxsClueShowsTheShelfDials", 9, {"zoom12", {"obj_taken9"}, {{9, 1}}}, "puzzlesolved10"},
+        ShownCode{"TheDrawersClueShowsTheSixDials", 30, {"zoom10", {"obj_taken41"}, {{30, 1}}}, "puzzlesolved9"},
+        ShownCode{"TheCupboardClueShowsItsDials", 17, {"zoom32", {"obj_taken17"}, {{17, 1}}}, "puzzlesolved20"},
+        ShownCode{"TheMazesClueShowsTheLeftKeypad", 10, {"zoom5", {}, {{10, 1}}}, "puzzlesolved5", 0, true},
+        ShownCode{"TheMazesClueShowsTheRightKeypad", 10, {"zoom6", {}, {{10, 1}}}, "puzzlesolved6", 1, true},
+        ShownCode{"TheStandsClueShowsTheGateKeypad", 20, {"zoom37", {}, {{20, 1}}}, "puzzlesolved22", -1, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace levels::test
