@@ -79,7 +79,7 @@ const Said kSaid[] = {
     {"IronGateOpen", level2Module, "zoom29", {"obj_hit5", "obj_hit25", "open6", "open7", "open8"}, {"Open"}},
     {"RingBoardSocketFilled", level3Module, "zoom6", {"obj_hit5"}, {"Slide the rings home"},
      "An empty socket, and a board behind it"},
-    {"RingBoardSolved", level3Module, "zoom6", {"obj_hit5", "puzzlesolved2"}, {"Solved"}, nullptr, false},
+    {"RingBoardSolved", level3Module, "zoom6", {"obj_hit5", "puzzlesolved2"}, {"Solved"}},
     {"SocketPanelInsideOneIn", level5Module, "zoom12", {"obj_hit19"}, {"One of three sockets filled"},
      "Each socket takes an Object"},
     {"MachineWaitsForAButton", level11Module, "zoom24", {}, {"A slot for a Button"}},
