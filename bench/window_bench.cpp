@@ -232,7 +232,17 @@ double gameMovingCpuPerFrame(Game& game, int width, int height, double& fps) {
   return (cpuTo - cpuFrom) / frames;
 }
 
-void BM_StillScreenBesideBareWait(benchmark::State& state) {
+// The game and its bare floor, measured in turns over the iterations; the medians are reported,
+// `scale` turning seconds into the counters' unit.
+struct SideBySide {
+  const char* gameCounter;
+  const char* bareCounter;
+  double scale;
+  const char* failure;
+};
+
+template <class Floor, class Measure>
+void besideFloor(benchmark::State& state, const SideBySide& side, Floor floorOf, Measure measure) {
   SDL_SetMainReady();
   useDummyVideoUnlessSet();
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
@@ -243,49 +253,39 @@ void BM_StillScreenBesideBareWait(benchmark::State& state) {
       state.SkipWithError(g.failed.c_str());
       break;
     }
-    const double floor = bareWaitingCpuPerSecond(width, height);
-    int frames = 0;
-    const double perSecond = gameStillCpuPerSecond(g, width, height, frames);
-    if (floor < 0 || perSecond < 0) {
-      state.SkipWithError("no window could be opened");
+    const double floor = floorOf(width, height);
+    const double figure = measure(g, width, height);
+    if (floor < 0 || figure < 0) {
+      state.SkipWithError(side.failure);
       break;
     }
     bare.push_back(floor);
-    game.push_back(perSecond);
-    state.counters["frames_after_first"] = frames;
-    state.SetIterationTime(perSecond);
+    game.push_back(figure);
+    state.SetIterationTime(figure);
   }
-  state.counters["game_cpu_ms_per_s"] = median(game) * 1000;
-  state.counters["bare_cpu_ms_per_s"] = median(bare) * 1000;
+  state.counters[side.gameCounter] = median(game) * side.scale;
+  state.counters[side.bareCounter] = median(bare) * side.scale;
   state.counters["ratio"] = median(bare) > 0 ? median(game) / median(bare) : 0;
 }
 
+void BM_StillScreenBesideBareWait(benchmark::State& state) {
+  besideFloor(state, {"game_cpu_ms_per_s", "bare_cpu_ms_per_s", 1000, "no window could be opened"},
+              bareWaitingCpuPerSecond, [&](Game& g, int width, int height) {
+                int frames = 0;
+                const double perSecond = gameStillCpuPerSecond(g, width, height, frames);
+                state.counters["frames_after_first"] = frames;
+                return perSecond;
+              });
+}
+
 void BM_AnimatedFrameBesideTextureCopy(benchmark::State& state) {
-  SDL_SetMainReady();
-  useDummyVideoUnlessSet();
-  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-  std::vector<double> game, bare;
-  for (auto _ : state) {
-    Game g;
-    if (!g.failed.empty()) {
-      state.SkipWithError(g.failed.c_str());
-      break;
-    }
-    const double floor = bareCopyCpuPerFrame(width, height);
-    double fps = 0;
-    const double perFrame = gameMovingCpuPerFrame(g, width, height, fps);
-    if (floor < 0 || perFrame < 0) {
-      state.SkipWithError("no window could be opened, or nothing was drawn");
-      break;
-    }
-    bare.push_back(floor);
-    game.push_back(perFrame);
-    state.counters["frames_per_s"] = fps;
-    state.SetIterationTime(perFrame);
-  }
-  state.counters["game_cpu_us_per_frame"] = median(game) * 1e6;
-  state.counters["bare_cpu_us_per_frame"] = median(bare) * 1e6;
-  state.counters["ratio"] = median(bare) > 0 ? median(game) / median(bare) : 0;
+  besideFloor(state, {"game_cpu_us_per_frame", "bare_cpu_us_per_frame", 1e6, "no window could be opened, or nothing was drawn"},
+              bareCopyCpuPerFrame, [&](Game& g, int width, int height) {
+                double fps = 0;
+                const double perFrame = gameMovingCpuPerFrame(g, width, height, fps);
+                state.counters["frames_per_s"] = fps;
+                return perFrame;
+              });
 }
 
 // The stage's own size, and a large window (bars at the sides).
