@@ -258,7 +258,7 @@ void Clip::place(Placement placement) {
   placements_.push_back(std::move(placement));
   // A placement added after the timeline started shows at once when its span holds the frame.
   if (started_ && frame_ >= placements_.back().from && frame_ <= placements_.back().to) {
-    syncPlacements(0, frame_);
+    syncPlacements(frame_);
   }
 }
 
@@ -313,9 +313,8 @@ void Clip::enterFrame(int frame) {
     return;
   }
   ClipPtr keep = weak_from_this().lock();
-  int old = frame_;
   frame_ = frame;
-  syncPlacements(old, frame);
+  syncPlacements(frame);
   auto it = scripts_.find(frame);
   if (it == scripts_.end() || destroyed_) return;
   auto script = it->second;  // a script may replace scripts while it runs
@@ -327,7 +326,7 @@ void Clip::enterFrame(int frame) {
   --gotoDepth;
 }
 
-void Clip::syncPlacements(int /*oldFrame*/, int newFrame) {
+void Clip::syncPlacements(int newFrame) {
   auto inSpan = [](const Placement& p, int f) { return f >= p.from && f <= p.to; };
   // Leave: destroy placed children whose span no longer holds the frame. What stays is marked, so
   // a frame that changes no placement costs one pass (this runs on every frame a clip plays).

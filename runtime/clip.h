@@ -184,7 +184,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   };
 
   void enterFrame(int frame);
-  void syncPlacements(int oldFrame, int newFrame);
+  void syncPlacements(int frame);  // makes and removes the placed children the frame holds
   void destroyTree();
   void notifyAdded();
   int resolve(const std::string& label, const char* what) const;
