@@ -194,21 +194,29 @@ std::string PlayInvariants::storesMatchDisk() {
     rt::Store* store = runtime.stores().open(name);
     if (!store) continue;
     if (store->dirty()) return "store \"" + name + "\" still has unsaved changes after the turn";
-    // Memory changes only through writes that the turn's flush puts on disk, so a file that reads
-    // as it did last turn still matches memory.
-    std::string bytes;
-    {
-      std::ifstream in(store->file(), std::ios::binary);
+    // Memory changes only through writes that the turn's flush puts on disk, so a file and change
+    // log that read as they did last turn still match memory.
+    auto readAll = [](const fs::path& path, bool& present) {
+      std::ifstream in(path, std::ios::binary);
+      present = static_cast<bool>(in);
       std::ostringstream text;
       text << in.rdbuf();
-      bytes = std::move(text).str();
-    }
+      return std::move(text).str();
+    };
+    bool hasFile = false, hasLog = false;
+    const std::string bytes = readAll(store->file(), hasFile);
+    const std::string logBytes = readAll(rt::changeLogOf(store->file()), hasLog);
     auto& last = verified_[name];
-    if (!bytes.empty() && bytes == last) continue;
+    if (!bytes.empty() && bytes + '\0' + logBytes == last) continue;
     fs::path copy = scratch_ / "copy.json";
     {
       std::ofstream out(copy, std::ios::binary | std::ios::trunc);
       out << bytes;
+    }
+    fs::remove(rt::changeLogOf(copy), ec);
+    if (hasLog) {
+      std::ofstream out(rt::changeLogOf(copy), std::ios::binary | std::ios::trunc);
+      out << logBytes;
     }
     rt::Store reread("copy", copy);
     for (const auto& entry : fs::directory_iterator(scratch_, ec))
@@ -225,7 +233,7 @@ std::string PlayInvariants::storesMatchDisk() {
         return "store \"" + name + "\" key \"" + key + "\" is " + describe(value) + " in memory but " +
                (onDisk ? describe(*onDisk) : "missing") + " on disk";
     }
-    last = std::move(bytes);
+    last = bytes + '\0' + logBytes;
   }
   return "";
 }

@@ -68,9 +68,11 @@ double threadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-// What one change costs the frame thread: the turn's flush encodes the store, writes it over the
-// spare beside the file and swaps the two; the fsyncs are the background writer's (its thread's CPU is
-// not counted here). The same run then encodes the store as often ("encode_us", "x_encode").
+// What one change costs the frame thread: the turn's flush encodes what changed, appends it to the
+// store's change log and hands the store's text to the background writer, and every few hundred
+// turns writes the file whole (over the spare beside it, then one swap); the fsyncs are the
+// writer's (its thread's CPU is not counted here). The same run then encodes the store as often
+// ("encode_us", "x_encode").
 void BM_SetOneKeyThenFlushDirty(benchmark::State& state) {
   BenchDir dir;
   rt::StoreRegistry stores(dir.path());
@@ -98,11 +100,10 @@ void BM_SetOneKeyThenFlushDirty(benchmark::State& state) {
 }
 BENCHMARK(BM_SetOneKeyThenFlushDirty)->Unit(benchmark::kMicrosecond);
 
-// Beside it, the same file put in place with nothing made durable: the bytes a flush writes (kept
-// by the store's test hook), written over a spare beside the file and swapped with it by one
-// rename, never synced. This is the frame thread's share of a change that a kill cannot take;
-// "fresh_file" is the same with a temp file made anew and renamed over, the kernel's making and
-// freeing of one file a change.
+// Beside it, the whole file put in place with nothing made durable, as a store does when it writes
+// the file whole: the bytes of the store's text (kept by the store's test hook), written over a
+// spare beside the file and swapped with it by one rename, never synced. "fresh_file" is the same
+// with a temp file made anew and renamed over, the kernel's making and freeing of one file a time.
 void BM_WriteAndRenameUnsynced(benchmark::State& state) {
   BenchDir dir;
   rt::Store store("bench", dir.path() / "bench.json");

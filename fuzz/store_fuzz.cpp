@@ -1,4 +1,5 @@
-// The store reader against any bytes: a value text (rt::decodeValue) and a whole store file.
+// The store reader against any bytes: a value text (rt::decodeValue), a whole store file, and a
+// change log over a store file (after a whole header, so the lines themselves are read).
 // Whatever reads must write back and read again as the same values; nothing may crash.
 #include <unistd.h>
 
@@ -53,8 +54,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
-  rt::Store store("fuzzed", file);
-  for (const auto& [key, value] : store.values()) roundTrip(value);
+  {
+    rt::Store store("fuzzed", file);
+    for (const auto& [key, value] : store.values()) roundTrip(value);
+  }
+  const std::string base = "{\"a\":1}\n";
+  for (const std::string& log : {rt::logHeaderLine(base) + std::string(bytes), std::string(bytes)}) {
+    std::error_code ec;
+    fs::remove_all(folder(), ec);
+    fs::create_directories(folder(), ec);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << base;
+    std::ofstream(rt::changeLogOf(file), std::ios::binary | std::ios::trunc) << log;
+    rt::Store store("fuzzed", file);
+    for (const auto& [key, value] : store.values()) roundTrip(value);
+  }
   std::error_code ec;
   fs::remove_all(folder(), ec);  // a damaged file moved aside goes too
   fs::create_directories(folder(), ec);

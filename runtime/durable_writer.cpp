@@ -9,6 +9,7 @@
 #include <set>
 #include <utility>
 
+#include "runtime/change_log.h"
 #include "runtime/file_sync.h"
 
 namespace rt {
@@ -81,9 +82,10 @@ void DurableWriter::run() {
 
 namespace {
 
-// The store file's own bytes are synced too, before the folder: the frame thread rewrote them in
-// place of an earlier version, and only a sync keeps a power loss from leaving that file half old.
-// Whatever this misses, the durable copy holds. A store file that is not a plain file is skipped.
+// The store file's own bytes are synced too, and its change log's, before the folder: the frame
+// thread rewrote the file in place of an earlier version and appended to the log, and only a sync
+// keeps a power loss from leaving them half old. Whatever this misses, the durable copy holds (a
+// log torn by a power loss keeps its whole lines). What is not a plain file is skipped.
 void syncStoreFile(const std::filesystem::path& file) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return;
@@ -107,6 +109,7 @@ void DurableWriter::writeBatch(std::map<std::filesystem::path, std::string>& bat
       continue;
     }
     syncStoreFile(file);
+    syncStoreFile(changeLogOf(file));
     folders.insert(copy.parent_path());
     written.push_back(&file);
   }

@@ -1,11 +1,12 @@
 #pragma once
 // The background writer that makes saves durable off the frame thread. The frame thread puts each
-// store file in place itself (written beside it, then renamed: a killed process loses nothing),
-// then hands the same bytes here; this thread writes them as the store's durable copy beside it
-// (over its spare, fsync, one rename), syncs the store file, then syncs the folder, which makes the
-// store's own rename durable too. A batch
-// gathers what is handed over for kGatherFor (less when someone waits) and takes the latest bytes
-// of every store at once, so a power loss takes at most that fraction of a second. The copy always holds a whole file, so after a power loss a store that does not parse
+// turn's changes in place itself (a line on the store's change log, or the file written beside
+// itself and renamed: a killed process loses nothing), then hands the store's whole text here; this
+// thread writes it as the store's durable copy beside it (over its spare, fsync, one rename), syncs
+// the store file and its change log, then syncs the folder, which makes the frame thread's renames
+// durable too. A batch gathers what is handed over for kGatherFor (less when someone waits) and
+// takes the latest text of every store at once, so a power loss takes at most that fraction of a
+// second. The copy always holds a whole file, so after a power loss a store that does not parse
 // falls back to it.
 #include <chrono>
 #include <condition_variable>
@@ -27,7 +28,7 @@ class DurableWriter {
   DurableWriter(const DurableWriter&) = delete;
   DurableWriter& operator=(const DurableWriter&) = delete;
 
-  // Hands over the bytes just put in place as store `file`, to keep as its durable copy; bytes
+  // Hands over the whole text of store `file` just saved, to keep as its durable copy; bytes
   // handed earlier for the same file and not yet written are dropped (the newer ones hold them).
   void submit(const std::filesystem::path& file, std::string bytes);
   // Returns once everything handed over so far is durable (or has failed).

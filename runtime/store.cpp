@@ -11,6 +11,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "runtime/change_log.h"
 #include "runtime/durable_writer.h"
 #include "runtime/file_reader.h"
 #include "runtime/file_sync.h"
@@ -185,6 +186,16 @@ std::optional<Value> fromJson(const Json& json, int depth) {
   }
 }
 
+// The entries of a store's JSON object, in `into` (a later one replaces an earlier); the keys whose
+// values no store can hold go in `dropped`.
+void entriesOf(const Json& object, std::map<std::string, Value>& into, std::vector<std::string>& dropped) {
+  for (const auto& [key, json] : object.items()) {
+    auto value = fromJson(json, 0);
+    if (value) into.insert_or_assign(key, std::move(*value));
+    else dropped.push_back(key);
+  }
+}
+
 // Renames without ever replacing an existing file; false with errno set when it did not happen.
 bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
@@ -282,14 +293,14 @@ void Store::set(const std::string& key, Value value) {
 void Store::remove(const std::string& key) {
   if (values_.erase(key) == 0) return;
   encoded_.erase(key);
-  dirty_ = true;
+  dirty_ = rewriteWhole_ = true;  // the log holds no removals
 }
 
 void Store::clear() {
   if (values_.empty()) return;
   values_.clear();
   encoded_.clear();
-  dirty_ = true;
+  dirty_ = rewriteWhole_ = true;
 }
 
 void Store::reload() { load(); }
@@ -299,6 +310,10 @@ void Store::load() {
   encoded_.clear();
   dirty_ = false;
   keepFileReason_.clear();
+  log_.close();
+  rewriteWhole_ = true;  // the first save of a run starts the change log afresh
+  std::error_code ec;
+  logOnDisk_ = std::filesystem::symlink_status(changeLogOf(file_), ec).type() != std::filesystem::file_type::not_found;
 
   std::string text, why;
   std::string damage;
@@ -327,15 +342,12 @@ void Store::load() {
     damage = "not a JSON object";
   } else {
     std::vector<std::string> dropped;  // keys whose values no store can hold
-    for (const auto& [key, json] : parsed.items()) {
-      auto value = fromJson(json, 0);
-      if (value) loaded.emplace(key, std::move(*value));
-      else dropped.push_back(key);
-    }
+    entriesOf(parsed, loaded, dropped);
     if (!dropped.empty()) dropUnstorable(dropped, text);
   }
   if (damage.empty()) {
     values_ = std::move(loaded);
+    replayChangeLog(text);
     return;
   }
   if (!moveAside(damage)) {
@@ -343,6 +355,81 @@ void Store::load() {
     return;
   }
   fallBackToDurableCopy();
+}
+
+// The turns saved since the file was last written whole, replayed over it. A last line cut short
+// (a kill in the middle of its write) is dropped quietly: that turn's save never finished. Lines
+// that fail their check are damage: what comes before them is kept, and the log as it was is
+// copied aside first, since the next save starts it afresh.
+void Store::replayChangeLog(const std::string& base) {
+  const auto path = changeLogOf(file_);
+  std::string log, why;
+  switch (readSmallFile(path, kMaxFileBytes, log, why)) {
+    case FileRead::Missing:
+      return;
+    case FileRead::Read:
+      break;
+    case FileRead::NotRegular:  // a FIFO, a device or a folder holds no save: never opened
+      Log::line("store \"" + name_ + "\": its change log " + path.string() + " is " + why + "; opening the file alone");
+      return;
+    case FileRead::TooLarge:
+    case FileRead::Failed: {
+      // Moved aside before a save could replace it.
+      const std::string what = "store \"" + name_ + "\": its change log " + path.string() + " could not be read (" + why + ")";
+      std::filesystem::path aside;
+      if (renameAside(path, aside)) {
+        Log::line(what + "; moved aside to " + aside.string() + ", opening the file alone");
+      } else {
+        keepFileReason_ = path.string() + " could not be read or moved aside (" + errnoText() + ")";
+        Log::line(what + "; " + keepFileReason_ + ": the store is not written");
+      }
+      return;
+    }
+  }
+  LogContents contents = readChangeLog(log, base);
+  if (contents.stale) return;
+  std::size_t applied = 0;
+  for (const auto& entries : contents.entries) {
+    Json parsed = Json::parse(entries, nullptr, false);
+    std::map<std::string, Value> changed;
+    std::vector<std::string> dropped;
+    if (!parsed.is_discarded() && parsed.is_object()) entriesOf(parsed, changed, dropped);
+    if (parsed.is_discarded() || !parsed.is_object() || !dropped.empty()) {
+      contents.damagedBytes = 1;  // a line the game never writes
+      break;
+    }
+    for (auto& [key, value] : changed) values_.insert_or_assign(key, std::move(value));
+    ++applied;
+  }
+  if (contents.damagedBytes > 0) {
+    const std::string what = "store \"" + name_ + "\": its change log " + path.string() + " is damaged after " +
+                             std::to_string(applied) + (applied == 1 ? " change" : " changes");
+    std::filesystem::path aside;
+    if (copyAside(path, log, aside)) {
+      Log::line(what + "; the changes before it are kept and the log as it was is copied to " + aside.string());
+    } else {
+      keepFileReason_ = path.string() + " is damaged and could not be copied aside (" + errnoText() + ")";
+      Log::line(what + "; the changes before it are kept, " + keepFileReason_ + ": the store is not written");
+    }
+  } else if (contents.tornBytes > 0) {
+    Log::line("store \"" + name_ + "\": the last line of its change log was cut short (" +
+              std::to_string(contents.tornBytes) + " bytes, a save that never finished); dropped");
+  }
+}
+
+// Writes `bytes` to the first free "<file>.damaged-N", whole and durable; false with errno set.
+bool Store::copyAside(const std::filesystem::path& file, const std::string& bytes, std::filesystem::path& aside) {
+  for (int n = 1; n <= kMaxAsideAttempts; ++n) {
+    aside = file;
+    aside += ".damaged-" + std::to_string(n);
+    if (writeNewFile(aside, bytes)) {
+      fsyncFolder(file.parent_path());
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  errno = EEXIST;
+  return false;
 }
 
 // A file torn by a power loss: the last durable copy beside it holds the store as it stood a
@@ -366,47 +453,49 @@ void Store::dropUnstorable(const std::vector<std::string>& keys, const std::stri
   for (const auto& key : keys) names += (names.empty() ? "\"" : ", \"") + printable(key) + "\"";
   const std::string what = "store \"" + name_ + "\": " + file_.string() + (keys.size() == 1 ? ": key " : ": keys ") +
                            names + (keys.size() == 1 ? " holds" : " hold") + " no storable value";
-  for (int n = 1; n <= kMaxAsideAttempts; ++n) {
-    std::filesystem::path aside = file_;
-    aside += ".damaged-" + std::to_string(n);
-    if (writeNewFile(aside, bytes)) {
-      fsyncFolder(file_.parent_path());
-      Log::line(what + "; dropped, the rest is kept and the file as it was is copied to " + aside.string());
-      dirty_ = true;
-      return;
-    }
-    if (errno != EEXIST) {
-      keepFileReason_ = file_.string() + " holds values no store can hold and could not be copied to " +
-                        aside.string() + " (" + errnoText() + ")";
-      break;
-    }
+  std::filesystem::path aside;
+  if (copyAside(file_, bytes, aside)) {
+    Log::line(what + "; dropped, the rest is kept and the file as it was is copied to " + aside.string());
+    dirty_ = true;
+    return;
   }
-  if (keepFileReason_.empty()) keepFileReason_ = "every name to copy " + file_.string() + " aside is taken";
+  keepFileReason_ = errno == EEXIST ? "every name to copy " + file_.string() + " aside is taken"
+                                    : file_.string() + " holds values no store can hold and could not be copied to " +
+                                          aside.string() + " (" + errnoText() + ")";
   Log::line(what + "; dropped, " + keepFileReason_ + ": the file is kept and not written");
 }
 
 // Moves a damaged file to the first free "<file>.damaged-N" so that it is kept for inspection and
 // the next flush cannot overwrite it.
 bool Store::moveAside(const std::string& why) {
+  std::filesystem::path aside;
+  const std::string what = "store \"" + name_ + "\": " + file_.string() + " does not parse (" + why + ")";
+  if (renameAside(file_, aside)) {
+    Log::line(what + "; moved aside to " + aside.string() + ", opening empty");
+    return true;
+  }
+  if (errno != EEXIST) {
+    Log::line(what + " and could not be moved to " + aside.string() + " (" + errnoText() +
+              "); opening empty, the file is kept and not written");
+    return false;
+  }
+  Log::line(what + " and every name to move it aside is taken; opening empty, the file is kept and not written");
+  return false;
+}
+
+// Renames `file` to the first free "<file>.damaged-N"; false with errno set (EEXIST: every name is
+// taken).
+bool Store::renameAside(const std::filesystem::path& file, std::filesystem::path& aside) {
   for (int n = 1; n <= kMaxAsideAttempts; ++n) {
-    std::filesystem::path aside = file_;
+    aside = file;
     aside += ".damaged-" + std::to_string(n);
-    if (renameNoReplace(file_, aside)) {
-      fsyncFolder(file_.parent_path());
-      Log::line("store \"" + name_ + "\": " + file_.string() + " does not parse (" + why +
-                "); moved aside to " + aside.string() + ", opening empty");
+    if (renameNoReplace(file, aside)) {
+      fsyncFolder(file.parent_path());
       return true;
     }
-    if (errno != EEXIST) {
-      Log::line("store \"" + name_ + "\": " + file_.string() + " does not parse (" + why +
-                ") and could not be moved to " + aside.string() + " (" + errnoText() +
-                "); opening empty, the file is kept and not written");
-      return false;
-    }
+    if (errno != EEXIST) return false;
   }
-  Log::line("store \"" + name_ + "\": " + file_.string() + " does not parse (" + why +
-            ") and every name to move it aside is taken; opening empty, the file is kept and not "
-            "written");
+  errno = EEXIST;
   return false;
 }
 
@@ -414,6 +503,37 @@ void Store::reportFailure(const std::string& message) {
   // A store that keeps failing is retried every turn; one line per distinct failure is enough.
   if (message != lastFailure_) Log::line(message);
   lastFailure_ = message;
+}
+
+// Puts the whole file in place, then starts the change log over it; "" or why the file could not be
+// written. A log that cannot be started costs only speed: every save then writes the file whole.
+std::string Store::writeWhole(const std::string& text) {
+  // With a writer, durability is its work: this thread never waits for the disk.
+  const auto folder = file_.parent_path();
+  std::string why = replaceBySpare(file_, text, !writer_, swapWithSpare_);
+  if (!why.empty() && errno == ENOENT && !folder.empty()) {
+    // A missing save folder is made; rare, so it costs an ordinary turn nothing.
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) why = "cannot create folder " + folder.string() + ": " + ec.message();
+    else why = replaceBySpare(file_, text, !writer_, swapWithSpare_);
+  }
+  if (!why.empty()) return why;
+  const auto log = changeLogOf(file_);
+  std::string logWhy;
+  if (writer_) {
+    logWhy = log_.start(log, file_, text);
+    logOnDisk_ = true;
+  } else if (logOnDisk_) {
+    // A log over an older file must not be replayed over this one.
+    if (::unlink(log.c_str()) == 0 || errno == ENOENT) logOnDisk_ = false;
+    else logWhy = "cannot remove " + log.string() + ": " + errnoText();
+  }
+  if (logWhy != logTrouble_ && !logWhy.empty())
+    Log::line("store \"" + name_ + "\": no change log (" + logWhy + "); each save writes the file whole");
+  logTrouble_ = logWhy;
+  rewriteWhole_ = !logTrouble_.empty();
+  return {};
 }
 
 bool Store::flush() {
@@ -424,7 +544,7 @@ bool Store::flush() {
   }
 
   bool replaced = false;
-  std::string text;
+  std::string text, changed = "{";  // the whole file, and what changed since the last save
   text.reserve(lastSize_ + 64);
   text += '{';
   // Each entry's text is made once and kept until its value changes: a turn that changes one flag
@@ -437,6 +557,8 @@ bool Store::flush() {
       entry.text += ':';
       appendValue(entry.text, value, &entry.replaced);
       cached = encoded_.emplace_hint(cached, key, std::move(entry));
+      if (changed.size() > 1) changed += ',';
+      changed += cached->second.text;
     }
     if (text.size() > 1) text += ',';
     text += cached->second.text;
@@ -444,31 +566,28 @@ bool Store::flush() {
     ++cached;
   }
   text += "}\n";
+  changed += '}';
   lastSize_ = text.size();
   if (replaced)
     Log::line("store \"" + name_ + "\": a text is not valid UTF-8; its bad bytes are saved as U+FFFD");
 
-  // With a writer, durability is its work: this thread never waits for the disk.
-  const auto folder = file_.parent_path();
-  std::string why = replaceBySpare(file_, text, !writer_, swapWithSpare_);
-  if (!why.empty() && errno == ENOENT && !folder.empty()) {
-    // A missing save folder is made; rare, so it costs an ordinary turn nothing.
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) why = "cannot create folder " + folder.string() + ": " + ec.message();
-    else why = replaceBySpare(file_, text, !writer_, swapWithSpare_);
-  }
-  if (!why.empty()) {
-    reportFailure(prefix + " (" + why + ")");
-    return false;
+  // A turn's changes go on the end of the change log, one short write; now and then the file is
+  // written whole and the log started afresh. Without a writer the file is always written whole.
+  const bool appended = writer_ && !rewriteWhole_ && log_.bytes() + changed.size() < kLogLimit &&
+                        log_.append(logEntriesLine(changed));
+  if (!appended) {
+    if (std::string why = writeWhole(text); !why.empty()) {
+      reportFailure(prefix + " (" + why + ")");
+      return false;
+    }
   }
   if (onFlushed) onFlushed(*this, text);
   if (writer_) {
     writer_->submit(file_, std::move(text));
-  } else if (!fsyncFolder(folder)) {
+  } else if (!fsyncFolder(file_.parent_path())) {
     // The new file is in place, but only the folder's fsync makes the rename itself durable;
     // stay dirty so the next turn tries again.
-    reportFailure(prefix + " (syncing folder " + folder.string() + ": " + errnoText() + ")");
+    reportFailure(prefix + " (syncing folder " + file_.parent_path().string() + ": " + errnoText() + ")");
     return false;
   }
 

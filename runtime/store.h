@@ -1,10 +1,11 @@
 #pragma once
 // A key-value store opened by name and kept as one JSON file in the save folder.
-// A flush is atomic (written beside the file, then one rename), so a killed process leaves the old
-// file or the new one.
-// A store kept durable by a background writer (a registry's stores) waits for no fsync: the
-// writer syncs a durable copy beside the file (see durable_writer.h). Alone, a store fsyncs the
-// file and its folder itself. A file that does not parse is moved aside (never deleted) and the
+// A store kept durable by a background writer (a registry's stores) saves a turn's changes as one
+// line on the end of its change log (see change_log.h), which a killed process cannot tear, and now
+// and then writes the file whole: beside it, then one rename, so a kill leaves the old file or the
+// new one. It waits for no fsync: the writer syncs the file, the log and a durable copy beside them
+// (see durable_writer.h). Alone, a store writes the file whole at every flush and fsyncs the file
+// and its folder itself; either kind reads the log when it opens. A file that does not parse is moved aside (never deleted) and the
 // store opens from its durable copy when that reads, else empty. A value no store can hold (an
 // object, lists too deep) is dropped with its key, the rest is kept, and a copy of the file as it
 // was goes beside it.
@@ -17,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/change_log.h"
 #include "runtime/value.h"
 
 namespace rt {
@@ -47,25 +49,33 @@ class Store {
   const std::map<std::string, Value>& values() const { return values_; }
 
   bool dirty() const { return dirty_; }
-  // Writes the file now; false (with a log line) when the write failed. Nothing in memory changes,
-  // the store stays dirty and the old file stays as it was.
+  // Saves the changes now (a line on the change log, or the file written whole); false (with a log
+  // line) when that failed. Nothing in memory changes, the store stays dirty and what is on disk
+  // stays as it was.
   bool flush();
-  // Reads the file again, dropping unflushed changes (used by tests and reload checks).
+  // Reads the file and its log again, dropping unflushed changes (used by tests and reload checks).
   void reload();
-  // From now on each flush hands its bytes to `writer` instead of waiting for the disk.
+  // From now on the store keeps a change log, and each flush hands its text to `writer` instead of
+  // waiting for the disk.
   void keepDurableBy(DurableWriter* writer) { writer_ = writer; }
 
   static constexpr int kMaxDepth = 64;
+  // A change log longer than this is folded into the file at the next save.
+  static constexpr std::size_t kLogLimit = 64u << 10;
   // A store file larger than this is no save of the game (a real one is a few kilobytes): it is
   // moved aside unread.
   static constexpr std::size_t kMaxFileBytes = 16u << 20;
 
-  // Test hook: called after each flush that put its file in place, with the bytes written, so a
-  // crash test can tell the states a run passed through. Empty in the game.
+  // Test hook: called after each flush that saved, with the store's whole text as a file written
+  // whole would hold it, so a crash test can tell the states a run passed through. Empty in the game.
   static inline std::function<void(const Store&, const std::string& bytes)> onFlushed;
 
  private:
   void load();
+  void replayChangeLog(const std::string& base);
+  std::string writeWhole(const std::string& text);
+  static bool renameAside(const std::filesystem::path& file, std::filesystem::path& aside);
+  static bool copyAside(const std::filesystem::path& file, const std::string& bytes, std::filesystem::path& aside);
   bool moveAside(const std::string& why);
   void dropUnstorable(const std::vector<std::string>& keys, const std::string& bytes);
   void fallBackToDurableCopy();
@@ -89,6 +99,10 @@ class Store {
   std::size_t lastSize_ = 0;  // the bytes of the last file written, to size the next at once
   DurableWriter* writer_ = nullptr;
   bool swapWithSpare_ = true;  // false once the file system has refused to swap two files
+  ChangeLog log_;
+  bool rewriteWhole_ = true;  // the next save writes the file whole (a removal, a fresh run)
+  bool logOnDisk_ = false;    // something is at the log's name (a standalone store removes it)
+  std::string logTrouble_;    // why no change log could be started, logged once
 };
 
 // The stores of one run, by name, in one save folder.

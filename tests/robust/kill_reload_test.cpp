@@ -27,6 +27,7 @@
 #include <thread>
 
 #include "../runtime/scratch_dir.h"
+#include "../runtime/stored_text.h"
 #include "app/game_hooks.h"
 #include "app/play_invariants.h"
 #include "app/random_player.h"
@@ -154,14 +155,15 @@ pid_t spawnChild(const Play& play, const fs::path& dir, const fs::path& tmp) {
 
 // What the game finds in a save folder after a kill: "" when it is sound.
 std::string reloadAndCheck(const Play& play, const fs::path& dir, const States& states) {
-  // Every store file holds a state the play-through wrote.
+  // Every store file, with its change log, holds a state the play-through wrote.
   for (const auto& e : fs::directory_iterator(dir)) {
     const fs::path& p = e.path();
     if (p.extension() != ".json") continue;
     std::string name = p.stem().string();
+    const std::string stored = testing_support::storedText(p);
     auto it = states.find(name);
-    if (it == states.end() || !it->second.count(readText(p)))
-      return "store \"" + name + "\" holds a state the play-through never wrote:\n" + readText(p);
+    if (it == states.end() || !it->second.count(stored))
+      return "store \"" + name + "\" holds a state the play-through never wrote:\n" + stored;
   }
   // The game starts on it, and every store loads.
   rt::Log::clear();

@@ -1,7 +1,8 @@
-// A registry's stores wait for no fsync: each change is put in place on the frame thread (written
-// beside the file, then one rename, which a kill cannot tear), and a background writer keeps a durable copy
-// beside each file. After a power loss a torn file falls back to that copy; the end of a run
-// waits until everything is durable.
+// A registry's stores wait for no fsync: each change is put in place on the frame thread (a line on
+// the change log, or now and then the file written beside itself and renamed, which a kill cannot
+// tear), and a background writer keeps a durable copy beside each file. After a power loss a torn
+// file falls back to that copy, and a torn log keeps its whole lines; the end of a run waits until
+// everything is durable.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "runtime/log.h"
 #include "runtime/store.h"
 #include "tests/runtime/scratch_dir.h"
+#include "tests/runtime/stored_text.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ using rt::Log;
 using rt::StoreRegistry;
 using testing_support::readBytes;
 using testing_support::ScratchDir;
+using testing_support::storedText;
 using testing_support::writeBytes;
 
 // Records what the hooks see: every state a store file was put in, and what was durable when.
@@ -67,23 +70,24 @@ TEST(StoreDurabilityTest, AChangeIsInPlaceAtOnceAndDurableOnceTheRunEnds) {
       room->set("turn", double(i));
       stores.flushDirty();
       EXPECT_FALSE(room->dirty());
-      ASSERT_EQ(readBytes(file), seen.written(file)) << "in place before the turn ends";
+      ASSERT_EQ(storedText(file), seen.written(file)) << "in place before the turn ends";
     }
+    EXPECT_GT(fs::file_size(rt::changeLogOf(file)), 0u) << "the turns after the first went on the log";
     stores.flushAll();  // deactivate and quit wait here
-    EXPECT_EQ(readBytes(rt::durableCopyOf(file)), readBytes(file));
-    EXPECT_EQ(seen.durable(rt::durableCopyOf(file)), readBytes(file));
+    EXPECT_EQ(readBytes(rt::durableCopyOf(file)), storedText(file));
+    EXPECT_EQ(seen.durable(rt::durableCopyOf(file)), storedText(file));
     EXPECT_LE(stores.writer().batches(), 50u);
     room->set("turn", 99.0);
     stores.flushDirty();
   }  // the end of a run waits too
   EXPECT_EQ(readBytes(rt::durableCopyOf(file)), R"({"turn":99}
 )");
-  EXPECT_EQ(readBytes(file), readBytes(rt::durableCopyOf(file)));
+  EXPECT_EQ(storedText(file), readBytes(rt::durableCopyOf(file)));
 }
 
-// A power loss leaves each file as it was at its last fsync: the store file, never synced
-// itself, may be empty, cut short or garbage; its durable copy is whole, as the writer last
-// synced it. At many moments of a run, that folder must open as the last durable state.
+// A power loss leaves each file as it was at its last fsync: the store file may be empty, cut
+// short or garbage; its durable copy is whole, as the writer last synced it. (A log cut short over
+// a whole file is change_log_test.cpp's.) At many moments of a run, that folder must open as the last durable state.
 struct TornCase {
   const char* name;
   std::string (*tear)(const std::string& bytes);
@@ -117,6 +121,8 @@ TEST_P(PowerLossTest, ATornStoreOpensFromItsLastDurableCopy) {
     fs::create_directories(after.path());
     writeBytes(rt::durableCopyOf(after.path() / "level07.json"), durable);
     writeBytes(after.path() / "level07.json", GetParam().tear(seen.written(file)));
+    // The change log, whole or not, extends a file that is gone: it must not apply to the copy.
+    writeBytes(rt::changeLogOf(after.path() / "level07.json"), readBytes(rt::changeLogOf(file)));
     Log::clear();
     {
       StoreRegistry reopened(after.path());

@@ -612,6 +612,7 @@ TEST_F(StoreTest, FailedFlushReportsAndKeepsMemoryAndOldFile) {
     const std::string oldBytes = readBytes(saveDir / "s.json");
 
     c.obstruct(saveDir);
+    store->remove("k");  // a removal writes the file whole
     store->set("k", "new");
     store->set("extra", List{1, 2});
     const auto before = store->values();
