@@ -108,24 +108,24 @@ bool ChangeLog::stillTheSame() const {
 
 std::string ChangeLog::start(const std::filesystem::path& path, const std::filesystem::path& file, std::string_view base) {
   close();
-  const int fileFd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-  struct stat st {};
-  if (fileFd < 0 || ::fstat(fileFd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) != base.size()) {
-    const std::string why = "cannot follow " + file.string() + (fileFd < 0 ? std::string(": ") + std::strerror(errno) : "");
-    if (fileFd >= 0) ::close(fileFd);
-    return why;
-  }
-  fileFd_ = fileFd;
-  file_ = {static_cast<unsigned long>(st.st_ino), static_cast<long>(st.st_size), static_cast<long>(st.st_mtim.tv_sec),
-           static_cast<long>(st.st_mtim.tv_nsec)};
-  // The old log goes first, so a kill before the new header is whole leaves no log at all; a link,
-  // a FIFO or a second name in its place is removed, never followed (a folder fails here).
   auto fail = [&](const std::string& why) {
     const std::string text = why + ": " + std::strerror(errno);
     close();
     return text;
   };
+  // The old log goes first, whatever happens next: it extends an older file, which may read the
+  // same as this one. A link, a FIFO or a second name in its place is removed, never followed (a
+  // folder fails here), and a kill before the new header is whole leaves no log at all.
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) return fail("cannot remove " + path.string());
+  fileFd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (fileFd_ < 0) return fail("cannot follow " + file.string());
+  struct stat st {};
+  if (::fstat(fileFd_, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) != base.size()) {
+    errno = ESTALE;
+    return fail("cannot follow " + file.string());
+  }
+  file_ = {static_cast<unsigned long>(st.st_ino), static_cast<long>(st.st_size), static_cast<long>(st.st_mtim.tv_sec),
+           static_cast<long>(st.st_mtim.tv_nsec)};
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) return fail("cannot create " + path.string());
   const std::string header = logHeaderLine(base);

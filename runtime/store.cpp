@@ -576,6 +576,9 @@ bool Store::flush() {
   const bool appended = writer_ && !rewriteWhole_ && log_.bytes() + changed.size() < kLogLimit &&
                         log_.append(logEntriesLine(changed));
   if (!appended) {
+    // Until a whole write succeeds, every save is whole: the entries this one encoded are kept as
+    // written, so a later line would leave them out.
+    rewriteWhole_ = true;
     if (std::string why = writeWhole(text); !why.empty()) {
       reportFailure(prefix + " (" + why + ")");
       return false;

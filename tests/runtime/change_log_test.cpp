@@ -188,6 +188,31 @@ TEST(ChangeLogFolding, ALongLogIsFoldedIntoTheFileAndARemovalWritesItWhole) {
   EXPECT_EQ(readBytes(log), rt::logHeaderLine(readBytes(file))) << "the log starts afresh";
 }
 
+// A save that had to write the file whole and could not is retried whole: a line after it would
+// leave out the entries it had encoded.
+TEST(ChangeLogFolding, AFailedWholeWriteIsRetriedWholeNeverByALine) {
+  ScratchDir dir;
+  const fs::path file = dir.path() / "s.json";
+  StoreRegistry stores(dir.path());
+  Store* store = stores.open("s");
+  const std::string filler(200, 'f');
+  for (int turn = 0; fs::exists(rt::changeLogOf(file)) ? fs::file_size(rt::changeLogOf(file)) < Store::kLogLimit - 350 : true; ++turn) {
+    store->set("text", filler + std::to_string(turn));
+    stores.flushDirty();
+  }
+  fs::create_directories(dir.path() / "s.json.tmp" / "x");  // no whole write can happen now
+  store->set("big", std::string(400, 'b'));                   // past the log's limit: whole
+  stores.flushDirty();
+  EXPECT_TRUE(store->dirty());
+  store->set("small", 1);
+  stores.flushDirty();
+  EXPECT_TRUE(store->dirty()) << "a short line must not stand in for the failed whole write";
+  fs::remove_all(dir.path() / "s.json.tmp");
+  stores.flushDirty();
+  EXPECT_FALSE(store->dirty());
+  EXPECT_EQ(storedText(file), storedText(store->values()));
+}
+
 // ---- changes under the game ----
 
 struct UnderTheGame {
