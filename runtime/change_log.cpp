@@ -79,7 +79,7 @@ LogContents readChangeLog(std::string_view log, std::string_view base) {
       }
       first = false;
     } else if (!ok) {
-      contents.damagedBytes = log.size();
+      contents.damaged = true;
       break;
     } else {
       contents.entries.emplace_back(text);

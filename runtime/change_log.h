@@ -35,7 +35,7 @@ struct LogContents {
   std::vector<std::string> entries;  // each a JSON object, oldest first
   bool stale = false;                // a log over another file (or no header): nothing applies
   std::size_t tornBytes = 0;         // an unfinished last line (a write cut short), dropped
-  std::size_t damagedBytes = 0;      // whole lines that fail their check, and all after them
+  bool damaged = false;              // a whole line fails its check: it and all after it are dropped
 };
 LogContents readChangeLog(std::string_view log, std::string_view base);
 

@@ -395,13 +395,13 @@ void Store::replayChangeLog(const std::string& base) {
     std::vector<std::string> dropped;
     if (!parsed.is_discarded() && parsed.is_object()) entriesOf(parsed, changed, dropped);
     if (parsed.is_discarded() || !parsed.is_object() || !dropped.empty()) {
-      contents.damagedBytes = 1;  // a line the game never writes
+      contents.damaged = true;  // a line the game never writes
       break;
     }
     for (auto& [key, value] : changed) values_.insert_or_assign(key, std::move(value));
     ++applied;
   }
-  if (contents.damagedBytes > 0) {
+  if (contents.damaged) {
     const std::string what = "store \"" + name_ + "\": its change log " + path.string() + " is damaged after " +
                              std::to_string(applied) + (applied == 1 ? " change" : " changes");
     std::filesystem::path aside;
