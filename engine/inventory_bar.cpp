@@ -13,6 +13,7 @@ InventoryBar::InventoryBar(ItemNames names, std::vector<int> stackTable) : rt::C
     rt::Point p = home(n);
     s->x = p.x;
     s->y = p.y;
+    slots_.push_back(s);
     addChild(s);
   }
   updateVisibility();
@@ -20,7 +21,9 @@ InventoryBar::InventoryBar(ItemNames names, std::vector<int> stackTable) : rt::C
 
 InventorySlot* InventoryBar::slot(int n) const {
   if (n < 1 || n > kSlots) return nullptr;
-  return childAs<InventorySlot>("pos" + std::to_string(n));
+  // The slots are made once, with the bar; one taken off it is no slot of it any more.
+  InventorySlot* s = slots_[static_cast<std::size_t>(n - 1)].get();
+  return s->parent() == this && !s->destroyed() ? s : nullptr;
 }
 
 rt::Point InventoryBar::home(int n) const { return {6, 6 + (n - 1) * 78.0}; }

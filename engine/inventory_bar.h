@@ -25,6 +25,9 @@ class InventoryBar : public rt::Clip {
   // Hides every slot that stands outside the shown part of the bar.
   void updateVisibility();
   void draw(rt::Canvas& canvas) const override;
+
+ private:
+  std::vector<std::shared_ptr<InventorySlot>> slots_;  // pos1..pos30, found without a search by name
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <unordered_set>
 
 #include "runtime/log.h"
 #include "runtime/runtime.h"
@@ -358,13 +357,12 @@ void Clip::syncPlacements(int newFrame) {
     c->setName(p.name);
     if (p.box.w > 0 || p.box.h > 0 || p.box.x != 0 || p.box.y != 0) c->setBox(p.box);
     if (p.setup) p.setup(*c);
-    // Placed children keep placement order among themselves, below anything added by code.
-    std::unordered_set<const Clip*> placedBefore;
-    for (const Placed& pl : placed_)
-      if (pl.placement < i)
-        if (ClipPtr before = pl.clip.lock()) placedBefore.insert(before.get());
+    // Placed children keep placement order among themselves, below anything added by code: the
+    // new one goes just above the last child placed here for an earlier placement.
     int at = numChildren();
-    while (at > 0 && !placedBefore.count(children_[at - 1].get())) --at;
+    while (at > 0 && !(children_[at - 1]->placedBy_ == serial_ && children_[at - 1]->placedAs_ < i)) --at;
+    c->placedBy_ = serial_;
+    c->placedAs_ = i;
     placed_.push_back({i, c});
     addChildAt(c, at);
     if (destroyed_) return;

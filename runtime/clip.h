@@ -16,6 +16,7 @@
 //    turned autoPlay off or its first frame's script stops it; a playing clip advances one frame per
 //    stage tick and wraps from its last frame to frame 1.
 //  - Going to a label the timeline lacks is a logged no-op.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -205,6 +206,11 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::map<int, std::function<void()>> scripts_;
   std::vector<Placement> placements_;
   std::vector<Placed> placed_;
+  // Which clip placed this one, and for which of its placements (0 and -1 when code added it).
+  const std::uint64_t serial_ = ++serials_;
+  std::uint64_t placedBy_ = 0;
+  int placedAs_ = -1;
+  static inline std::uint64_t serials_ = 0;
 };
 
 // Whole numbers print without a fraction ("25", never "25.0"); others with up to 6 digits.
