@@ -354,6 +354,10 @@ void Store::load() {
     keepFileReason_ = file_.string() + " does not parse and could not be moved aside";
     return;
   }
+  // The log extends the file that went aside, and goes with it: the next save would replace it.
+  if (std::filesystem::path log = changeLogOf(file_), aside; logOnDisk_ && std::filesystem::is_regular_file(log, ec)) {
+    if (renameAside(log, aside)) Log::line("store \"" + name_ + "\": its change log goes aside with it, to " + aside.string());
+  }
   fallBackToDurableCopy();
 }
 

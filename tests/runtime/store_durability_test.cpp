@@ -141,6 +141,7 @@ TEST_P(PowerLossTest, ATornStoreOpensFromItsLastDurableCopy) {
     for (const auto& e : fs::directory_iterator(after.path()))
       keptAside |= e.path().filename().string().rfind("level07.json.damaged-", 0) == 0;
     EXPECT_TRUE(keptAside) << "the torn file is kept for a look";
+    EXPECT_TRUE(fs::exists(after.path() / "level07.json.log.damaged-1")) << "and the log that extends it";
   }
   EXPECT_GE(cuts, 5);
 }
