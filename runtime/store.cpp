@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "runtime/change_log.h"
@@ -227,6 +228,31 @@ bool writeNewFile(const std::filesystem::path& file, std::string_view bytes) {
   return ok;
 }
 
+// Puts `file` (or a copy of it) at the first free "<file>.damaged-N" with `put`, which must never
+// replace an existing file, then syncs the folder; false with errno set (EEXIST: every name is taken).
+bool putAside(const std::filesystem::path& file, std::filesystem::path& aside,
+              const std::function<bool(const std::filesystem::path&)>& put) {
+  for (int n = 1; n <= kMaxAsideAttempts; ++n) {
+    aside = file;
+    aside += ".damaged-" + std::to_string(n);
+    if (put(aside)) {
+      fsyncFolder(file.parent_path());
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  errno = EEXIST;
+  return false;
+}
+
+bool copyAside(const std::filesystem::path& file, const std::string& bytes, std::filesystem::path& aside) {
+  return putAside(file, aside, [&](const std::filesystem::path& to) { return writeNewFile(to, bytes); });
+}
+
+bool renameAside(const std::filesystem::path& file, std::filesystem::path& aside) {
+  return putAside(file, aside, [&](const std::filesystem::path& to) { return renameNoReplace(file, to); });
+}
+
 }  // namespace
 
 std::string encodeValue(const Value& value) {
@@ -421,21 +447,6 @@ void Store::replayChangeLog(const std::string& base) {
   }
 }
 
-// Writes `bytes` to the first free "<file>.damaged-N", whole and durable; false with errno set.
-bool Store::copyAside(const std::filesystem::path& file, const std::string& bytes, std::filesystem::path& aside) {
-  for (int n = 1; n <= kMaxAsideAttempts; ++n) {
-    aside = file;
-    aside += ".damaged-" + std::to_string(n);
-    if (writeNewFile(aside, bytes)) {
-      fsyncFolder(file.parent_path());
-      return true;
-    }
-    if (errno != EEXIST) return false;
-  }
-  errno = EEXIST;
-  return false;
-}
-
 // A file torn by a power loss: the last durable copy beside it holds the store as it stood a
 // moment earlier. It is read as a store of its own (its damage, if any, handled the same way).
 void Store::fallBackToDurableCopy() {
@@ -484,22 +495,6 @@ bool Store::moveAside(const std::string& why) {
     return false;
   }
   Log::line(what + " and every name to move it aside is taken; opening empty, the file is kept and not written");
-  return false;
-}
-
-// Renames `file` to the first free "<file>.damaged-N"; false with errno set (EEXIST: every name is
-// taken).
-bool Store::renameAside(const std::filesystem::path& file, std::filesystem::path& aside) {
-  for (int n = 1; n <= kMaxAsideAttempts; ++n) {
-    aside = file;
-    aside += ".damaged-" + std::to_string(n);
-    if (renameNoReplace(file, aside)) {
-      fsyncFolder(file.parent_path());
-      return true;
-    }
-    if (errno != EEXIST) return false;
-  }
-  errno = EEXIST;
   return false;
 }
 

@@ -74,8 +74,6 @@ class Store {
   void load();
   void replayChangeLog(const std::string& base);
   std::string writeWhole(const std::string& text);
-  static bool renameAside(const std::filesystem::path& file, std::filesystem::path& aside);
-  static bool copyAside(const std::filesystem::path& file, const std::string& bytes, std::filesystem::path& aside);
   bool moveAside(const std::string& why);
   void dropUnstorable(const std::vector<std::string>& keys, const std::string& bytes);
   void fallBackToDurableCopy();
